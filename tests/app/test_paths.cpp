@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "app/paths.h"
+#include "tests/support/tempdir.h"
+
+using namespace vorn;
+namespace fs = std::filesystem;
+
+TEST(Paths, FoldersFollowThePlatformRules) {
+    vorn::test::TempDir app;
+    PathEnv linux_env;
+    linux_env.home = "/home/u";
+    linux_env.download_dir = "/home/u/Downloads";
+    AppPaths p = compute_paths(app.path(), linux_env);
+    EXPECT_EQ(p.settings, fs::path("/home/u/.config/VevaRoziduraro/settings.json"));
+    EXPECT_EQ(p.ffmpeg_dir, app.path() / "ffmpeg"); // writable beside the program
+    EXPECT_EQ(p.ffmpeg_exe, app.path() / "ffmpeg" / FFMPEG_NAME);
+    EXPECT_EQ(p.default_outdir, fs::path("/home/u/Downloads"));
+    EXPECT_EQ(p.icon_path, app.path() / "icon.ico");
+
+    linux_env.xdg_config_home = "/cfg";
+    EXPECT_EQ(compute_paths(app.path(), linux_env).settings_dir, fs::path("/cfg/VevaRoziduraro"));
+    linux_env.xdg_config_home = "relative/ignored";
+    EXPECT_EQ(compute_paths(app.path(), linux_env).settings_dir, fs::path("/home/u/.config/VevaRoziduraro"));
+    linux_env.appdata = "/roaming";
+    EXPECT_EQ(compute_paths(app.path(), linux_env).settings_dir, fs::path("/roaming/VevaRoziduraro"));
+
+    PathEnv bare;
+    EXPECT_EQ(compute_paths(app.path(), bare).settings_dir, app.path() / "VevaRoziduraro");
+    EXPECT_EQ(compute_paths(app.path(), bare).default_outdir, app.path() / "downloads");
+
+    PathEnv win;
+    win.windows = true;
+    win.download_dir = "/ignored";
+    EXPECT_EQ(compute_paths(app.path(), win).settings_dir, app.path() / "VevaRoziduraro");
+    EXPECT_EQ(compute_paths(app.path(), win).default_outdir, app.path() / "downloads");
+}
+
+TEST(Paths, InstalledResourcesAreFoundUnderShare) {
+    vorn::test::TempDir root;
+    fs::create_directories(root / "bin");
+    fs::create_directories(root / "share" / "vorn-downloader");
+    vorn::test::write_file(root / "share" / "vorn-downloader" / "icon.ico", "x");
+    AppPaths p = compute_paths(root / "bin", PathEnv{});
+    EXPECT_EQ(p.icon_path, root / "share" / "vorn-downloader" / "icon.ico");
+}

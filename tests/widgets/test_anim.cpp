@@ -1,0 +1,155 @@
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "widgets/anim.h"
+#include "widgets/ease.h"
+
+using namespace vorn;
+
+TEST(Ease, EndsAndReferenceValues) {
+    EXPECT_EQ(ease(0), 0.0);
+    EXPECT_EQ(ease(-3), 0.0);
+    EXPECT_EQ(ease(1), 1.0);
+    EXPECT_EQ(ease(7.5), 1.0);
+    struct Case {
+        double x, y;
+    };
+    for (const auto& c : {Case{0.1, 0.4011}, Case{0.25, 0.7649}, Case{0.5, 0.9614}, Case{0.75, 0.9969}})
+        EXPECT_NEAR(ease(c.x), c.y, 0.00005) << c.x;
+    double prev = 0;
+    for (int i = 1; i < 100; ++i) {
+        double y = ease(i / 100.0);
+        EXPECT_GE(y, prev);
+        EXPECT_LE(y, 1.0);
+        prev = y;
+    }
+    EXPECT_DOUBLE_EQ(bez(0.5, 1.0, 1.0), 1 - std::pow(0.5, 3));
+}
+
+namespace {
+
+struct Recorder {
+    std::vector<double> steps;
+    int done = 0;
+    Anim::Step step() {
+        return [this](double p) { steps.push_back(p); };
+    }
+    Anim::Done finish() {
+        return [this] { ++done; };
+    }
+};
+
+void wait_until(const std::function<bool()>& cond, int ms = 2000) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!cond() && std::chrono::steady_clock::now() < end)
+        QTest::qWait(5);
+}
+
+} // namespace
+
+TEST(Anim, ZeroOrNegativeDurationFinishesInsideRun) {
+    QObject owner;
+    Anim a(&owner);
+    for (int ms : {0, -20}) {
+        Recorder r;
+        a.run(ms, r.step(), r.finish());
+        EXPECT_EQ(r.steps, std::vector<double>{1.0});
+        EXPECT_EQ(r.done, 1);
+        EXPECT_FALSE(a.running());
+    }
+}
+
+TEST(Anim, FirstStepRunsInsideRunAndTheLastIsExactlyOne) {
+    QObject owner;
+    Anim a(&owner);
+    Recorder r;
+    a.run(120, r.step(), r.finish());
+    ASSERT_EQ(r.steps.size(), 1u);
+    EXPECT_LT(r.steps[0], 0.3);
+    EXPECT_TRUE(a.running());
+    wait_until([&] { return r.done > 0; });
+    EXPECT_EQ(r.steps.back(), 1.0);
+    EXPECT_EQ(r.done, 1);
+    EXPECT_GT(r.steps.size(), 2u);
+    for (std::size_t i = 1; i < r.steps.size(); ++i)
+        EXPECT_GE(r.steps[i], r.steps[i - 1]);
+    QTest::qWait(60);
+    EXPECT_EQ(r.done, 1);
+}
+
+TEST(Anim, ALateTimerStillEndsWithOneThenDoneOnce) {
+    QObject owner;
+    Anim a(&owner);
+    Recorder r;
+    a.run(30, r.step(), r.finish());
+    std::this_thread::sleep_for(std::chrono::milliseconds(120)); // the event loop is blocked past the end
+    wait_until([&] { return r.done > 0; });
+    EXPECT_EQ(r.steps.size(), 2u);
+    EXPECT_EQ(r.steps.back(), 1.0);
+    EXPECT_EQ(r.done, 1);
+}
+
+TEST(Anim, ASecondRunCancelsTheFirstTween) {
+    QObject owner;
+    Anim a(&owner);
+    Recorder first, second;
+    a.run(200, first.step(), first.finish());
+    QTest::qWait(40);
+    const std::size_t seen = first.steps.size();
+    a.run(60, second.step(), second.finish());
+    wait_until([&] { return second.done > 0; });
+    QTest::qWait(250);
+    EXPECT_EQ(first.steps.size(), seen);
+    EXPECT_EQ(first.done, 0);
+    EXPECT_EQ(second.done, 1);
+}
+
+TEST(Anim, StopLeavesTheValueAndCallsNothing) {
+    QObject owner;
+    Anim a(&owner);
+    a.stop(); // idle: nothing happens
+    Recorder r;
+    a.run(100, r.step(), r.finish());
+    QTest::qWait(30);
+    a.stop();
+    const auto seen = r.steps;
+    QTest::qWait(150);
+    EXPECT_EQ(r.steps, seen);
+    EXPECT_EQ(r.done, 0);
+    EXPECT_FALSE(a.running());
+}
+
+TEST(Anim, DestroyingTheOwnerEndsTheTweenSilently) {
+    Recorder r;
+    auto* owner = new QObject;
+    Anim a(owner);
+    a.run(100, r.step(), r.finish());
+    delete owner;
+    QTest::qWait(150);
+    EXPECT_EQ(r.steps.size(), 1u);
+    EXPECT_EQ(r.done, 0);
+    a.run(50, r.step(), r.finish()); // a driver without owner still finishes a tween that ends at once
+    EXPECT_EQ(r.steps.size(), 2u);
+}
+
+TEST(Anim, AStepMayRestartItsOwnDriver) {
+    QObject owner;
+    Anim a(&owner);
+    Recorder inner;
+    int outer_steps = 0;
+    a.run(100, [&](double) {
+        if (++outer_steps == 2)
+            a.run(40, inner.step(), inner.finish());
+    });
+    wait_until([&] { return inner.done > 0; });
+    EXPECT_EQ(outer_steps, 2);
+    EXPECT_EQ(inner.done, 1);
+}

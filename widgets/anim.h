@@ -1,0 +1,49 @@
+#pragma once
+// The animation driver: at most one time-based tween per driver, stepped by timers on the GUI thread.
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include <QPointer>
+
+class QObject;
+class QTimer;
+
+namespace vorn {
+
+class Anim {
+public:
+    using Step = std::function<void(double)>;
+    using Done = std::function<void()>;
+
+    // The owner's destruction cancels a pending step without any report.
+    explicit Anim(QObject* owner, int interval = 16);
+    ~Anim();
+    Anim(const Anim&) = delete;
+    Anim& operator=(const Anim&) = delete;
+
+    // Starts a tween of ms milliseconds, replacing a running one (whose done never runs). The first
+    // step runs before run returns; the last call is step(1.0) exactly, then done once.
+    void run(int ms, Step step, Done done = {});
+    // Cancels the running tween; neither step nor done is called again.
+    void stop();
+
+    bool running() const;
+    int interval() const { return interval_; }
+
+private:
+    struct Tween {
+        std::chrono::steady_clock::time_point t0;
+        int ms;
+        Step step;
+        Done done;
+    };
+    void tick();
+
+    QPointer<QObject> owner_;
+    int interval_;
+    QPointer<QTimer> job_;
+    std::shared_ptr<Tween> tween_;
+};
+
+} // namespace vorn
