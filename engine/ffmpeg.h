@@ -1,0 +1,49 @@
+#pragma once
+// Finding ffmpeg and ffprobe, fetching them once when absent, and wiring their folder into the engine.
+// Everything here runs on worker threads.
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace vorn {
+
+struct FfmpegConfig {
+    FfmpegConfig(); // defaults: the program's ffmpeg folder and the archive URL and digest of this build
+    std::filesystem::path dir; // FFMPEG_DIR
+    std::string url;           // archive URL; empty means no download is configured
+    std::string sha256;        // expected digest of the archive, hex, any letter case
+    std::chrono::milliseconds timeout{std::chrono::seconds(180)}; // connection and each read
+    std::filesystem::path ca_file; // extra trusted certificates (PEM); verification is always on
+
+    std::filesystem::path ffmpeg_exe() const;  // FFMPEG_EXE
+    std::filesystem::path ffprobe_exe() const; // FFPROBE_EXE
+    std::filesystem::path archive() const;     // "ffmpeg.zip" in dir; exists only while a fetch runs
+};
+
+using StatusFn = std::function<void(const std::string& text)>;
+
+// The path of a usable ffmpeg: the pair in cfg.dir first, else a pair found on PATH (ffmpeg's path is
+// returned). Only existence is tested; nothing is run or changed.
+std::optional<std::filesystem::path> have_ffmpeg(const FfmpegConfig& cfg = {});
+
+// Downloads, verifies and unpacks the two programs into cfg.dir; returns cfg.ffmpeg_exe() when both
+// exist afterwards. Status texts go to status on the calling thread.
+std::optional<std::filesystem::path> fetch_ffmpeg(const StatusFn& status, const FfmpegConfig& cfg = {});
+
+// Makes the folder of ffmpeg_path the calling thread's ffmpeg folder and puts it at the front of PATH
+// (once). An empty path or a bare file name changes nothing.
+void use_ffmpeg(const std::filesystem::path& ffmpeg_path);
+
+// The calling thread's ffmpeg folder as set by use_ffmpeg, which the engine runner passes to every
+// child it starts from this thread.
+std::optional<std::filesystem::path> current_ffmpeg_dir();
+
+// The full path of a program on a search path, as the platform's command processor finds it: each
+// non-empty entry of path_value in order, trying the extensions of pathext_value (Windows) or requiring
+// an executable regular file (POSIX). Exposed for tests; have_ffmpeg reads PATH and PATHEXT itself.
+std::optional<std::filesystem::path> find_on_path(const std::string& name, const std::string& path_value,
+                                                  const std::string& pathext_value = {});
+
+} // namespace vorn

@@ -1,0 +1,59 @@
+#pragma once
+// The notify-only update check shared by the maker's applications: one JSON manifest with an entry per
+// application, compared by version number. Nothing is ever downloaded or replaced.
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/constants.h"
+
+namespace vorn {
+
+inline constexpr const char* UPDATE_APP_ID = "vevaroziduraro";
+inline constexpr int TIMEOUT_SECONDS = 6;
+inline constexpr std::size_t MAX_MANIFEST_BYTES = 262144;
+inline constexpr const char* UPDATE_THREAD_NAME = "vorn-update-check";
+
+// Current version of each application that shares this module.
+inline const std::map<std::string, std::string> VERSIONS = {{UPDATE_APP_ID, APP_VERSION}};
+
+struct UpdateNotice {
+    std::string version;
+    std::vector<std::string> notes; // at most 6
+    std::string url;
+};
+
+struct UpdateConfig {
+    UpdateConfig();  // the manifest URL of this build
+    std::string url; // empty switches the check off
+    std::chrono::milliseconds timeout{std::chrono::seconds(TIMEOUT_SECONDS)};
+};
+
+// A version's numbers, one per dot-separated piece: the piece's digits in order, 0 when it has none.
+// Each number is canonical decimal text (no leading zeros), so arbitrarily long numbers compare right.
+std::vector<std::string> parse_version(const nlohmann::json& version);
+std::vector<std::string> parse_version(const std::string& version);
+
+bool is_newer(const std::string& candidate, const std::string& current);
+bool is_newer(const nlohmann::json& candidate, const nlohmann::json& current);
+
+// The notice for a newer version of app_id, or nothing for every network or manifest problem.
+// Without current_version, VERSIONS's entry (or "0.0.0") is used. Never throws.
+std::optional<UpdateNotice> check(const std::string& app_id, std::optional<std::string> current_version,
+                                  const UpdateConfig& cfg = {});
+
+using UpdateCallback = std::function<void(const std::optional<UpdateNotice>&)>;
+
+// Runs check on a detached thread named "vorn-update-check" and calls callback there with the result.
+// Every failure, of the check or of the callback, is swallowed; if the check itself fails the callback
+// is not called. Returns the thread's id (a default id when no thread could be started).
+std::thread::id check_async(const std::string& app_id, UpdateCallback callback,
+                            std::optional<std::string> current_version, const UpdateConfig& cfg = {});
+
+} // namespace vorn
