@@ -1,0 +1,126 @@
+#include "chrome/brand.h"
+
+#include <cmath>
+#include <string>
+#include <system_error>
+
+#include <QImageReader>
+#include <QString>
+
+#include "app/palette.h"
+#include "app/paths.h"
+#include "widgets/imageops.h"
+#include "widgets/shapes.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr int GRADIENT = 24;
+
+std::string cache_key(std::string_view tag, int size, std::string_view a, std::string_view b) {
+    std::string k(tag);
+    k += ' ';
+    k += std::to_string(size);
+    k += ' ';
+    k += a;
+    k += ' ';
+    k += b;
+    return k;
+}
+
+// The frame with the greatest width. A reader that cannot list its frames (an ordinary image under the
+// icon's name) keeps the one it opens by default.
+void pick_largest_frame(QImageReader& r) {
+    const int count = r.imageCount();
+    if (count <= 1)
+        return;
+    int best = -1, best_w = -1;
+    for (int i = 0; i < count; ++i) {
+        if (!r.jumpToImage(i))
+            return;
+        const int w = r.size().width();
+        if (w > best_w) {
+            best_w = w;
+            best = i;
+        }
+    }
+    if (best < 0 || !r.jumpToImage(best))
+        r.jumpToImage(0);
+}
+
+} // namespace
+
+QImage brand_gradient(std::string_view a, std::string_view b) {
+    const auto ca = hex2rgb(a), cb = hex2rgb(b);
+    QImage g(GRADIENT, GRADIENT, QImage::Format_RGB888);
+    for (int y = 0; y < GRADIENT; ++y) {
+        uchar* row = g.scanLine(y);
+        for (int x = 0; x < GRADIENT; ++x) {
+            const double f = (x + y) / 46.0;
+            for (int ch = 0; ch < 3; ++ch)
+                row[3 * x + ch] = static_cast<uchar>(std::nearbyint(ca[ch] + (cb[ch] - ca[ch]) * f));
+        }
+    }
+    return g;
+}
+
+QImage tile_rgba(int size, std::string_view a, std::string_view b) {
+    if (size < 1)
+        return {};
+    const QImage scaled = img::to_rgba(img::resize_bilinear(brand_gradient(a, b), size, size));
+    QImage tile = img::rgba(size, size, 0, 0, 0, 0);
+    img::paste(tile, scaled, 0, 0, masks(size, size, BRAND_RADIUS, 0).body);
+    return tile;
+}
+
+QImage brand_mark(int size, std::string_view a, std::string_view b) {
+    const std::string key = cache_key("brand", size, a, b);
+    if (auto hit = find_image(key))
+        return *hit;
+    QImage shown = to_toolkit(tile_rgba(size, a, b));
+    store_image(key, shown);
+    return shown;
+}
+
+QImage icon_ink(int size, const std::filesystem::path& file) {
+    if (size < 1)
+        return {};
+    QImageReader reader(QString::fromStdU16String(file.u16string()));
+    reader.setDecideFormatFromContent(true);
+    pick_largest_frame(reader);
+    const QImage frame = reader.read();
+    if (frame.isNull())
+        return {};
+    const std::vector<QImage> ch = img::split(img::resize_lanczos(img::to_rgba(frame), size, size));
+    if (ch.size() != 4)
+        return {};
+    // Thresholds after scaling, so the mask keeps hard two-level edges at the final size.
+    return img::multiply(img::threshold(ch[0], 30), img::threshold(ch[3], 200));
+}
+
+QImage icon_ink(int size) {
+    return icon_ink(size, paths().icon_path);
+}
+
+std::optional<QImage> brand_image(int size, std::string_view a, std::string_view b) {
+    const std::string key = cache_key("brandicon", size, a, b);
+    if (auto hit = find_image(key))
+        return hit;
+    std::error_code ec;
+    const std::filesystem::path& file = paths().icon_path;
+    if (size < 1 || file.empty() || !std::filesystem::is_regular_file(file, ec))
+        return std::nullopt;
+    const QImage ink = icon_ink(size, file);
+    if (ink.isNull() || ink.size() != QSize(size, size))
+        return std::nullopt;
+    QImage tile = tile_rgba(size, a, b);
+    img::paste(tile, {255, 255, 255, 255}, 0, 0, ink);
+    QImage shown = to_toolkit(tile);
+    if (shown.isNull())
+        return std::nullopt;
+    store_image(key, shown);
+    return shown;
+}
+
+} // namespace vorn
