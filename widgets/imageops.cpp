@@ -1,0 +1,403 @@
+#include "widgets/imageops.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <stdexcept>
+
+namespace vorn::img {
+
+namespace {
+
+int channels_of(const QImage& im) {
+    switch (im.format()) {
+    case QImage::Format_Grayscale8:
+        return 1;
+    case QImage::Format_RGB888:
+        return 3;
+    case QImage::Format_RGBA8888:
+    case QImage::Format_RGBA8888_Premultiplied:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+void require_grey(const QImage& im, const char* what) {
+    if (im.format() != QImage::Format_Grayscale8)
+        throw std::invalid_argument(std::string(what) + ": expected a grey image");
+}
+
+void require_same_size(const QImage& a, const QImage& b, const char* what) {
+    if (a.size() != b.size())
+        throw std::invalid_argument(std::string(what) + ": images differ in size");
+}
+
+// A separable filter: for each output index, the first source index and its normalised weights.
+struct Taps {
+    std::vector<int> first;
+    std::vector<int> count;
+    int width = 0; // weights per output index (the widest window)
+    std::vector<float> weights;
+};
+
+double sinc(double x) {
+    if (x == 0.0)
+        return 1.0;
+    x *= std::numbers::pi;
+    return std::sin(x) / x;
+}
+
+double lanczos3(double x) {
+    return (x > -3.0 && x < 3.0) ? sinc(x) * sinc(x / 3.0) : 0.0;
+}
+
+double triangle(double x) {
+    x = std::abs(x);
+    return x < 1.0 ? 1.0 - x : 0.0;
+}
+
+Taps make_taps(int in, int out, double support, double (*kernel)(double)) {
+    const double scale = static_cast<double>(in) / out;
+    // Shrinking widens the kernel so that every source pixel contributes.
+    const double fscale = std::max(scale, 1.0);
+    const double reach = support * fscale;
+    Taps t;
+    t.width = static_cast<int>(std::ceil(reach)) * 2 + 1;
+    t.first.resize(out);
+    t.count.resize(out);
+    t.weights.assign(static_cast<std::size_t>(out) * t.width, 0.0f);
+    std::vector<double> w(t.width);
+    for (int i = 0; i < out; ++i) {
+        const double centre = (i + 0.5) * scale;
+        int lo = std::max(static_cast<int>(std::floor(centre - reach + 0.5)), 0);
+        int hi = std::min(static_cast<int>(std::floor(centre + reach + 0.5)), in); // exclusive
+        hi = std::min(hi, lo + t.width);
+        double sum = 0.0;
+        int n = 0;
+        for (int x = lo; x < hi; ++x, ++n) {
+            w[n] = kernel((x - centre + 0.5) / fscale);
+            sum += w[n];
+        }
+        // Taps beyond the border are dropped; the rest are renormalised so flat areas stay flat.
+        if (sum == 0.0) {
+            // Cannot happen for these kernels, but keep a flat copy of the nearest pixel if it did.
+            lo = std::clamp(static_cast<int>(centre), 0, in - 1);
+            n = 1;
+            w[0] = sum = 1.0;
+        }
+        t.first[i] = lo;
+        t.count[i] = n;
+        for (int k = 0; k < n; ++k)
+            t.weights[static_cast<std::size_t>(i) * t.width + k] = static_cast<float>(w[k] / sum);
+    }
+    return t;
+}
+
+std::uint8_t to_byte(float v) {
+    v = std::floor(v + 0.5f);
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f));
+}
+
+QImage resample(const QImage& src, int w, int h, double support, double (*kernel)(double)) {
+    const int nc = channels_of(src);
+    if (nc == 0)
+        throw std::invalid_argument("resize: expected a grey, RGB or RGBA image");
+    if (w <= 0 || h <= 0 || src.isNull())
+        return {};
+    const int sw = src.width(), sh = src.height();
+    QImage out(w, h, src.format());
+
+    // Rows first into a float buffer (no intermediate rounding), then columns.
+    std::vector<float> mid(static_cast<std::size_t>(w) * sh * nc);
+    if (w == sw) {
+        for (int y = 0; y < sh; ++y) {
+            const uchar* s = src.constScanLine(y);
+            float* m = &mid[static_cast<std::size_t>(y) * w * nc];
+            for (int i = 0; i < w * nc; ++i)
+                m[i] = s[i];
+        }
+    } else {
+        const Taps tx = make_taps(sw, w, support, kernel);
+        for (int y = 0; y < sh; ++y) {
+            const uchar* s = src.constScanLine(y);
+            float* m = &mid[static_cast<std::size_t>(y) * w * nc];
+            for (int i = 0; i < w; ++i) {
+                const float* wt = &tx.weights[static_cast<std::size_t>(i) * tx.width];
+                const uchar* p = s + static_cast<std::ptrdiff_t>(tx.first[i]) * nc;
+                const int n = tx.count[i];
+                if (nc == 1) {
+                    float acc = 0;
+                    for (int k = 0; k < n; ++k)
+                        acc += wt[k] * p[k];
+                    m[i] = acc;
+                } else {
+                    float acc[4] = {0, 0, 0, 0};
+                    for (int k = 0; k < n; ++k)
+                        for (int c = 0; c < nc; ++c)
+                            acc[c] += wt[k] * p[k * nc + c];
+                    for (int c = 0; c < nc; ++c)
+                        m[i * nc + c] = acc[c];
+                }
+            }
+        }
+    }
+
+    const int row = w * nc;
+    if (h == sh) {
+        for (int y = 0; y < h; ++y) {
+            uchar* d = out.scanLine(y);
+            const float* m = &mid[static_cast<std::size_t>(y) * row];
+            for (int i = 0; i < row; ++i)
+                d[i] = to_byte(m[i]);
+        }
+        return out;
+    }
+    const Taps ty = make_taps(sh, h, support, kernel);
+    std::vector<float> acc(row);
+    for (int j = 0; j < h; ++j) {
+        std::fill(acc.begin(), acc.end(), 0.0f);
+        const float* wt = &ty.weights[static_cast<std::size_t>(j) * ty.width];
+        for (int k = 0; k < ty.count[j]; ++k) {
+            const float* m = &mid[static_cast<std::size_t>(ty.first[j] + k) * row];
+            const float wk = wt[k];
+            for (int i = 0; i < row; ++i)
+                acc[i] += wk * m[i];
+        }
+        uchar* d = out.scanLine(j);
+        for (int i = 0; i < row; ++i)
+            d[i] = to_byte(acc[i]);
+    }
+    return out;
+}
+
+} // namespace
+
+QImage grey(int w, int h, std::uint8_t v) {
+    if (w <= 0 || h <= 0)
+        return {};
+    QImage im(w, h, QImage::Format_Grayscale8);
+    for (int y = 0; y < h; ++y)
+        std::memset(im.scanLine(y), v, static_cast<std::size_t>(w));
+    return im;
+}
+
+QImage rgba(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    if (w <= 0 || h <= 0)
+        return {};
+    QImage im(w, h, QImage::Format_RGBA8888);
+    for (int y = 0; y < h; ++y) {
+        uchar* d = im.scanLine(y);
+        for (int x = 0; x < w; ++x) {
+            d[4 * x] = r;
+            d[4 * x + 1] = g;
+            d[4 * x + 2] = b;
+            d[4 * x + 3] = a;
+        }
+    }
+    return im;
+}
+
+QImage to_rgba(const QImage& src) {
+    if (src.format() == QImage::Format_RGBA8888)
+        return src;
+    return src.convertToFormat(QImage::Format_RGBA8888);
+}
+
+namespace {
+
+// The overlap of a w x h block placed at (x, y) with a dw x dh image, in the block's coordinates.
+struct Clip {
+    int x0, y0, x1, y1;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+};
+
+Clip clip(int x, int y, int w, int h, int dw, int dh) {
+    return {std::max(0, -x), std::max(0, -y), std::min(w, dw - x), std::min(h, dh - y)};
+}
+
+void require_rgba(const QImage& im, const char* what) {
+    if (im.format() != QImage::Format_RGBA8888)
+        throw std::invalid_argument(std::string(what) + ": expected an RGBA image");
+}
+
+} // namespace
+
+void paste(QImage& dst, const QImage& src, int x, int y, const QImage& mask) {
+    if (dst.isNull() || src.isNull())
+        return;
+    require_rgba(dst, "paste");
+    require_rgba(src, "paste");
+    require_grey(mask, "paste");
+    require_same_size(src, mask, "paste");
+    const Clip c = clip(x, y, src.width(), src.height(), dst.width(), dst.height());
+    if (c.empty())
+        return;
+    for (int j = c.y0; j < c.y1; ++j) {
+        uchar* d = dst.scanLine(y + j) + 4 * x;
+        const uchar* s = src.constScanLine(j);
+        const uchar* m = mask.constScanLine(j);
+        for (int i = c.x0; i < c.x1; ++i) {
+            const std::uint8_t a = m[i];
+            if (a == 0)
+                continue;
+            for (int k = 0; k < 4; ++k)
+                d[4 * i + k] = blend(d[4 * i + k], s[4 * i + k], a);
+        }
+    }
+}
+
+void paste(QImage& dst, std::array<std::uint8_t, 4> colour, int x, int y, const QImage& mask) {
+    if (dst.isNull() || mask.isNull())
+        return;
+    require_rgba(dst, "paste");
+    require_grey(mask, "paste");
+    const Clip c = clip(x, y, mask.width(), mask.height(), dst.width(), dst.height());
+    if (c.empty())
+        return;
+    for (int j = c.y0; j < c.y1; ++j) {
+        uchar* d = dst.scanLine(y + j) + 4 * x;
+        const uchar* m = mask.constScanLine(j);
+        for (int i = c.x0; i < c.x1; ++i) {
+            const std::uint8_t a = m[i];
+            if (a == 0)
+                continue;
+            uchar* p = d + 4 * i;
+            if (a == 255) {
+                std::memcpy(p, colour.data(), 4);
+                continue;
+            }
+            for (int k = 0; k < 4; ++k)
+                p[k] = blend(p[k], colour[k], a);
+        }
+    }
+}
+
+QImage resize_lanczos(const QImage& src, int w, int h) {
+    return resample(src, w, h, 3.0, lanczos3);
+}
+
+QImage resize_bilinear(const QImage& src, int w, int h) {
+    return resample(src, w, h, 1.0, triangle);
+}
+
+QImage crop(const QImage& src, int x0, int y0, int x1, int y1) {
+    const int nc = channels_of(src);
+    if (nc == 0)
+        throw std::invalid_argument("crop: expected a grey, RGB or RGBA image");
+    const int w = x1 - x0, h = y1 - y0;
+    if (w <= 0 || h <= 0)
+        return {};
+    QImage out(w, h, src.format());
+    out.fill(0);
+    const Clip c = clip(-x0, -y0, src.width(), src.height(), w, h);
+    if (c.empty())
+        return out;
+    // c is in source coordinates: rows c.y0..c.y1 and columns c.x0..c.x1 of src land at (-x0, -y0).
+    for (int j = c.y0; j < c.y1; ++j)
+        std::memcpy(out.scanLine(j - y0) + static_cast<std::ptrdiff_t>(c.x0 - x0) * nc,
+                    src.constScanLine(j) + static_cast<std::ptrdiff_t>(c.x0) * nc,
+                    static_cast<std::size_t>(c.x1 - c.x0) * nc);
+    return out;
+}
+
+QImage point(const QImage& g, const std::array<std::uint8_t, 256>& table) {
+    require_grey(g, "point");
+    QImage out(g.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < g.height(); ++y) {
+        const uchar* s = g.constScanLine(y);
+        uchar* d = out.scanLine(y);
+        for (int x = 0; x < g.width(); ++x)
+            d[x] = table[s[x]];
+    }
+    return out;
+}
+
+QImage threshold(const QImage& g, int above) {
+    std::array<std::uint8_t, 256> t{};
+    for (int v = 0; v < 256; ++v)
+        t[v] = v > above ? 255 : 0;
+    return point(g, t);
+}
+
+namespace {
+
+template <typename F> QImage combine(const QImage& a, const QImage& b, const char* what, F f) {
+    require_grey(a, what);
+    require_grey(b, what);
+    require_same_size(a, b, what);
+    QImage out(a.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar* p = a.constScanLine(y);
+        const uchar* q = b.constScanLine(y);
+        uchar* d = out.scanLine(y);
+        for (int x = 0; x < a.width(); ++x)
+            d[x] = f(p[x], q[x]);
+    }
+    return out;
+}
+
+} // namespace
+
+QImage multiply(const QImage& a, const QImage& b) {
+    return combine(a, b, "multiply", [](int p, int q) { return static_cast<uchar>((p * q + 127) / 255); });
+}
+
+QImage subtract(const QImage& a, const QImage& b) {
+    return combine(a, b, "subtract", [](int p, int q) { return static_cast<uchar>(std::max(0, p - q)); });
+}
+
+QImage min_filter3(const QImage& g) {
+    require_grey(g, "min_filter3");
+    const int w = g.width(), h = g.height();
+    if (g.isNull())
+        return g;
+    // Separable: the minimum over a 3 x 3 box is the column minimum of the row minima.
+    QImage rows(w, h, QImage::Format_Grayscale8);
+    for (int y = 0; y < h; ++y) {
+        const uchar* s = g.constScanLine(y);
+        uchar* d = rows.scanLine(y);
+        for (int x = 0; x < w; ++x) {
+            uchar m = s[x];
+            if (x > 0)
+                m = std::min(m, s[x - 1]);
+            if (x + 1 < w)
+                m = std::min(m, s[x + 1]);
+            d[x] = m;
+        }
+    }
+    QImage out(w, h, QImage::Format_Grayscale8);
+    for (int y = 0; y < h; ++y) {
+        const uchar* up = rows.constScanLine(y > 0 ? y - 1 : y);
+        const uchar* mid = rows.constScanLine(y);
+        const uchar* down = rows.constScanLine(y + 1 < h ? y + 1 : y);
+        uchar* d = out.scanLine(y);
+        for (int x = 0; x < w; ++x)
+            d[x] = std::min({up[x], mid[x], down[x]});
+    }
+    return out;
+}
+
+std::vector<QImage> split(const QImage& src) {
+    if (src.isNull())
+        return {};
+    if (src.format() == QImage::Format_Grayscale8)
+        return {src};
+    const QImage im = channels_of(src) >= 3 ? src : to_rgba(src);
+    const int nc = channels_of(im);
+    std::vector<QImage> out;
+    for (int c = 0; c < nc; ++c)
+        out.emplace_back(im.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < im.height(); ++y) {
+        const uchar* s = im.constScanLine(y);
+        for (int c = 0; c < nc; ++c) {
+            uchar* d = out[c].scanLine(y);
+            for (int x = 0; x < im.width(); ++x)
+                d[x] = s[x * nc + c];
+        }
+    }
+    return out;
+}
+
+} // namespace vorn::img

@@ -1,0 +1,217 @@
+#include "widgets/shapes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+#include "app/palette.h"
+#include "widgets/imageops.h"
+
+namespace vorn {
+
+namespace {
+
+void hash_combine(std::size_t& seed, std::size_t v) {
+    seed ^= v + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+}
+
+// Fills, with 255, the pixels whose centres lie inside the rounded rectangle covering the pixels
+// (x0, y0)..(x1, y1) inclusive with corner radius r. Hard-edged on purpose: the Lanczos reduction that
+// follows does the antialiasing, and this rule gives the same picture on every machine.
+void fill_rounded(QImage& g, int x0, int y0, int x1, int y1, int r) {
+    if (x1 < x0 || y1 < y0)
+        return;
+    const double left = x0, right = x1 + 1.0, top = y0, bottom = y1 + 1.0;
+    const double rad =
+        std::min<double>({static_cast<double>(std::max(r, 0)), (right - left) / 2, (bottom - top) / 2});
+    for (int py = std::max(y0, 0); py <= std::min(y1, g.height() - 1); ++py) {
+        const double cy = py + 0.5;
+        double a = left, b = right; // the row's span, for pixel centres
+        double dy = 0.0;
+        if (cy < top + rad)
+            dy = top + rad - cy;
+        else if (cy > bottom - rad)
+            dy = cy - (bottom - rad);
+        if (dy > 0.0) {
+            if (dy > rad)
+                continue;
+            const double dx = std::sqrt(rad * rad - dy * dy);
+            a = left + rad - dx;
+            b = right - rad + dx;
+        }
+        const int first = std::max(static_cast<int>(std::ceil(a - 0.5)), std::max(x0, 0));
+        const int last = std::min(static_cast<int>(std::floor(b - 0.5)), std::min(x1, g.width() - 1));
+        if (last >= first)
+            std::memset(g.scanLine(py) + first, 255, static_cast<std::size_t>(last - first + 1));
+    }
+}
+
+struct MaskKeyHash {
+    std::size_t operator()(const std::array<int, 4>& k) const noexcept {
+        std::size_t s = 0;
+        for (int v : k)
+            hash_combine(s, std::hash<int>{}(v));
+        return s;
+    }
+};
+
+std::unordered_map<std::array<int, 4>, Masks, MaskKeyHash>& mask_cache() {
+    static std::unordered_map<std::array<int, 4>, Masks, MaskKeyHash> c;
+    return c;
+}
+
+// Looks up by a Look or a string without building an ImageKey first: a cached repaint is one lookup.
+struct ImageKeyHash {
+    using is_transparent = void;
+    std::size_t operator()(const Look& l) const noexcept { return hash_value(l); }
+    std::size_t operator()(const std::string& s) const noexcept {
+        return std::hash<std::string>{}(s) ^ 0x5bd1e995ULL;
+    }
+    std::size_t operator()(const ImageKey& k) const noexcept {
+        return std::visit([this](const auto& v) { return (*this)(v); }, k);
+    }
+};
+
+struct ImageKeyEq {
+    using is_transparent = void;
+    bool operator()(const ImageKey& a, const ImageKey& b) const { return a == b; }
+    bool operator()(const Look& a, const ImageKey& b) const {
+        const Look* l = std::get_if<Look>(&b);
+        return l && *l == a;
+    }
+    bool operator()(const ImageKey& a, const Look& b) const { return (*this)(b, a); }
+};
+
+std::unordered_map<ImageKey, QImage, ImageKeyHash, ImageKeyEq>& image_cache() {
+    static std::unordered_map<ImageKey, QImage, ImageKeyHash, ImageKeyEq> c;
+    return c;
+}
+
+std::array<std::uint8_t, 4> solid(const std::string& hex) {
+    const auto c = hex2rgb(hex);
+    return {static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]), static_cast<std::uint8_t>(c[2]),
+            255};
+}
+
+} // namespace
+
+std::size_t hash_value(const ShapePart& p) {
+    std::size_t s = 0;
+    for (int v : {p.x, p.y, p.w, p.h, p.radius, p.bw})
+        hash_combine(s, std::hash<int>{}(v));
+    hash_combine(s, std::hash<std::string>{}(p.fill));
+    hash_combine(s, std::hash<std::string>{}(p.outline));
+    return s;
+}
+
+std::size_t hash_value(const Look& look) {
+    std::size_t s = look.size();
+    for (const auto& p : look)
+        hash_combine(s, hash_value(p));
+    return s;
+}
+
+Masks masks(int w, int h, int r, int bw) {
+    auto& cache = mask_cache();
+    // The key is the request as given: clamping happens below, so two requests that clamp alike are
+    // two entries with equal masks.
+    const std::array<int, 4> key{w, h, r, bw};
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
+
+    Masks m;
+    if (w > 0 && h > 0) {
+        const int rc = std::max(0, std::min({r, w / 2, h / 2}));
+        const int bc = std::clamp(bw, 0, rc > 0 ? rc : h);
+        QImage big = img::grey(w * SS, h * SS);
+        fill_rounded(big, 0, 0, w * SS - 1, h * SS - 1, rc * SS);
+        m.body = img::resize_lanczos(big, w, h);
+        if (bc > 0) {
+            QImage hole = img::grey(w * SS, h * SS);
+            fill_rounded(hole, bc * SS, bc * SS, w * SS - 1 - bc * SS, h * SS - 1 - bc * SS,
+                         std::max(0, rc - bc) * SS);
+            m.ring = img::subtract(m.body, img::resize_lanczos(hole, w, h));
+        }
+    }
+    if (cache.size() > MASKS_LIMIT)
+        cache.clear();
+    cache.emplace(key, m);
+    return m;
+}
+
+QImage compose(const Look& parts) {
+    int w = 0, h = 0;
+    for (const auto& p : parts) {
+        w = std::max(w, p.x + p.w);
+        h = std::max(h, p.y + p.h);
+    }
+    QImage out = img::rgba(w, h, 0, 0, 0, 0);
+    if (out.isNull())
+        return out;
+    for (const auto& p : parts) {
+        // Fill-only parts ask with border 0, so they share one mask entry per size and radius.
+        const Masks m = masks(p.w, p.h, p.radius, p.outline.empty() ? 0 : p.bw);
+        if (!p.fill.empty())
+            img::paste(out, solid(p.fill), p.x, p.y, m.body);
+        if (!p.outline.empty() && m.ring)
+            img::paste(out, solid(p.outline), p.x, p.y, *m.ring);
+    }
+    return out;
+}
+
+QImage to_toolkit(const QImage& composed) {
+    if (composed.isNull())
+        return {};
+    QImage t = img::to_rgba(composed).copy();
+    // The blend on a transparent start leaves colour * coverage with alpha coverage: premultiplied
+    // data. Shown as such, an edge mixes with the background exactly by its coverage.
+    t.reinterpretAsFormat(QImage::Format_RGBA8888_Premultiplied);
+    return t.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage layered(const Look& parts) {
+    auto& cache = image_cache();
+    if (auto it = cache.find(parts); it != cache.end())
+        return it->second;
+    QImage im = to_toolkit(compose(parts));
+    store_image(parts, im);
+    return im;
+}
+
+QImage surface(int w, int h, int r, const std::string& fill, const std::string& outline, int bw) {
+    return layered(Look{ShapePart{0, 0, w, h, r, fill, outline, bw}});
+}
+
+std::optional<QImage> find_image(const ImageKey& key) {
+    auto& cache = image_cache();
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
+    return std::nullopt;
+}
+
+void store_image(const ImageKey& key, const QImage& image) {
+    auto& cache = image_cache();
+    if (cache.size() > IMAGES_LIMIT)
+        cache.clear();
+    cache.insert_or_assign(key, image);
+}
+
+std::size_t masks_cached() {
+    return mask_cache().size();
+}
+
+std::size_t images_cached() {
+    return image_cache().size();
+}
+
+void clear_masks() {
+    mask_cache().clear();
+}
+
+void clear_images() {
+    image_cache().clear();
+}
+
+} // namespace vorn
