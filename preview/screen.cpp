@@ -1,0 +1,80 @@
+#include "preview/screen.h"
+
+#include <cmath>
+
+#include <QPainter>
+
+#include "widgets/fonts.h"
+#include "widgets/imageops.h"
+#include "widgets/shapes.h"
+
+namespace vorn {
+
+namespace {
+
+std::array<std::uint8_t, 4> rgba_of(const std::string& hex) {
+    const auto c = hex2rgb(hex);
+    return {static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]), static_cast<std::uint8_t>(c[2]),
+            255};
+}
+
+} // namespace
+
+Screen::Screen(QWidget* parent, int iw, int ih, int radius)
+    : Surface(parent, radius, ih + 2 * PAD, iw + 2 * PAD), iw_(iw), ih_(ih) {
+    setFixedSize(iw + 2 * PAD, ih + 2 * PAD);
+    note_.font = ui_font("Segoe UI", 9);
+    note_.anchor = Qt::AlignCenter;
+    centre_ = QPointF(width() / 2.0, height() / 2.0);
+    note_.pos = centre_;
+    setAccessibleName(QStringLiteral("Preview"));
+}
+
+void Screen::show(const QImage& src, const QString& note) {
+    src_ = src;
+    note_.text = note;
+    setAccessibleDescription(note);
+    redraw();
+}
+
+QPoint Screen::frame_origin() const {
+    // The frame is anchored at its centre; the toolkit puts the odd pixel of a half on the near side.
+    return {static_cast<int>(std::floor(centre_.x() - iw_ / 2.0)),
+            static_cast<int>(std::floor(centre_.y() - ih_ / 2.0))};
+}
+
+void Screen::redraw() {
+    Surface::redraw();
+    const Palette* t = themed();
+    if (!t)
+        return;
+    // The picture's rounded corners are merged with 'card' here rather than left transparent, and built
+    // again from src on every repaint so that each step of a theme fade recolours them.
+    QImage plate = img::rgba(iw_, ih_, 0, 0, 0);
+    plate.fill(qcolour((*t)[Role::track]));
+    if (!src_.isNull()) {
+        QPainter p(&plate);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, src_);
+    }
+    const auto card = rgba_of((*t)[Role::card]);
+    QImage frame = img::rgba(iw_, ih_, card[0], card[1], card[2], card[3]);
+    img::paste(frame, plate, 0, 0, masks(iw_, ih_, FRAME_RADIUS, 0).body);
+    frame_ = frame;
+    note_.colour = qcolour((*t)[Role::faint]);
+    update();
+}
+
+void Screen::relayout(int w, int h) {
+    centre_ = QPointF(w / 2.0, h / 2.0);
+    note_.pos = centre_;
+}
+
+void Screen::paint_items(QPainter& p) {
+    if (!frame_.isNull())
+        p.drawImage(frame_origin(), frame_);
+    if (!note_.text.isEmpty())
+        note_.draw(p);
+}
+
+} // namespace vorn

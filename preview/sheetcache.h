@@ -1,0 +1,31 @@
+#pragma once
+// The decoded storyboard sheets of the current link, by sheet index, kept in insertion order. Not locked:
+// its owner guards it with the preview lock.
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include <QImage>
+
+namespace vorn {
+
+class SheetCache {
+public:
+    static constexpr std::size_t LIMIT = 6;
+
+    // A stored sheet (shared, never changed after it is stored), or a null image.
+    QImage find(long long sheet) const;
+    bool contains(long long sheet) const;
+    // Stores a sheet; when LIMIT are held already, the one inserted first goes, however recently it was
+    // used. Storing an index again replaces its image in place.
+    void insert(long long sheet, QImage image);
+    void clear() { items_.clear(); }
+    std::size_t size() const { return items_.size(); }
+    // Indexes in insertion order.
+    std::vector<long long> keys() const;
+
+private:
+    std::vector<std::pair<long long, QImage>> items_;
+};
+
+} // namespace vorn
