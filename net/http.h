@@ -17,8 +17,8 @@ struct HttpRequest {
     // Applies to the connection and, as a stall limit, to every wait for more data: a transfer that
     // receives nothing for this long fails. There is no limit on the total time of a steady transfer.
     std::chrono::milliseconds timeout{std::chrono::seconds(20)};
-    // An extra certificate bundle to trust (PEM). The system's trust store is used when empty; either
-    // way the peer and host name are verified.
+    // A certificate bundle (PEM) to trust in place of the system's store, which is used when empty.
+    // Either way the peer's certificate and host name are verified.
     std::filesystem::path ca_file;
 };
 

@@ -54,6 +54,9 @@ public:
     // Sends the headers and the first `sent` bytes of body, then waits this long before the rest.
     void stall_mid_body(const std::string& path, std::string body, std::size_t sent,
                         std::chrono::milliseconds delay);
+    // Sends `chunks` pieces of `chunk` bytes each, one every `interval` (a slow but steady body).
+    void trickle(const std::string& path, std::size_t chunks, std::size_t chunk,
+                 std::chrono::milliseconds interval);
     // Announces body.size() + missing bytes, sends body and closes the connection.
     void truncate(const std::string& path, std::string body, std::size_t missing);
 
