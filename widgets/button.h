@@ -16,9 +16,9 @@ namespace vorn {
 // What configure() understands: state ("disabled" disables, any other value enables), the caption, and
 // canvas options, which are passed on only when some are set.
 struct ButtonConfig {
-    std::optional<std::string> state;
-    std::optional<QString> text;
-    CanvasOptions canvas;
+    std::optional<std::string> state{};
+    std::optional<QString> text{};
+    CanvasOptions canvas{};
 };
 
 class Button : public Surface {

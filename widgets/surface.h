@@ -47,11 +47,12 @@ struct TextItem {
     void draw(QPainter& p) const;
 };
 
-// Options every canvas understands; configure() applies those that are set.
+// Options every canvas understands; configure() applies those that are set. Meant for designated
+// initialisers: configure({.cursor = Qt::PointingHandCursor}).
 struct CanvasOptions {
-    std::optional<int> width;  // requested width (the layout may stretch it)
-    std::optional<int> height; // requested height (fixed)
-    std::optional<Qt::CursorShape> cursor;
+    std::optional<int> width{};  // requested width (the layout may stretch it)
+    std::optional<int> height{}; // requested height (fixed)
+    std::optional<Qt::CursorShape> cursor{};
 };
 
 class Surface : public QWidget {

@@ -33,8 +33,8 @@ QSize Toggle::minimumSizeHint() const {
     return QSize(0, H);
 }
 
-int Toggle::knob_x() const {
-    return static_cast<int>(std::nearbyint(PAD + p_ * (W - H)));
+int Toggle::knob_at(double p) {
+    return static_cast<int>(std::nearbyint(PAD + p * (W - H)));
 }
 
 void Toggle::theme(const Palette& t) {

@@ -38,8 +38,9 @@ public:
     const std::shared_ptr<bool>& variable() const { return var_; }
     double p() const { return p_; }
     double lit() const { return lit_; }
-    // The knob's left edge for the current p: round(PAD + p * (W - H)), halves to even.
-    int knob_x() const;
+    // The knob's left edge at knob position p: round(PAD + p * (W - H)), halves to even.
+    static int knob_at(double p);
+    int knob_x() const { return knob_at(p_); }
     const QImage& photo() const { return photo_; }
     const TextItem& label() const { return label_; }
 
