@@ -15,7 +15,7 @@ struct FfmpegConfig {
     std::string url;           // archive URL; empty means no download is configured
     std::string sha256;        // expected digest of the archive, hex, any letter case
     std::chrono::milliseconds timeout{std::chrono::seconds(180)}; // connection and each read
-    std::filesystem::path ca_file; // extra trusted certificates (PEM); verification is always on
+    std::filesystem::path ca_file; // certificates to trust instead of the system store; verification stays on
 
     std::filesystem::path ffmpeg_exe() const;  // FFMPEG_EXE
     std::filesystem::path ffprobe_exe() const; // FFPROBE_EXE

@@ -47,9 +47,11 @@ HttpServer::HttpServer(Scheme scheme) : tls_(scheme == Scheme::Https) {
     }
     if (!server_->is_valid())
         throw std::runtime_error("the test server could not be set up");
-    server_->set_logger([this](const httplib::Request& req, const httplib::Response&) {
+    // Recorded before the handler runs, so a client that has its answer always finds its request here.
+    server_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
         std::lock_guard lock(mu_);
         seen_.push_back({req.path, req.get_header_value("User-Agent")});
+        return httplib::Server::HandlerResponse::Unhandled;
     });
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0)

@@ -1,0 +1,510 @@
+#include <gtest/gtest.h>
+
+#include <barrier>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <future>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <QByteArray>
+#include <QCryptographicHash>
+
+#include <zip.h>
+
+#include "app/paths.h"
+#include "engine/ffmpeg.h"
+#include "tests/support/http_server.h"
+#include "tests/support/tempdir.h"
+
+namespace vorn {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using test::HttpServer;
+using test::TempDir;
+
+const std::string ARCHIVE_PATH = "/ffmpeg/builds/ffmpeg-release-essentials.zip";
+const std::string DOWNLOADING = "Downloading ffmpeg (one time, ~80 MB)...";
+const std::string EXTRACTING = "Extracting ffmpeg...";
+const std::string FAILED = "ffmpeg download failed: ";
+
+using Entries = std::vector<std::pair<std::string, std::string>>; // name, contents
+
+// A real ZIP made with libzip; stored entries keep the contents visible in the bytes for damage tests.
+std::string make_zip(const fs::path& file, const Entries& entries, bool store = false) {
+    int err = 0;
+    zip_t* za = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (!za)
+        throw std::runtime_error("zip_open failed");
+    for (const auto& [name, data] : entries) {
+        zip_source_t* src = zip_source_buffer(za, data.data(), data.size(), 0);
+        const zip_int64_t idx = zip_file_add(za, name.c_str(), src, ZIP_FL_ENC_UTF_8);
+        if (idx < 0)
+            throw std::runtime_error("zip_file_add failed for " + name + ": " + zip_strerror(za));
+        if (store)
+            zip_set_file_compression(za, static_cast<zip_uint64_t>(idx), ZIP_CM_STORE, 0);
+    }
+    if (zip_close(za) != 0)
+        throw std::runtime_error("zip_close failed");
+    return test::read_file(file);
+}
+
+std::string sha256_hex(const std::string& bytes) {
+    return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}
+
+std::string b(const char* prefix) {
+    return std::string(prefix) + "/bin/";
+}
+
+// A folder layout for one fetch: the ffmpeg folder under a temporary root, an archive server and the
+// status texts the fetch reported.
+struct Fetch {
+    TempDir root;
+    HttpServer srv;
+    FfmpegConfig cfg;
+    std::vector<std::string> statuses;
+
+    Fetch() {
+        cfg.dir = root / "app" / "ffmpeg";
+        cfg.url = srv.url(ARCHIVE_PATH);
+        cfg.timeout = 5s;
+    }
+    // Serves `bytes` as the archive and configures the matching digest.
+    void publish(const std::string& bytes) {
+        srv.serve(ARCHIVE_PATH, bytes);
+        cfg.sha256 = sha256_hex(bytes);
+    }
+    void publish(const Entries& entries, bool store = false) {
+        publish(make_zip(root / "made.zip", entries, store));
+        fs::remove(root / "made.zip");
+    }
+    std::optional<fs::path> run() {
+        return fetch_ffmpeg([this](const std::string& s) { statuses.push_back(s); }, cfg);
+    }
+    std::optional<std::string> program(const char* name) const {
+        const fs::path p = cfg.dir / name;
+        if (!fs::exists(p))
+            return std::nullopt;
+        return test::read_file(p);
+    }
+    // Everything the folder holds, so a test can see that nothing stray was written.
+    std::vector<std::string> folder() const {
+        std::vector<std::string> out;
+        if (fs::exists(cfg.dir))
+            for (const auto& e : fs::directory_iterator(cfg.dir))
+                out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+};
+
+std::vector<std::string> both_names() {
+    std::vector<std::string> v{FFMPEG_NAME, FFPROBE_NAME};
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+TEST(FetchFfmpeg, UnpacksBothProgramsOnlyAndRemovesTheArchive) {
+    Fetch f;
+    f.publish({{"ffmpeg-7.0-essentials_build/README.txt", "readme"},
+               {b("ffmpeg-7.0-essentials_build") + FFMPEG_NAME, "FFMPEG BYTES"},
+               {b("ffmpeg-7.0-essentials_build") + "ffplay", "player"},
+               {"ffmpeg-7.0-essentials_build/doc/" + std::string(FFMPEG_NAME), "not in bin"},
+               {b("ffmpeg-7.0-essentials_build") + FFPROBE_NAME, "FFPROBE BYTES"}});
+    // The digest is compared without regard to letter case.
+    for (auto& c : f.cfg.sha256)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+
+    const auto got = f.run();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(*got, f.cfg.dir / FFMPEG_NAME);
+    EXPECT_EQ(f.statuses, (std::vector<std::string>{DOWNLOADING, EXTRACTING}));
+    EXPECT_EQ(f.program(FFMPEG_NAME), "FFMPEG BYTES");
+    EXPECT_EQ(f.program(FFPROBE_NAME), "FFPROBE BYTES");
+    EXPECT_EQ(f.folder(), both_names()); // no archive, no ffplay, no partial files
+    const auto perms = fs::status(f.cfg.dir / FFMPEG_NAME).permissions();
+    EXPECT_NE(perms & fs::perms::owner_exec, fs::perms::none);
+    EXPECT_NE(fs::status(f.cfg.dir / FFPROBE_NAME).permissions() & fs::perms::owner_exec, fs::perms::none);
+    ASSERT_EQ(f.srv.requests().size(), 1u);
+    EXPECT_EQ(f.srv.requests()[0].user_agent, "Mozilla/5.0");
+    // What was unpacked is found next time without any fetch.
+    EXPECT_EQ(have_ffmpeg(f.cfg), f.cfg.dir / FFMPEG_NAME);
+}
+
+TEST(FetchFfmpeg, EntryNamesNeverChooseWhereBytesGo) {
+    const std::string probe = b("x") + FFPROBE_NAME;
+    struct Case {
+        std::string entry;
+        bool unpacked;
+    } cases[] = {
+        {"../../bin/" + std::string(FFMPEG_NAME), true}, // lands in the ffmpeg folder, not two levels up
+        {"/abs/bin/" + std::string(FFMPEG_NAME), true},  // lands in the ffmpeg folder, not in /abs
+        {b("x") + "FFmpeg" + (std::string(FFMPEG_NAME).ends_with(".exe") ? ".exe" : ""), false},
+        {"bin/" + std::string(FFMPEG_NAME), false},    // no "/" before bin
+        {"x/bin/y/" + std::string(FFMPEG_NAME), true}, // the name holds "/bin/"
+        {"x/binary/" + std::string(FFMPEG_NAME), false},
+        {b("x") + FFMPEG_NAME + "/", false}, // a folder entry
+        {b("x") + "my" + FFMPEG_NAME, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        Fetch f;
+        f.publish({{c.entry, "PROGRAM"}, {probe, "PROBE"}});
+        const auto got = f.run();
+        EXPECT_EQ(got.has_value(), c.unpacked);
+        EXPECT_EQ(f.program(FFMPEG_NAME), c.unpacked ? std::optional<std::string>("PROGRAM") : std::nullopt);
+        EXPECT_EQ(f.program(FFPROBE_NAME), "PROBE");
+        // Nothing was written beside or above the ffmpeg folder.
+        std::vector<std::string> above;
+        for (const auto& e : fs::recursive_directory_iterator(f.root.path()))
+            if (!e.path().string().starts_with(f.cfg.dir.string()))
+                above.push_back(e.path().string());
+        EXPECT_EQ(above, std::vector<std::string>{(f.root / "app").string()});
+        EXPECT_FALSE(fs::exists("/abs"));
+        // A quiet end either way: no failure message.
+        EXPECT_EQ(f.statuses, (std::vector<std::string>{DOWNLOADING, EXTRACTING}));
+    }
+}
+
+TEST(FetchFfmpeg, LaterMatchWinsAndOldProgramsAreReplaced) {
+    Fetch f;
+    fs::create_directories(f.cfg.dir);
+    test::write_file(f.cfg.dir / FFMPEG_NAME, "old ffmpeg");
+    f.publish({{b("first") + FFMPEG_NAME, "first ffmpeg"},
+               {b("first") + FFPROBE_NAME, "first ffprobe"},
+               {b("second") + FFPROBE_NAME, "second ffprobe"},
+               {b("second") + FFMPEG_NAME, "second ffmpeg"}});
+    ASSERT_TRUE(f.run());
+    EXPECT_EQ(f.program(FFMPEG_NAME), "second ffmpeg");
+    EXPECT_EQ(f.program(FFPROBE_NAME), "second ffprobe");
+}
+
+TEST(FetchFfmpeg, ArchiveWithoutTheProgramsEndsQuietly) {
+    Fetch f;
+    f.publish({{"build/doc/readme.txt", "docs"}, {b("build") + FFMPEG_NAME, "only one of the two"}});
+    EXPECT_EQ(f.run(), std::nullopt);
+    EXPECT_EQ(f.statuses, (std::vector<std::string>{DOWNLOADING, EXTRACTING}));
+    EXPECT_EQ(f.folder(), std::vector<std::string>{FFMPEG_NAME}); // archive gone
+}
+
+TEST(FetchFfmpeg, DigestMismatchNeverOpensTheArchive) {
+    for (const std::string& digest : {std::string(64, '0'), std::string()}) {
+        SCOPED_TRACE("digest '" + digest + "'");
+        Fetch f;
+        f.publish({{b("build") + FFMPEG_NAME, "evil"}, {b("build") + FFPROBE_NAME, "evil"}});
+        f.cfg.sha256 = digest;
+        EXPECT_EQ(f.run(), std::nullopt);
+        EXPECT_EQ(f.statuses,
+                  (std::vector<std::string>{
+                      DOWNLOADING,
+                      FAILED + "the downloaded archive's SHA-256 digest does not match the expected one"}));
+        EXPECT_EQ(f.folder(), std::vector<std::string>{}); // no archive, no programs
+    }
+}
+
+TEST(FetchFfmpeg, DamagedArchivesFailAndLeaveNoHalfProgram) {
+    const Entries entries = {{b("build") + FFMPEG_NAME, std::string(200000, 'F')},
+                             {b("build") + FFPROBE_NAME, std::string(200000, 'P')}};
+    TempDir scratch;
+    const std::string good = make_zip(scratch / "good.zip", entries, true);
+    // The same archive with one byte of the stored ffprobe changed: its checksum no longer matches.
+    std::string bad_crc = good;
+    bad_crc[bad_crc.find(std::string(1000, 'P')) + 500] = 'X';
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"cut in half", good.substr(0, good.size() / 2)},
+        {"not a zip at all", std::string(5000, 'j')},
+        {"empty", ""},
+        {"entry data damaged", bad_crc},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fetch f;
+        f.publish(c.bytes);
+        EXPECT_EQ(f.run(), std::nullopt);
+        ASSERT_EQ(f.statuses.size(), 3u);
+        EXPECT_EQ(f.statuses[1], EXTRACTING);
+        EXPECT_TRUE(f.statuses[2].starts_with(FAILED + "the archive is damaged: ")) << f.statuses[2];
+        // ffmpeg may have been unpacked before the damage was met; ffprobe must not exist half-written.
+        EXPECT_FALSE(f.program(FFPROBE_NAME));
+        for (const auto& name : f.folder())
+            EXPECT_TRUE(name == FFMPEG_NAME) << name;
+    }
+}
+
+TEST(FetchFfmpeg, NetworkFailuresTakeTheFailurePath) {
+    struct Case {
+        const char* what;
+        std::function<void(Fetch&)> setup;
+        std::string expect_in_message;
+    } cases[] = {
+        {"error status", [](Fetch& f) { f.srv.serve(ARCHIVE_PATH, "no such file", 404); },
+         "HTTP Error 404: Not Found"},
+        {"stalled server",
+         [](Fetch& f) {
+             f.cfg.timeout = 1s;
+             f.srv.stall_mid_body(ARCHIVE_PATH, std::string(100000, 'z'), 2000, 60s);
+         },
+         "timed out"},
+        {"truncated body", [](Fetch& f) { f.srv.truncate(ARCHIVE_PATH, std::string(1000, 'z'), 50000); },
+         "transfer closed"},
+        {"refused connection", [](Fetch& f) { f.cfg.url = "http://127.0.0.1:1" + ARCHIVE_PATH; }, "onnect"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fetch f;
+        f.cfg.sha256 = std::string(64, 'a');
+        c.setup(f);
+        EXPECT_EQ(f.run(), std::nullopt);
+        ASSERT_EQ(f.statuses.size(), 2u);
+        EXPECT_EQ(f.statuses[0], DOWNLOADING);
+        EXPECT_TRUE(f.statuses[1].starts_with(FAILED)) << f.statuses[1];
+        EXPECT_NE(f.statuses[1].find(c.expect_in_message), std::string::npos) << f.statuses[1];
+        EXPECT_EQ(f.folder(), std::vector<std::string>{}); // archive removed
+    }
+}
+
+TEST(FetchFfmpeg, UntrustedCertificateIsRefused) {
+    HttpServer tls(HttpServer::Scheme::Https);
+    Fetch f;
+    const std::string zip =
+        make_zip(f.root / "z.zip", {{b("b") + FFMPEG_NAME, "x"}, {b("b") + FFPROBE_NAME, "y"}});
+    tls.serve(ARCHIVE_PATH, zip);
+    f.cfg.url = tls.url(ARCHIVE_PATH);
+    f.cfg.sha256 = sha256_hex(zip);
+    EXPECT_EQ(f.run(), std::nullopt);
+    ASSERT_EQ(f.statuses.size(), 2u);
+    EXPECT_NE(f.statuses[1].find("certificate"), std::string::npos) << f.statuses[1];
+    EXPECT_EQ(f.folder(), std::vector<std::string>{});
+}
+
+TEST(FetchFfmpeg, FollowsRedirectChain) {
+    Fetch f;
+    f.publish({{b("b") + FFMPEG_NAME, "x"}, {b("b") + FFPROBE_NAME, "y"}});
+    f.srv.redirect("/start", f.srv.url("/hop"), 301);
+    f.srv.redirect("/hop", ARCHIVE_PATH, 302);
+    f.cfg.url = f.srv.url("/start");
+    EXPECT_EQ(f.run(), f.cfg.dir / FFMPEG_NAME);
+    EXPECT_EQ(f.program(FFPROBE_NAME), "y");
+}
+
+TEST(FetchFfmpeg, FolderThatCannotBeCreatedFailsBeforeAnyDownload) {
+    Fetch f;
+    f.publish({{b("b") + FFMPEG_NAME, "x"}, {b("b") + FFPROBE_NAME, "y"}});
+    test::write_file(f.root / "app", "a file where the folder should go");
+    EXPECT_EQ(f.run(), std::nullopt);
+    ASSERT_EQ(f.statuses.size(), 1u);
+    EXPECT_TRUE(f.statuses[0].starts_with(FAILED + "cannot create ")) << f.statuses[0];
+    EXPECT_EQ(f.srv.hits(ARCHIVE_PATH), 0u);
+}
+
+TEST(FetchFfmpeg, DestinationThatCannotBeWrittenFails) {
+    Fetch f;
+    f.publish({{b("b") + FFMPEG_NAME, "x"}, {b("b") + FFPROBE_NAME, "y"}});
+    fs::create_directories(f.cfg.dir / FFMPEG_NAME / "in the way");
+    EXPECT_EQ(f.run(), std::nullopt);
+    ASSERT_EQ(f.statuses.size(), 3u);
+    EXPECT_TRUE(f.statuses[2].starts_with(FAILED + "cannot write ")) << f.statuses[2];
+    EXPECT_FALSE(fs::exists(f.cfg.archive()));
+}
+
+TEST(FetchFfmpeg, WithoutAConfiguredDownloadTellsToInstallFfmpeg) {
+    Fetch f;
+    f.publish({{b("b") + FFMPEG_NAME, "x"}, {b("b") + FFPROBE_NAME, "y"}});
+    f.cfg.url.clear();
+    EXPECT_EQ(f.run(), std::nullopt);
+    ASSERT_EQ(f.statuses.size(), 1u);
+    EXPECT_TRUE(f.statuses[0].starts_with(FAILED)) << f.statuses[0];
+    EXPECT_NE(f.statuses[0].find("install ffmpeg with your package manager"), std::string::npos);
+    EXPECT_EQ(f.srv.requests().size(), 0u);
+    EXPECT_FALSE(fs::exists(f.cfg.dir));
+}
+
+// Sets an environment variable for one test and puts the old value back.
+class EnvVar {
+public:
+    EnvVar(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* v = std::getenv(name))
+            old_ = v;
+        set(value);
+    }
+    ~EnvVar() { set(old_); }
+    static void set_value(const char* name, const std::optional<std::string>& v) {
+        if (v)
+            ::setenv(name, v->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+
+private:
+    void set(const std::optional<std::string>& v) { set_value(name_, v); }
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+void make_program(const fs::path& p, bool runnable = true) {
+    fs::create_directories(p.parent_path());
+    test::write_file(p, "#!/bin/sh\n");
+    fs::permissions(p, runnable ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(HaveFfmpeg, FolderFirstThenSearchPath) {
+    TempDir t;
+    const fs::path own = t / "own", p1 = t / "p1", p2 = t / "p2", p3 = t / "p3";
+    struct Case {
+        const char* what;
+        std::vector<fs::path> programs;     // runnable files to create
+        std::vector<fs::path> not_runnable; // files without the run bit
+        std::string path_value;
+        std::optional<fs::path> want;
+    } cases[] = {
+        {"both in the folder, PATH ignored",
+         {own / FFMPEG_NAME, own / FFPROBE_NAME, p1 / "ffmpeg", p1 / "ffprobe"},
+         {},
+         p1.string(),
+         own / FFMPEG_NAME},
+        {"only ffmpeg in the folder, both on PATH",
+         {own / FFMPEG_NAME, p1 / "ffmpeg", p1 / "ffprobe"},
+         {},
+         p1.string(),
+         p1 / "ffmpeg"},
+        {"ffmpeg on PATH, no ffprobe anywhere", {p1 / "ffmpeg"}, {}, p1.string(), std::nullopt},
+        {"the two in different folders",
+         {p1 / "ffmpeg", p2 / "ffprobe"},
+         {},
+         p1.string() + ":" + p2.string(),
+         p1 / "ffmpeg"},
+        {"first PATH folder wins",
+         {p1 / "ffmpeg", p2 / "ffmpeg", p2 / "ffprobe"},
+         {},
+         p2.string() + ":" + p1.string(),
+         p2 / "ffmpeg"},
+        {"a file without the run bit is not a program",
+         {p2 / "ffmpeg", p2 / "ffprobe"},
+         {p1 / "ffmpeg"},
+         p1.string() + "::" + p2.string(),
+         p2 / "ffmpeg"},
+        {"a folder named ffmpeg is not a program", {p3 / "ffprobe"}, {}, p3.string(), std::nullopt},
+        {"nothing anywhere", {}, {}, "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& d : {own, p1, p2, p3})
+            fs::remove_all(d);
+        fs::create_directories(p3 / "ffmpeg");
+        for (const auto& p : c.programs)
+            make_program(p);
+        for (const auto& p : c.not_runnable)
+            make_program(p, false);
+        EnvVar path("PATH", c.path_value);
+        FfmpegConfig cfg;
+        cfg.dir = own;
+        EXPECT_EQ(have_ffmpeg(cfg), c.want);
+    }
+}
+
+TEST(HaveFfmpeg, EmptyPathEntriesNeverMeanTheCurrentFolder) {
+    TempDir t;
+    make_program(t / "ffmpeg");
+    make_program(t / "ffprobe");
+    const fs::path old = fs::current_path();
+    fs::current_path(t.path());
+    const auto found = find_on_path("ffmpeg", ":");
+    fs::current_path(old);
+    EXPECT_EQ(found, std::nullopt);
+}
+
+// use_ffmpeg's effects belong to the calling thread, so each scenario runs on a fresh one.
+template <class F> auto on_new_thread(F&& f) {
+    return std::async(std::launch::async, std::forward<F>(f)).get();
+}
+
+std::string path_env() {
+    const char* v = std::getenv("PATH");
+    return v ? v : "";
+}
+
+TEST(UseFfmpeg, SetsTheThreadsFolderAndPrependsPathOnce) {
+    TempDir t;
+    const fs::path folder = t / "Tools" / "ffmpeg";
+    const std::string f = folder.string();
+    std::string upper = f;
+    for (auto& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    struct Case {
+        const char* what;
+        std::optional<std::string> path_before;
+        fs::path arg;
+        std::string path_after;
+        std::optional<fs::path> thread_folder;
+    } cases[] = {
+        {"prepended", "/usr/bin:/bin", folder / FFMPEG_NAME, f + ":/usr/bin:/bin", folder},
+        {"already there in another letter case", "/usr/bin:" + upper, folder / FFMPEG_NAME,
+         "/usr/bin:" + upper, folder},
+        {"inside a longer entry counts as there", "/x:" + f + "/bin", folder / FFMPEG_NAME,
+         "/x:" + f + "/bin", folder},
+        {"no PATH at all: no empty entry added", std::nullopt, folder / FFMPEG_NAME, f, folder},
+        {"empty path changes nothing", "/usr/bin", fs::path(), "/usr/bin", std::nullopt},
+        {"bare name changes nothing", "/usr/bin", fs::path(FFMPEG_NAME), "/usr/bin", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EnvVar path("PATH", c.path_before);
+        const auto seen = on_new_thread([&] {
+            EXPECT_EQ(current_ffmpeg_dir(), std::nullopt);
+            use_ffmpeg(c.arg);
+            use_ffmpeg(c.arg); // twice: still once in PATH
+            return current_ffmpeg_dir();
+        });
+        EXPECT_EQ(seen, c.thread_folder);
+        EXPECT_EQ(path_env(), c.path_after);
+    }
+}
+
+TEST(UseFfmpeg, FolderHoldsOnlyForTheThreadThatSetIt) {
+    TempDir t;
+    EnvVar path("PATH", "/usr/bin");
+    std::promise<void> set, checked;
+    std::thread worker([&] {
+        use_ffmpeg(t / "a" / FFMPEG_NAME);
+        set.set_value();
+        checked.get_future().wait();
+        EXPECT_EQ(current_ffmpeg_dir(), t / "a");
+    });
+    set.get_future().wait();
+    EXPECT_EQ(on_new_thread([] { return current_ffmpeg_dir(); }), std::nullopt);
+    checked.set_value();
+    worker.join();
+}
+
+TEST(UseFfmpeg, ConcurrentCallersPrependTheFolderOnce) {
+    TempDir t;
+    for (int round = 0; round < 20; ++round) {
+        EnvVar path("PATH", "/usr/bin");
+        const fs::path folder = t / ("f" + std::to_string(round));
+        std::barrier start(4);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < 4; ++i)
+            threads.emplace_back([&] {
+                start.arrive_and_wait();
+                use_ffmpeg(folder / FFMPEG_NAME);
+            });
+        for (auto& th : threads)
+            th.join();
+        EXPECT_EQ(path_env(), folder.string() + ":/usr/bin");
+    }
+}
+
+} // namespace
+} // namespace vorn
