@@ -27,6 +27,7 @@ struct UpdateNotice {
     std::string version;
     std::vector<std::string> notes; // at most 6
     std::string url;
+    friend bool operator==(const UpdateNotice&, const UpdateNotice&) = default;
 };
 
 struct UpdateConfig {

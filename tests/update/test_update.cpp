@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <optional>
+#include <string>
+#include <vector>
+
+#ifdef __linux__
+#include <pthread.h>
+#endif
+
+#include "tests/support/http_server.h"
+#include "update/update.h"
+
+namespace vorn {
+
+void PrintTo(const UpdateNotice& n, std::ostream* os) {
+    *os << "notice " << n.version << " [";
+    for (const auto& s : n.notes)
+        *os << s << "|";
+    *os << "] " << n.url;
+}
+
+namespace {
+
+using namespace std::chrono_literals;
+using json = nlohmann::json;
+using test::HttpServer;
+
+TEST(UpdateVersion, ParseKeepsDigitsOfEachPiece) {
+    using V = std::vector<std::string>;
+    struct Case {
+        json in;
+        V want;
+    } cases[] = {
+        {"1.0.0", {"1", "0", "0"}},
+        {"  1.10\n", {"1", "10"}},
+        {"V1.1.0", {"1", "1", "0"}},
+        {"1.0.0-beta", {"1", "0", "0"}},
+        {"1.0.0-rc2", {"1", "0", "2"}},
+        {"", {"0"}},
+        {"release", {"0"}},
+        {"1..2", {"1", "0", "2"}},
+        {"007.0800", {"7", "800"}},
+        {"123456789012345678901234567890.1", {"123456789012345678901234567890", "1"}},
+        {2, {"2"}},
+        {1.5, {"1", "5"}},
+        {true, {"0"}},
+        {nullptr, {"0"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parse_version(c.in), c.want) << c.in.dump();
+}
+
+TEST(UpdateVersion, NewerComparesNumberByNumber) {
+    struct Case {
+        const char* candidate;
+        const char* current;
+        bool newer;
+    } cases[] = {
+        {"1.0.0", "1.0.0", false},
+        {"1.0", "1.0.0", false},
+        {"1.0.0.0", "1.0.0", false},
+        {"1.0.0.1", "1.0.0", true},
+        {"1.10.0", "1.9.0", true},
+        {"1.9.0", "1.10.0", false},
+        {"V1.1.0", "1.0.0", true},
+        {"1.0.0-beta", "1.0.0", false},
+        {"1.0.0-rc2", "1.0.0", true},
+        {"no digits", "0.0.0", false},
+        {"2", "1.9.9", true},
+        {"0.9", "1.0.0", false},
+        // Past 64 bits: still exact.
+        {"18446744073709551616", "18446744073709551615", true},
+        {"18446744073709551615", "18446744073709551616", false},
+        {"1.00000000000000000000000000002", "1.2", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(is_newer(std::string(c.candidate), std::string(c.current)), c.newer)
+            << c.candidate << " vs " << c.current;
+}
+
+TEST(UpdateVersion, ProgramVersionComesFromTheSharedTable) {
+    EXPECT_EQ(VERSIONS.at("vevaroziduraro"), std::string(APP_VERSION));
+    EXPECT_EQ(std::string(APP_VERSION), "1.0.0");
+}
+
+std::string entry(const std::string& members) {
+    return R"({"vevaroziduraro": {)" + members + "}}";
+}
+
+const std::string OK_URL = R"("url": "https://example.com/download")";
+
+UpdateNotice notice(std::string version, std::vector<std::string> notes = {}) {
+    return {std::move(version), std::move(notes), "https://example.com/download"};
+}
+
+std::string nested(int depth, const std::string& inner) {
+    return std::string(static_cast<std::size_t>(depth), '[') + inner +
+           std::string(static_cast<std::size_t>(depth), ']');
+}
+
+// A manifest of exactly `size` bytes: the valid entry followed by a long text member.
+std::string padded_manifest(std::size_t size) {
+    const std::string head = R"({"vevaroziduraro": {"version": "1.1.0", )" + OK_URL + R"(}, "pad": ")";
+    const std::string tail = "\"}";
+    return head + std::string(size - head.size() - tail.size(), 'p') + tail;
+}
+
+TEST(UpdateCheck, ManifestRules) {
+    struct Case {
+        const char* what;
+        std::string body;
+        std::optional<UpdateNotice> want;
+    } cases[] = {
+        {"newer version", entry(R"("version": "1.1.0", "notes": ["a", "b"], )" + OK_URL),
+         notice("1.1.0", {"a", "b"})},
+        {"other applications and members ignored",
+         R"({"other": {"version": "9.0", "url": "https://o"}, "vevaroziduraro": {"version": "1.0.1", "extra": 1, )" +
+             OK_URL + "}}",
+         notice("1.0.1")},
+        {"same version", entry(R"("version": "1.0.0", )" + OK_URL), std::nullopt},
+        {"same version, shorter", entry(R"("version": "1.0", )" + OK_URL), std::nullopt},
+        {"same version, longer", entry(R"("version": "1.0.0.0", )" + OK_URL), std::nullopt},
+        {"older version", entry(R"("version": "0.9.9", )" + OK_URL), std::nullopt},
+        {"version without digits", entry(R"("version": "latest", )" + OK_URL), std::nullopt},
+        {"top level is a list", "[" + entry(R"("version": "2.0", )" + OK_URL) + "]", std::nullopt},
+        {"top level is a text", R"("vevaroziduraro")", std::nullopt},
+        {"no entry", R"({"other": {"version": "2.0", "url": "https://x"}})", std::nullopt},
+        {"entry is not an object", R"({"vevaroziduraro": "2.0.0"})", std::nullopt},
+        {"entry is a list", R"({"vevaroziduraro": ["2.0.0"]})", std::nullopt},
+        {"version missing", entry(OK_URL), std::nullopt},
+        {"version null", entry(R"("version": null, )" + OK_URL), std::nullopt},
+        {"version empty", entry(R"("version": "", )" + OK_URL), std::nullopt},
+        {"version false", entry(R"("version": false, )" + OK_URL), std::nullopt},
+        {"version zero", entry(R"("version": 0, )" + OK_URL), std::nullopt},
+        {"version a whole number", entry(R"("version": 2, )" + OK_URL), notice("2")},
+        {"version a decimal number", entry(R"("version": 1.5, )" + OK_URL), notice("1.5")},
+        {"version a huge number", entry(R"("version": 123456789012345678901234567890, )" + OK_URL),
+         notice("123456789012345678901234567890")},
+        {"url missing", entry(R"("version": "2.0")"), std::nullopt},
+        {"url not a text", entry(R"("version": "2.0", "url": 5)"), std::nullopt},
+        {"url plain http", entry(R"("version": "2.0", "url": "http://example.com/download")"), std::nullopt},
+        {"url upper-case scheme", entry(R"("version": "2.0", "url": "HTTPS://example.com/download")"),
+         std::nullopt},
+        {"url with leading space", entry(R"("version": "2.0", "url": " https://example.com/download")"),
+         std::nullopt},
+        {"notes as one text", entry(R"("version": "2.0", "notes": "just one", )" + OK_URL),
+         notice("2.0", {"just one"})},
+        {"seven notes keep six",
+         entry(R"("version": "2.0", "notes": ["1", "2", "3", "4", "5", "6", "7"], )" + OK_URL),
+         notice("2.0", {"1", "2", "3", "4", "5", "6"})},
+        {"notes a number", entry(R"("version": "2.0", "notes": 5, )" + OK_URL), notice("2.0")},
+        {"notes an object", entry(R"("version": "2.0", "notes": {"a": "b"}, )" + OK_URL), notice("2.0")},
+        {"notes of mixed types",
+         entry(R"("version": "2.0", "notes": [1, "two", null, true, {"a": 1}, [2.5], "seventh"], )" + OK_URL),
+         notice("2.0", {"1", "two", "null", "true", R"({"a":1})", "[2.5]"})},
+        {"text in UTF-8 kept",
+         entry(R"("version": "2.0", "notes": ["caf)"
+               "\xC3\xA9"
+               R"( )"
+               "\xE2\x9C\x93"
+               R"("], )" +
+               OK_URL),
+         notice("2.0", {"caf\xC3\xA9 \xE2\x9C\x93"})},
+        {"byte-order mark", "\xEF\xBB\xBF" + entry(R"("version": "2.0", )" + OK_URL), std::nullopt},
+        {"UTF-8 cut inside a character",
+         entry(R"("version": "2.0", "notes": ["caf)"
+               "\xC3"
+               R"("], )" +
+               OK_URL),
+         std::nullopt},
+        {"overlong UTF-8",
+         entry(R"("version": "2.0", "notes": [")"
+               "\xC0\xAF"
+               R"("], )" +
+               OK_URL),
+         std::nullopt},
+        {"encoded surrogate",
+         entry(R"("version": "2.0", "notes": [")"
+               "\xED\xA0\x80"
+               R"("], )" +
+               OK_URL),
+         std::nullopt},
+        {"Latin-1 text",
+         entry(R"("version": "2.0", "notes": ["caf)"
+               "\xE9"
+               R"("], )" +
+               OK_URL),
+         std::nullopt},
+        {"not JSON", "<html>Service Unavailable</html>", std::nullopt},
+        {"empty body", "", std::nullopt},
+        {"truncated JSON", entry(R"("version": "2.0", )" + OK_URL).substr(0, 40), std::nullopt},
+        {"moderate nesting in notes",
+         entry(R"("version": "2.0", "notes": [)" + nested(40, "1") + "], " + OK_URL),
+         notice("2.0", {nested(40, "1")})},
+        {"deep nesting in notes",
+         entry(R"("version": "2.0", "notes": [)" + nested(100000, "") + "], " + OK_URL), std::nullopt},
+        {"deep nesting at the top", nested(130000, ""), std::nullopt},
+        {"a huge float", entry(R"("version": "2.0", "notes": [1e400], )" + OK_URL), std::nullopt},
+        {"manifest of exactly the limit", padded_manifest(MAX_MANIFEST_BYTES), notice("1.1.0")},
+        {"manifest one byte over the limit", padded_manifest(MAX_MANIFEST_BYTES + 1), std::nullopt},
+    };
+    HttpServer srv;
+    int i = 0;
+    for (const auto& c : cases) {
+        const std::string path = "/m" + std::to_string(i++) + "/updates.json";
+        srv.serve(path, c.body, 200, "application/json");
+        UpdateConfig cfg;
+        cfg.url = srv.url(path);
+        EXPECT_EQ(check(UPDATE_APP_ID, "1.0.0", cfg), c.want) << c.what;
+    }
+}
+
+TEST(UpdateCheck, NetworkFailuresGiveNoNotice) {
+    HttpServer srv;
+    HttpServer tls(HttpServer::Scheme::Https);
+    const std::string good = entry(R"("version": "2.0", )" + OK_URL);
+    srv.serve("/updates.json", good);
+    srv.serve("/gone.json", good, 404);
+    srv.serve("/broken.json", good, 500);
+    srv.stall_before_response("/slow.json", 60s);
+    srv.truncate("/short.json", good.substr(0, 20), 100);
+    srv.redirect("/moved.json", srv.url("/again.json"), 301);
+    srv.redirect("/again.json", "/updates.json", 302);
+    tls.serve("/updates.json", good);
+    struct Case {
+        const char* what;
+        std::string url;
+        bool notice;
+    } cases[] = {
+        {"plain success", srv.url("/updates.json"), true},
+        {"redirect chain followed", srv.url("/moved.json"), true},
+        {"not found", srv.url("/gone.json"), false},
+        {"server error", srv.url("/broken.json"), false},
+        {"stalled server", srv.url("/slow.json"), false},
+        {"truncated body", srv.url("/short.json"), false},
+        {"refused connection", "http://127.0.0.1:1/updates.json", false},
+        {"untrusted certificate", tls.url("/updates.json"), false},
+        {"not a URL", "::::", false},
+    };
+    for (const auto& c : cases) {
+        UpdateConfig cfg;
+        cfg.url = c.url;
+        cfg.timeout = 1s;
+        EXPECT_EQ(check(UPDATE_APP_ID, "1.0.0", cfg).has_value(), c.notice) << c.what;
+    }
+}
+
+TEST(UpdateCheck, SendsItsVersionAndFallsBackToTheTable) {
+    HttpServer srv;
+    srv.serve("/updates.json", R"({"vevaroziduraro": {"version": "1.0.5", "url": "https://a"},
+                                   "newcomer": {"version": "0.1", "url": "https://b"}})");
+    UpdateConfig cfg;
+    cfg.url = srv.url("/updates.json");
+    EXPECT_TRUE(check(UPDATE_APP_ID, "1.0.4", cfg));
+    EXPECT_TRUE(check(UPDATE_APP_ID, std::nullopt, cfg)); // the table's 1.0.0 is older than 1.0.5
+    EXPECT_TRUE(check("newcomer", std::nullopt, cfg));    // unknown to the table: compared with 0.0.0
+    const auto seen = srv.requests();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].user_agent, "VornApps/1.0.4");
+    EXPECT_EQ(seen[1].user_agent, "VornApps/" + std::string(APP_VERSION));
+    EXPECT_EQ(seen[2].user_agent, "VornApps/0.0.0");
+}
+
+TEST(UpdateCheck, EmptyUrlSendsNoRequest) {
+    UpdateConfig cfg;
+    cfg.url.clear();
+    EXPECT_EQ(check(UPDATE_APP_ID, "0.0.1", cfg), std::nullopt);
+    // The build's own default is what the program uses; this test build configures none.
+    EXPECT_EQ(UpdateConfig().url, std::string(build::UPDATE_URL));
+}
+
+TEST(UpdateCheckAsync, DeliversOnItsOwnNamedThread) {
+    HttpServer srv;
+    srv.serve("/updates.json", entry(R"("version": "3.0", "notes": "big", )" + OK_URL));
+    UpdateConfig cfg;
+    cfg.url = srv.url("/updates.json");
+    struct Seen {
+        std::optional<UpdateNotice> result;
+        std::thread::id thread;
+        std::string name;
+    };
+    std::promise<Seen> done;
+    const auto id = check_async(
+        UPDATE_APP_ID,
+        [&](const std::optional<UpdateNotice>& n) {
+            Seen s{n, std::this_thread::get_id(), {}};
+#ifdef __linux__
+            char buf[32] = {0};
+            pthread_getname_np(pthread_self(), buf, sizeof buf);
+            s.name = buf;
+#endif
+            done.set_value(s);
+        },
+        "1.0.0", cfg);
+    auto fut = done.get_future();
+    ASSERT_EQ(fut.wait_for(30s), std::future_status::ready);
+    const Seen s = fut.get();
+    EXPECT_EQ(s.result, notice("3.0", {"big"}));
+    EXPECT_EQ(s.thread, id);
+    EXPECT_NE(s.thread, std::this_thread::get_id());
+#ifdef __linux__
+    EXPECT_EQ(s.name, std::string(UPDATE_THREAD_NAME).substr(0, 15)); // the kernel keeps 15 characters
+#endif
+}
+
+TEST(UpdateCheckAsync, FailuresOfTheCallbackAreSwallowed) {
+    HttpServer srv;
+    srv.serve("/updates.json", "not json");
+    UpdateConfig cfg;
+    cfg.url = srv.url("/updates.json");
+    // A throwing callback must not end the process (an escaping exception would terminate it).
+    for (int i = 0; i < 3; ++i) {
+        std::promise<std::optional<UpdateNotice>> called;
+        check_async(
+            UPDATE_APP_ID,
+            [&](const std::optional<UpdateNotice>& n) {
+                called.set_value(n);
+                throw std::runtime_error("callback failed");
+            },
+            "1.0.0", cfg);
+        auto fut = called.get_future();
+        ASSERT_EQ(fut.wait_for(30s), std::future_status::ready);
+        EXPECT_EQ(fut.get(), std::nullopt);
+    }
+    // The last thread may still be unwinding; give it the time to finish or to bring the process down.
+    std::this_thread::sleep_for(200ms);
+}
+
+} // namespace
+} // namespace vorn
