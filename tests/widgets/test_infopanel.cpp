@@ -1,0 +1,228 @@
+#include <cmath>
+#include <cstdlib>
+
+#include <QApplication>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QPointer>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include "tests/widgets/test_menu_support.h"
+#include "widgets/infopanel.h"
+
+using namespace vorn;
+using namespace vorn::test;
+
+TEST(InfoPanelRules, RightEdgeFlushWithTheAnchorAndKept8PxInsideTheScreen) {
+    struct Case {
+        int left, width, screen_left, screen_width, want;
+    };
+    for (const Case& c : {
+             Case{540, 44, 0, 800, 540 + 44 - 360},                      // flush
+             Case{780, 44, 0, 800, 800 - 368},                           // would run off the right
+             Case{760, 44, 0, 800, 800 - 368}, Case{100, 44, 0, 800, 8}, // would run off the left
+             Case{324, 44, 0, 800, 8},                                   // exactly 8 from the left
+             Case{325, 44, 0, 800, 9},                                   //
+             Case{100, 44, 0, 300, 8},       // a screen narrower than the panel: the left edge wins
+             Case{1900, 44, 1920, 800, 1928} // a second screen to the right of the first
+         })
+        EXPECT_EQ(info_panel_x(c.left, c.width, c.screen_left, c.screen_width), c.want) << c.left;
+}
+
+TEST(InfoPanelRules, HeightFromTheMeasuredBlocks) {
+    const InfoLayout l = info_panel_layout({20, 30, 15, 45, 45});
+    EXPECT_EQ(l.tops, (std::vector<int>{18, 48, 87, 111, 165}));
+    EXPECT_EQ(l.h, 165 + 45 + 18);
+}
+
+class InfoPanelTest : public PopupTest {
+protected:
+    void SetUp() override {
+        PopupTest::SetUp();
+        button = new PressRecorder(&root);
+        button->setGeometry(500, 0, 44, 40); // where the title bar's info button stands
+        other = new PressRecorder(&root);
+        other->setGeometry(100, 200, 120, 60);
+        button->show();
+        other->show();
+    }
+    InfoPanel* open(const Palette& t = light()) {
+        show_info_panel(panel, &root, t, button);
+        return panel.data();
+    }
+
+    PressRecorder* button = nullptr;
+    PressRecorder* other = nullptr;
+    QPointer<InfoPanel> panel;
+};
+
+TEST_F(InfoPanelTest, HangsUnderTheAnchorAndSlidesDownIntoPlace) {
+    InfoPanel* p = open();
+    ASSERT_NE(p, nullptr);
+    const QPoint a = button->mapToGlobal(QPoint(0, 0));
+    const QPoint rest(a.x() + 44 - 360, a.y() + 40 + 6);
+    EXPECT_EQ(p->rest(), rest);
+    EXPECT_EQ(p->size(), QSize(360, p->h()));
+    EXPECT_EQ(p->pos(), rest - QPoint(0, 6));
+    EXPECT_LT(p->opacity(), 0.5);
+    EXPECT_EQ(QApplication::activePopupWidget(), p);
+    EXPECT_EQ(open_menus(), std::vector<OpenPopup*>{p});
+    ASSERT_TRUE(wait_until([&] { return p->opacity() == 1.0; }));
+    EXPECT_EQ(p->pos(), rest);
+}
+
+TEST_F(InfoPanelTest, ClampedAtTheScreenEdges) {
+    const QRect screen = root.screen()->geometry();
+    const int root_left = root.mapToGlobal(QPoint(0, 0)).x();
+    struct Case {
+        int anchor_left; // global
+        int want;
+    };
+    for (const Case& c : {Case{screen.x() + 20, screen.x() + 8},
+                          Case{screen.x() + screen.width() - 50, screen.x() + screen.width() - 368}}) {
+        button->move(c.anchor_left - root_left, 0);
+        InfoPanel* p = open();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->rest().x(), c.want);
+        EXPECT_EQ(p->rest().y(), button->mapToGlobal(QPoint(0, 0)).y() + 46); // never adjusted
+        show_info_panel(panel, &root, light(), button);
+        EXPECT_EQ(panel, nullptr);
+    }
+}
+
+TEST_F(InfoPanelTest, TextsAreMeasuredWrappedAndSpacedInTheirColours) {
+    InfoPanel* p = open();
+    ASSERT_NE(p, nullptr);
+    const auto& texts = p->texts();
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[0].text, "Vorn Downloader");
+    EXPECT_TRUE(texts[3].text.contains("yt-dlp"));
+    for (const char* site :
+         {"1800", "YouTube", "Vimeo", "Twitch", "Reddit", "TikTok", "SoundCloud", "many more"})
+        EXPECT_TRUE(texts[3].text.contains(QLatin1String(site))) << site;
+    EXPECT_EQ(texts[2].text, "This is not a downloader for any URL.");
+
+    const Palette& t = light();
+    const Role want[] = {Role::text, Role::dim, Role::text, Role::dim, Role::dim};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(texts[i].colour, qcolour(t[want[i]])) << i;
+        EXPECT_EQ(texts[i].pos.x(), 18) << i;
+        EXPECT_EQ(texts[i].wrap, 324) << i;
+        EXPECT_LE(texts[i].bounds().width(), 324) << i;
+    }
+    EXPECT_EQ(texts[0].pos.y(), 18);
+    EXPECT_GT(texts[0].font.weight(), texts[1].font.weight());
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        const double gap = texts[i].pos.y() - (texts[i - 1].pos.y() + texts[i - 1].bounds().height());
+        EXPECT_NEAR(gap, i == 1 ? 10 : 9, 1.0) << i;
+    }
+    // The long lines wrap: more than one line high.
+    const QFontMetricsF fm(texts[1].font);
+    EXPECT_GT(texts[1].bounds().height(), 1.5 * fm.height());
+    EXPECT_GT(texts[4].bounds().height(), 1.5 * fm.height());
+    const double last_bottom = texts[4].pos.y() + texts[4].bounds().height();
+    EXPECT_NEAR(p->h(), last_bottom + 18, 1.0);
+}
+
+TEST_F(InfoPanelTest, EscapeOrAnyPressClosesIt) {
+    struct Case {
+        const char* what;
+        std::function<void(InfoPanel*)> act;
+    };
+    const Case cases[] = {
+        {"escape", [this](InfoPanel*) { key(&root, Qt::Key_Escape); }},
+        {"press on the panel", [](InfoPanel* p) { press(p, QPoint(100, 30)); }},
+        {"press elsewhere", [this](InfoPanel*) { press(other, QPoint(10, 10)); }},
+    };
+    for (const Case& c : cases) {
+        InfoPanel* p = open();
+        ASSERT_NE(p, nullptr) << c.what;
+        c.act(p);
+        EXPECT_TRUE(p->closing()) << c.what;
+        EXPECT_TRUE(open_menus().empty()) << c.what;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.what;
+        EXPECT_EQ(other->presses, 0) << c.what;
+        release(&root, QPoint(5, 5));
+        QTest::qWait(20);
+    }
+}
+
+TEST_F(InfoPanelTest, ToggleClosesAPanelThatIsUpAndOpensAFreshOneOtherwise) {
+    InfoPanel* first = open();
+    ASSERT_NE(first, nullptr);
+    QPointer<InfoPanel> first_alive = first;
+
+    show_info_panel(panel, &root, light(), button); // up: close it
+    EXPECT_EQ(panel, nullptr);
+    EXPECT_TRUE(first->closing());
+
+    show_info_panel(panel, &root, light(), button); // a quick second click: fresh panel beside the fading one
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel.data(), first);
+    EXPECT_TRUE(first_alive); // still fading out
+    EXPECT_FALSE(panel->closing());
+
+    // A panel that closed by itself stays in the slot but counts as gone.
+    InfoPanel* second = panel.data();
+    key(&root, Qt::Key_Escape);
+    EXPECT_EQ(panel.data(), second);
+    show_info_panel(panel, &root, light(), button);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel.data(), second);
+    EXPECT_TRUE(wait_until([&] { return first_alive.isNull(); }, 1000));
+}
+
+TEST_F(InfoPanelTest, ClosingDuringTheRevealFadesOutFromFullOpacityAndRises) {
+    QPointer<InfoPanel> p = open();
+    ASSERT_TRUE(p);
+    const QPoint where = p->pos();
+    p->close_popup();
+    EXPECT_GT(p->opacity(), 0.9);
+    QPointer<QWidget> fade = p->fading();
+    ASSERT_TRUE(fade);
+    EXPECT_EQ(fade->pos(), where);
+    QTest::qWait(50);
+    if (fade) {
+        EXPECT_LE(fade->y(), where.y());
+        EXPECT_GE(fade->y(), where.y() - 6);
+    }
+    EXPECT_TRUE(wait_until([&] { return p.isNull() && fade.isNull(); }, 1000));
+}
+
+TEST_F(InfoPanelTest, KeepsThePaletteOfTheMomentItOpened) {
+    const Palette blend = mix(light(), dark(), 0.5);
+    InfoPanel* p = open(blend);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->palette_at_open(), blend);
+    EXPECT_EQ(p->photo().pixelColor(180, p->h() / 2), qcolour(blend[Role::card]));
+    EXPECT_EQ(p->texts()[1].colour, qcolour(blend[Role::dim]));
+}
+
+TEST_F(InfoPanelTest, LooksRightInBothPalettes) {
+    for (const Palette* t : {&light(), &dark()}) {
+        InfoPanel* p = open(*t);
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(wait_until([&] { return p->opacity() == 1.0; }));
+        const QImage shot = p->grab().toImage();
+        if (const char* dir = std::getenv("VORN_SHOT_DIR"))
+            shot.save(QDir(dir).filePath(t == &light() ? "info-light.png" : "info-dark.png"));
+        if (!popups_translucent()) {
+            EXPECT_EQ(shot.pixelColor(0, 0), qcolour((*t)[Role::bg]));
+            EXPECT_EQ(shot.pixelColor(359, p->h() - 1), qcolour((*t)[Role::bg]));
+        }
+        EXPECT_EQ(shot.pixelColor(350, p->h() / 2), qcolour((*t)[Role::card]));
+        // Ink in every text block.
+        for (const TextItem& item : p->texts()) {
+            const QRect b = item.bounds().toRect();
+            int ink = 0;
+            for (int y = b.top(); y <= b.bottom(); ++y)
+                for (int x = b.left(); x <= b.right(); ++x)
+                    ink += shot.pixelColor(x, y) != qcolour((*t)[Role::card]);
+            EXPECT_GT(ink, 20) << item.text.toStdString();
+        }
+        show_info_panel(panel, &root, *t, button);
+        QTest::qWait(10);
+    }
+}

@@ -1,0 +1,425 @@
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QPointer>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include "tests/widgets/test_menu_support.h"
+#include "widgets/infopanel.h"
+#include "widgets/menu.h"
+#include "widgets/select.h"
+
+using namespace vorn;
+using namespace vorn::test;
+
+namespace {
+
+const std::vector<std::string> QUALITIES = {"4320p", "2160p", "1440p", "1080p", "720p",
+                                            "480p",  "360p",  "240p",  "144p"};
+const std::string NOT_HERE = "not available for this video";
+
+QColor at(const QImage& img, int x, int y) {
+    return img.pixelColor(x, y);
+}
+
+// The 1-pixel outline is antialiased, so its pixels lie near the outline colour rather than on it.
+bool near(const QColor& a, const QColor& b, int tol) {
+    return std::abs(a.red() - b.red()) <= tol && std::abs(a.green() - b.green()) <= tol &&
+           std::abs(a.blue() - b.blue()) <= tol;
+}
+
+} // namespace
+
+TEST(MenuRules, WidthHeightAndPlacement) {
+    struct W {
+        int owner, value;
+        std::optional<int> note;
+        int want;
+    };
+    for (const W& c : {W{120, 40, std::nullopt, 160}, W{300, 40, std::nullopt, 300},
+                       W{120, 50, 150, 18 + 50 + 16 + 150 + 16}, W{400, 50, 150, 400}, W{160, 0, 0, 160}})
+        EXPECT_EQ(menu_width(c.owner, c.value, c.note), c.want) << c.owner << " " << c.value;
+
+    EXPECT_EQ(menu_height(9), 304);
+    EXPECT_EQ(menu_height(1), 48);
+    EXPECT_EQ(menu_height(0), 16);
+
+    // Screen bottom 600: below while the bottom stays 12 px clear of it, else above.
+    struct P {
+        QRect owner;
+        int h;
+        QPoint want;
+    };
+    for (const P& c : {P{QRect(60, 60, 120, 40), 304, QPoint(60, 107)},
+                       P{QRect(60, 237, 120, 40), 304, QPoint(60, 284)}, // 284 + 304 = 588: still below
+                       P{QRect(60, 238, 120, 40), 304, QPoint(60, 238 - 304 - 7)},
+                       P{QRect(0, 560, 120, 40), 48, QPoint(0, 560 - 48 - 7)}})
+        EXPECT_EQ(menu_place(c.owner, c.h, 600), c.want) << c.owner.y();
+}
+
+TEST(MenuRules, RevealSlidesWithTiesToEven) {
+    struct R {
+        double v;
+        int want;
+    };
+    for (const R& c :
+         {R{2.5, 2}, R{3.5, 4}, R{-0.5, 0}, R{-1.5, -2}, R{96.5, 96}, R{97.5, 98}, R{4.49, 4}, R{4.51, 5}})
+        EXPECT_EQ(round_even(c.v), c.want) << c.v;
+    struct S {
+        int y, slide;
+        double p;
+        int want;
+    };
+    for (const S& c : {S{100, 7, 0.0, 93}, S{100, 7, 1.0, 100}, S{100, 7, 0.5, 96}, S{101, 7, 0.5, 98},
+                       S{100, 6, 0.25, 96}, S{100, 6, 0.75, 98}})
+        EXPECT_EQ(slide_top(c.y, c.slide, c.p), c.want) << c.y << " " << c.p;
+}
+
+class MenuTest : public PopupTest {
+protected:
+    void SetUp() override {
+        PopupTest::SetUp();
+        select = new Select(&root, QUALITIES, [this] { ++commands; });
+        select->setGeometry(20, 20, 120, 40);
+        select->theme(light());
+        select->set("720p");
+        other = new PressRecorder(&root);
+        other->setGeometry(400, 300, 100, 60);
+        select->show();
+        other->show();
+    }
+
+    Menu* open_menu() {
+        press(select, QPoint(30, 20));
+        release(select, QPoint(30, 20));
+        return select->menu();
+    }
+    // The point in the middle of row i, in the menu's coordinates.
+    static QPoint row_point(int i) { return QPoint(60, Menu::PAD + i * Menu::ROW + Menu::ROW / 2); }
+    void revealed(Menu* m) {
+        ASSERT_TRUE(wait_until([&] { return m->opacity() == 1.0; }));
+    }
+
+    Select* select = nullptr;
+    PressRecorder* other = nullptr;
+    int commands = 0;
+};
+
+TEST_F(MenuTest, NarrowSelectOpensA160PixelMenuBelowItThatSlidesIntoPlace) {
+    Menu* m = open_menu();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->width(), 160);
+    EXPECT_EQ(m->height(), 304);
+    const QPoint owner = select->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(m->rest(), QPoint(owner.x(), owner.y() + 40 + 7));
+    // The first step runs at once: nearly transparent, 7 px above the resting place.
+    EXPECT_LT(m->opacity(), 0.5);
+    EXPECT_EQ(m->pos(), m->rest() - QPoint(0, 7));
+    EXPECT_EQ(QApplication::activePopupWidget(), m);
+    EXPECT_EQ(open_menus(), std::vector<OpenPopup*>{m});
+    revealed(m);
+    EXPECT_EQ(m->pos(), m->rest());
+    EXPECT_DOUBLE_EQ(m->windowOpacity(), 1.0);
+}
+
+TEST_F(MenuTest, NotesWidenTheMenuToTheWidestValueAndNote) {
+    select->set_notes({{"4320p", NOT_HERE}, {"2160p", NOT_HERE}});
+    Menu* m = open_menu();
+    ASSERT_NE(m, nullptr);
+    const QFontMetrics fm(select->font());
+    int widest = 0;
+    for (const auto& v : QUALITIES)
+        widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(v)));
+    const int want = 18 + widest + 16 + fm.horizontalAdvance(QString::fromStdString(NOT_HERE)) + 16;
+    ASSERT_GT(want, 160);
+    EXPECT_EQ(m->width(), want);
+    // Notes sit right-aligned 16 px from the edge, on their own rows only.
+    EXPECT_EQ(m->note(0).text, QString::fromStdString(NOT_HERE));
+    EXPECT_EQ(m->note(0).pos.x(), want - 16);
+    EXPECT_TRUE(m->note(3).text.isEmpty());
+}
+
+TEST_F(MenuTest, OpensAboveTheSelectWhenItWouldComeWithin12PxOfTheScreenBottom) {
+    const QRect screen = root.screen()->geometry();
+    const int bottom = screen.y() + screen.height();
+    const int root_top = root.mapToGlobal(QPoint(0, 0)).y();
+    // Global top of the select for which the menu's bottom lands exactly 12 px above the screen bottom.
+    const int limit_top = bottom - 12 - 304 - 7 - 40;
+    for (int shift : {0, 1}) {
+        select->move(20, limit_top + shift - root_top);
+        Menu* m = open_menu();
+        ASSERT_NE(m, nullptr);
+        const QPoint owner = select->mapToGlobal(QPoint(0, 0));
+        const int want = shift == 0 ? owner.y() + 40 + 7 : owner.y() - 304 - 7;
+        EXPECT_EQ(m->rest().y(), want) << shift;
+        // Both placements slide down into place.
+        EXPECT_EQ(m->pos().y(), want - 7) << shift;
+        revealed(m);
+        EXPECT_EQ(m->pos().y(), want);
+        m->close_popup();
+        QTest::qWait(10);
+    }
+}
+
+TEST_F(MenuTest, CurrentValueIsHighlightedAtOpeningEvenWhenUnavailable) {
+    const Palette& t = light();
+    const QColor hi = qcolour(mix(t[Role::card], t[Role::accent], 0.14));
+    struct Case {
+        Notes notes;
+        Role colour;
+    };
+    for (const Case& c : {Case{{}, Role::accent}, Case{{{"720p", NOT_HERE}}, Role::faint}}) {
+        select->set_notes(c.notes);
+        Menu* m = open_menu();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->hot(), 4);
+        EXPECT_EQ(m->row(4).colour, qcolour(t[c.colour]));
+        EXPECT_EQ(m->row(3).colour, qcolour(t[Role::text]));
+        // The highlight band lies under row 4 only.
+        EXPECT_EQ(at(m->photo(), 8, row_point(4).y()), hi);
+        EXPECT_EQ(at(m->photo(), 8, row_point(3).y()), qcolour(t[Role::card]));
+        m->close_popup();
+        QTest::qWait(10);
+    }
+}
+
+TEST_F(MenuTest, HighlightFollowsThePointerSkipsUnavailableRowsAndClearsOnLeaving) {
+    select->set_notes({{"4320p", NOT_HERE}});
+    Menu* m = open_menu();
+    ASSERT_NE(m, nullptr);
+    revealed(m);
+    struct Step {
+        QPoint where; // in the menu
+        int hot;
+    };
+    const Step steps[] = {
+        {row_point(2), 2}, {row_point(0), -1},        // unavailable
+        {row_point(6), 6}, {QPoint(60, 3), -1},       // the band above the first row
+        {row_point(8), 8}, {QPoint(60, 304 - 3), -1}, // the band below the last
+        {row_point(1), 1},
+    };
+    for (const Step& s : steps) {
+        move(m, s.where);
+        EXPECT_EQ(m->hot(), s.hot) << s.where.y();
+    }
+    EXPECT_EQ(m->row(1).colour, qcolour(light()[Role::accent]));
+    EXPECT_EQ(m->row(4).colour, qcolour(light()[Role::text]));
+    EXPECT_EQ(m->row(0).colour, qcolour(light()[Role::faint]));
+    // Out of the menu, over the window beneath.
+    move(other, QPoint(10, 10));
+    EXPECT_EQ(m->hot(), -1);
+}
+
+TEST_F(MenuTest, ChoosingTheCurrentValueRunsNoCommandAndAnotherRunsItOnce) {
+    Menu* m = open_menu();
+    ASSERT_NE(m, nullptr);
+    QPointer<Menu> first = m;
+    click(m, row_point(4));
+    EXPECT_EQ(commands, 0);
+    EXPECT_EQ(select->get(), "720p");
+    EXPECT_TRUE(first && first->closing());
+    EXPECT_EQ(select->menu(), nullptr);
+
+    m = open_menu();
+    ASSERT_NE(m, nullptr);
+    EXPECT_NE(m, first.data()); // a second menu while the first still fades
+    click(m, row_point(6));
+    EXPECT_EQ(commands, 1);
+    EXPECT_EQ(select->get(), "360p");
+    EXPECT_EQ(select->label().text, "360p");
+    EXPECT_TRUE(open_menus().empty());
+}
+
+TEST_F(MenuTest, PressOnAnUnavailableRowIsTakenAndTheMenuStays) {
+    select->set_notes({{"4320p", NOT_HERE}});
+    Menu* m = open_menu();
+    ASSERT_NE(m, nullptr);
+    click(m, row_point(0));
+    EXPECT_FALSE(m->closing());
+    EXPECT_EQ(open_menus(), std::vector<OpenPopup*>{m});
+    EXPECT_EQ(QApplication::activePopupWidget(), m);
+    EXPECT_EQ(select->get(), "720p");
+    EXPECT_EQ(commands, 0);
+}
+
+TEST_F(MenuTest, PressInTheBandsClosesWithoutAChoice) {
+    for (int y : {0, 7, 304 - 8, 303}) {
+        Menu* m = open_menu();
+        ASSERT_NE(m, nullptr);
+        click(m, QPoint(60, y));
+        EXPECT_TRUE(m->closing()) << y;
+        EXPECT_EQ(select->menu(), nullptr) << y;
+        EXPECT_EQ(select->get(), "720p");
+        EXPECT_EQ(commands, 0);
+    }
+}
+
+TEST_F(MenuTest, PressOnTheSelectWhileItsMenuIsOpenClosesItAndDoesNotReopen) {
+    Menu* m = open_menu();
+    ASSERT_NE(m, nullptr);
+    revealed(m);
+    press(select, QPoint(30, 20));
+    EXPECT_TRUE(m->closing());
+    EXPECT_EQ(select->menu(), nullptr);
+    release(select, QPoint(30, 20));
+    QTest::qWait(30);
+    EXPECT_EQ(select->menu(), nullptr);
+    EXPECT_TRUE(open_menus().empty());
+    // The chevron turns back down.
+    ASSERT_TRUE(wait_until([&] { return select->turn() == 0.0; }));
+}
+
+TEST_F(MenuTest, PressElsewhereClosesWithoutAChoiceAndTheControlGetsNothing) {
+    Menu* m = open_menu();
+    ASSERT_NE(m, nullptr);
+    press(other, QPoint(50, 30));
+    EXPECT_TRUE(m->closing());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(other->presses, 0);
+    release(other, QPoint(50, 30));
+    EXPECT_EQ(commands, 0);
+    EXPECT_EQ(select->get(), "720p");
+    // The grab is gone with the menu: the next press reaches the control.
+    QTest::qWait(20);
+    click(other, QPoint(50, 30));
+    EXPECT_EQ(other->presses, 1);
+}
+
+TEST_F(MenuTest, OtherButtonsOutsideAreHeldBackAndTheMenuStays) {
+    Menu* m = open_menu();
+    ASSERT_NE(m, nullptr);
+    press(other, QPoint(50, 30), Qt::RightButton);
+    release(other, QPoint(50, 30), Qt::RightButton);
+    EXPECT_FALSE(m->closing());
+    EXPECT_EQ(other->presses, 0);
+}
+
+TEST_F(MenuTest, EscapeCloses) {
+    Menu* m = open_menu();
+    ASSERT_NE(m, nullptr);
+    key(&root, Qt::Key_Escape);
+    EXPECT_TRUE(m->closing());
+    EXPECT_TRUE(open_menus().empty());
+    EXPECT_EQ(commands, 0);
+}
+
+TEST_F(MenuTest, CloseFadesOutRisingAndThenDestroysTheWindow) {
+    QPointer<Menu> m = open_menu();
+    ASSERT_TRUE(m);
+    revealed(m);
+    const QPoint rest = m->pos();
+    m->close_popup();
+    // The grab goes at once; what stays on screen is the fading picture.
+    EXPECT_FALSE(m->isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    QPointer<QWidget> fade = m->fading();
+    ASSERT_TRUE(fade);
+    EXPECT_TRUE(fade->isVisible());
+    EXPECT_GT(m->opacity(), 0.9);
+    EXPECT_EQ(fade->pos(), rest);
+    EXPECT_EQ(fade->size(), m->size());
+    QTest::qWait(50);
+    if (m && fade) {
+        EXPECT_LT(m->opacity(), 1.0);
+        EXPECT_LE(fade->y(), rest.y());
+        EXPECT_GE(fade->y(), rest.y() - 7);
+    }
+    EXPECT_TRUE(wait_until([&] { return m.isNull() && fade.isNull(); }, 1000));
+}
+
+TEST_F(MenuTest, ClosingDuringTheRevealFadesFromFullOpacityWhereItStands) {
+    Menu* m = open_menu();
+    ASSERT_NE(m, nullptr);
+    const QPoint where = m->pos(); // still 7 px up
+    m->close_popup();
+    EXPECT_GT(m->opacity(), 0.9);
+    ASSERT_NE(m->fading(), nullptr);
+    EXPECT_EQ(m->fading()->pos(), where);
+}
+
+TEST_F(MenuTest, KeepsThePaletteItWasOpenedWith) {
+    Menu* m = open_menu();
+    ASSERT_NE(m, nullptr);
+    const qint64 before = m->photo().cacheKey();
+    select->theme(dark());
+    move(m, row_point(2)); // a repaint after the theme change
+    EXPECT_EQ(m->palette_at_open(), light());
+    EXPECT_NE(m->photo().cacheKey(), before);
+    EXPECT_EQ(at(m->photo(), 100, row_point(6).y()), qcolour(light()[Role::card]));
+    EXPECT_EQ(m->row(2).colour, qcolour(light()[Role::accent]));
+}
+
+// The picture: 'bg' (or see-through) corners, the card, the highlight and text in the rows.
+TEST_F(MenuTest, LooksRightInBothPalettes) {
+    for (const Palette* t : {&light(), &dark()}) {
+        select->theme(*t);
+        select->set_notes({{"4320p", NOT_HERE}});
+        Menu* m = open_menu();
+        ASSERT_NE(m, nullptr);
+        revealed(m);
+        const QImage shot = m->grab().toImage();
+        if (const char* dir = std::getenv("VORN_SHOT_DIR"))
+            shot.save(QDir(dir).filePath(t == &light() ? "menu-light.png" : "menu-dark.png"));
+        if (!popups_translucent()) {
+            EXPECT_EQ(at(shot, 0, 0), qcolour((*t)[Role::bg]));
+        }
+        EXPECT_TRUE(near(at(shot, m->width() / 2, 0), qcolour((*t)[Role::border]), 6));
+        EXPECT_TRUE(near(at(shot, 0, m->height() / 2), qcolour((*t)[Role::border]), 6));
+        EXPECT_EQ(at(shot, m->width() - 30, row_point(6).y()), qcolour((*t)[Role::card]));
+        EXPECT_EQ(at(shot, 8, row_point(4).y()), qcolour(mix((*t)[Role::card], (*t)[Role::accent], 0.14)));
+        // Some ink in the text of row 6 ("360p") and of the note of row 0.
+        bool ink = false, note = false;
+        for (int x = 18; x < 60; ++x)
+            for (int y = row_point(6).y() - 6; y < row_point(6).y() + 6; ++y)
+                ink = ink || at(shot, x, y) != qcolour((*t)[Role::card]);
+        for (int x = m->width() - 60; x < m->width() - 16; ++x)
+            for (int y = row_point(0).y() - 6; y < row_point(0).y() + 6; ++y)
+                note = note || at(shot, x, y) != qcolour((*t)[Role::card]);
+        EXPECT_TRUE(ink);
+        EXPECT_TRUE(note);
+        m->close_popup();
+        QTest::qWait(10);
+    }
+}
+
+namespace {
+
+// A pop-up whose close fails.
+struct FailingPopup : OpenPopup {
+    int calls = 0;
+    void close_popup() override {
+        ++calls;
+        throw std::runtime_error("gone");
+    }
+};
+
+} // namespace
+
+TEST_F(MenuTest, CloseAllMenusClosesEveryMemberEvenWhenOneFails) {
+    FailingPopup failing;
+    add_open_menu(&failing);
+    Menu* m = open_menu();
+    ASSERT_NE(m, nullptr);
+    QPointer<InfoPanel> panel;
+    show_info_panel(panel, &root, light(), other);
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(open_menus().size(), 3u);
+
+    close_all_menus();
+    EXPECT_EQ(failing.calls, 1);
+    EXPECT_TRUE(open_menus().empty());
+    EXPECT_TRUE(m->closing());
+    EXPECT_TRUE(panel->closing());
+    EXPECT_EQ(select->menu(), nullptr);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    close_all_menus(); // nothing left: nothing happens
+    EXPECT_EQ(failing.calls, 1);
+}

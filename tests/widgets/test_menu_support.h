@@ -1,0 +1,99 @@
+#pragma once
+// A stand-in main window for the pop-up tests: a shown top-level window with controls on it, driven with
+// real pointer and key events through the window system layer, the way a user's input arrives.
+#include <chrono>
+#include <functional>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include "app/palette.h"
+#include "widgets/popups.h"
+
+namespace vorn::test {
+
+inline const Palette& light() {
+    return THEMES.at("light");
+}
+inline const Palette& dark() {
+    return THEMES.at("dark");
+}
+
+inline bool wait_until(const std::function<bool()>& cond, int ms = 2000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!cond()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+// A plain control that counts what reaches it.
+class PressRecorder : public QWidget {
+public:
+    using QWidget::QWidget;
+    int presses = 0;
+    int releases = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        ++presses;
+        e->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        ++releases;
+        e->accept();
+    }
+};
+
+// Window-level input: QTest's widget overloads would hand the event straight to the widget and skip the
+// pop-up's pointer grab.
+inline QWindow* window_of(QWidget* w) {
+    return w->window()->windowHandle();
+}
+inline QPoint in_window(QWidget* w, QPoint local) {
+    return window_of(w)->mapFromGlobal(w->mapToGlobal(local));
+}
+inline void press(QWidget* w, QPoint local, Qt::MouseButton b = Qt::LeftButton) {
+    QTest::mousePress(window_of(w), b, Qt::NoModifier, in_window(w, local));
+}
+inline void release(QWidget* w, QPoint local, Qt::MouseButton b = Qt::LeftButton) {
+    QTest::mouseRelease(window_of(w), b, Qt::NoModifier, in_window(w, local));
+}
+inline void click(QWidget* w, QPoint local) {
+    press(w, local);
+    release(w, local);
+}
+inline void move(QWidget* w, QPoint local) {
+    QTest::mouseMove(window_of(w), in_window(w, local));
+}
+inline void key(QWidget* w, Qt::Key k) {
+    QTest::keyClick(window_of(w), k);
+}
+
+// Every test starts and ends with no pop-up open.
+class PopupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root.setWindowFlag(Qt::FramelessWindowHint);
+        root.setGeometry(40, 40, 720, 420);
+        root.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+    }
+    void TearDown() override {
+        close_all_menus();
+        QTest::qWait(130);
+        QApplication::processEvents();
+        EXPECT_TRUE(open_menus().empty());
+    }
+
+    QWidget root;
+};
+
+} // namespace vorn::test

@@ -1,0 +1,100 @@
+#include "widgets/infopanel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QPainter>
+#include <QScreen>
+
+#include "app/constants.h"
+#include "widgets/fonts.h"
+#include "widgets/shapes.h"
+
+namespace vorn {
+
+const std::array<InfoPanel::Line, 4> InfoPanel::LINES = {{
+    {"Paste a link, preview it, trim it to the part you want, and download it at the quality and codec "
+     "you pick.",
+     false},
+    {"This is not a downloader for any URL.", true},
+    {"Links are read through yt-dlp, which supports around 1800 media sites: YouTube, Vimeo, Twitch, "
+     "Reddit, TikTok, SoundCloud and many more.",
+     false},
+    {"A direct link to a file, like a .zip or a PDF, is not something it can take. If a link is not one "
+     "it can read, it says so instead of trying anyway.",
+     false},
+}};
+
+int info_panel_x(int anchor_left, int anchor_width, int screen_left, int screen_width) {
+    int x = anchor_left + anchor_width - InfoPanel::W;
+    x = std::min(x, screen_left + screen_width - InfoPanel::W - 8);
+    return std::max(x, screen_left + 8);
+}
+
+InfoLayout info_panel_layout(const std::vector<int>& block_heights) {
+    InfoLayout out;
+    int y = InfoPanel::PAD;
+    for (std::size_t i = 0; i < block_heights.size(); ++i) {
+        out.tops.push_back(y);
+        y += block_heights[i] + (i == 0 ? 10 : 9);
+    }
+    out.h = y - 9 + InfoPanel::PAD;
+    return out;
+}
+
+InfoPanel::InfoPanel(QWidget* owner, const Palette& t, QWidget* anchor) : Popup(owner, t, 6) {
+    const int wrap = W - 2 * PAD;
+    TextItem title;
+    title.text = QString::fromUtf8(APP_NAME);
+    title.font = ui_font("Segoe UI Semibold", 10);
+    title.colour = qcolour(t[Role::text]);
+    texts_.push_back(title);
+    const QFont body = ui_font("Segoe UI", 9);
+    for (const Line& l : LINES) {
+        TextItem line;
+        line.text = QString::fromUtf8(l.text);
+        line.font = body;
+        line.colour = qcolour(t[l.strong ? Role::text : Role::dim]);
+        texts_.push_back(line);
+    }
+
+    // Each block is measured as laid out, wrapped at 324 px, so the height follows the fonts at hand.
+    std::vector<int> heights;
+    for (TextItem& item : texts_) {
+        item.anchor = Qt::AlignLeft | Qt::AlignTop;
+        item.wrap = wrap;
+        heights.push_back(static_cast<int>(std::ceil(item.bounds().height())));
+    }
+    const InfoLayout layout = info_panel_layout(heights);
+    for (std::size_t i = 0; i < texts_.size(); ++i)
+        texts_[i].pos = QPointF(PAD, layout.tops[i]);
+    h_ = layout.h;
+    photo_ = layered(Look{ShapePart{0, 0, W, h_, 16, t[Role::card], t[Role::border], 1}});
+
+    int x = 0, y0 = 0;
+    if (anchor) {
+        const QPoint a = anchor->mapToGlobal(QPoint(0, 0));
+        const QScreen* screen = anchor->screen();
+        const QRect whole = screen ? screen->geometry() : QRect();
+        x = info_panel_x(a.x(), anchor->width(), whole.x(), whole.width());
+        y0 = a.y() + anchor->height() + 6;
+    }
+    open_at(x, y0, W, h_);
+}
+
+void InfoPanel::draw(QPainter& p) {
+    p.drawImage(0, 0, photo_);
+    for (const TextItem& t : texts_)
+        t.draw(p);
+}
+
+void show_info_panel(QPointer<InfoPanel>& panel, QWidget* owner, const Palette& t, QWidget* anchor) {
+    if (panel && !panel->closing()) {
+        panel->close_popup();
+        panel = nullptr;
+        return;
+    }
+    panel = new InfoPanel(owner, t, anchor);
+}
+
+} // namespace vorn

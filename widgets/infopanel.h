@@ -1,0 +1,61 @@
+#pragma once
+// InfoPanel: the small pop-up under the title bar's info button that says what the program does and,
+// with equal weight, which links it turns away. Built like the drop-down list: a frameless pop-up with a
+// rounded card, faded and slid in, closed by the next press or Escape, and a member of the open pop-up
+// set so that minimising the main window closes it too.
+#include <array>
+#include <vector>
+
+#include <QPointer>
+
+#include "widgets/popups.h"
+#include "widgets/surface.h"
+
+namespace vorn {
+
+// The panel's left edge: its right edge flush with the anchor's, then kept at least 8 px inside the
+// screen on the right and then on the left.
+int info_panel_x(int anchor_left, int anchor_width, int screen_left, int screen_width);
+
+// The text blocks' tops and the panel's height, from the measured heights of the title and the body
+// lines: 18 px margin at top and bottom, 10 px after the title, 9 px after each body line.
+struct InfoLayout {
+    std::vector<int> tops;
+    int h = 0;
+};
+InfoLayout info_panel_layout(const std::vector<int>& block_heights);
+
+class InfoPanel : public Popup {
+    Q_OBJECT
+public:
+    static constexpr int W = 360;
+    static constexpr int PAD = 18;
+    struct Line {
+        const char* text;
+        bool strong; // shown in 'text' rather than 'dim'
+    };
+    static const std::array<Line, 4> LINES;
+
+    // Builds, places and reveals the panel under anchor (the info button), holding the pointer grab.
+    InfoPanel(QWidget* owner, const Palette& t, QWidget* anchor);
+
+    int h() const { return h_; }
+    // The title, then the four lines, as placed on the panel.
+    const std::vector<TextItem>& texts() const { return texts_; }
+    const QImage& photo() const { return photo_; }
+
+protected:
+    void draw(QPainter& p) override;
+
+private:
+    int h_ = 0;
+    std::vector<TextItem> texts_;
+    QImage photo_;
+};
+
+// The info button's command: closes the panel that is showing, or else opens a fresh one and keeps it
+// in `panel`. A panel that has begun closing (by a press, Escape or the pop-up set being closed) counts
+// as gone, so a click while it fades out opens a new one.
+void show_info_panel(QPointer<InfoPanel>& panel, QWidget* owner, const Palette& t, QWidget* anchor);
+
+} // namespace vorn

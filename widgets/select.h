@@ -1,0 +1,90 @@
+#pragma once
+// Select: the rounded drop-down chooser. It shows the current value and a chevron; a press drops down a
+// Menu with one row per value, unavailable values greyed with their reason.
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QFont>
+#include <QPointF>
+#include <QPointer>
+
+#include "widgets/anim.h"
+#include "widgets/fonts.h"
+#include "widgets/surface.h"
+
+namespace vorn {
+
+class Menu;
+
+// The chevron of a w x h select at turn 0.0 (a V pointing down) to 1.0 (pointing up). It flips through a
+// flat line half-way rather than rotating.
+std::array<QPointF, 3> chevron_points(double w, double h, double turn);
+
+// Value -> reason, for the values that cannot be chosen at the moment.
+using Notes = std::map<std::string, std::string>;
+
+class Select : public Surface {
+    Q_OBJECT
+public:
+    Select(QWidget* parent, std::vector<std::string> values, std::function<void()> command = {},
+           int radius = 12, int height = 40, int width = 10, const QFont& font = ui_font("Segoe UI", 10));
+    ~Select() override;
+
+    const std::string& get() const { return value_; }
+    // Makes value current when it is one of the values, else keeps the current one; the label shows the
+    // current value either way. Never runs the command: this is how saved choices come back.
+    void set(const std::string& value);
+    // Replaces the unavailable values. The current value stays, even when it is now unavailable. Takes
+    // effect the next time the menu opens; nothing is repainted.
+    void set_notes(const Notes& notes = {});
+    // Drops the menu down, unless one is open for this select or the select has no palette yet.
+    void open();
+    // Turns the chevron towards open (up) or closed (down) over 180 ms.
+    void set_open(bool opened);
+
+    void restyle(const Palette& t) override;
+    void relayout(int w, int h) override;
+
+    const std::vector<std::string>& values() const { return values_; }
+    const Notes& notes() const { return notes_; }
+    const QFont& font() const { return font_; }
+    double lit() const { return lit_; }
+    double turn() const { return turn_; }
+    Menu* menu() const { return menu_.data(); }
+    const TextItem& label() const { return label_; }
+    // The chevron's three points and colour.
+    const std::array<QPointF, 3>& arrow() const { return arrow_; }
+    const QColor& arrow_colour() const { return arrow_colour_; }
+
+protected:
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void paint_items(QPainter& p) override;
+
+private:
+    friend class Menu;
+    void glow(double target);
+    void set_lit(double v);
+    void set_turn(double v);
+    void chose(const std::string& value);
+
+    std::vector<std::string> values_;
+    std::function<void()> cmd_;
+    QFont font_;
+    std::string value_;
+    double lit_ = 0.0;
+    double turn_ = 0.0;
+    QPointer<Menu> menu_;
+    Notes notes_;
+    Anim anim_;
+    Anim spin_;
+    TextItem label_;
+    std::array<QPointF, 3> arrow_{};
+    QColor arrow_colour_;
+};
+
+} // namespace vorn
