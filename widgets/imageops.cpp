@@ -120,9 +120,16 @@ QImage resample(const QImage& src, int w, int h, double support, double (*kernel
         }
     } else {
         const Taps tx = make_taps(sw, w, support, kernel);
+        const std::size_t row_bytes = static_cast<std::size_t>(sw) * nc;
         for (int y = 0; y < sh; ++y) {
             const uchar* s = src.constScanLine(y);
             float* m = &mid[static_cast<std::size_t>(y) * w * nc];
+            // Shapes drawn at SS times their size repeat the same row over most of their height.
+            if (y > 0 && std::memcmp(s, src.constScanLine(y - 1), row_bytes) == 0) {
+                std::memcpy(m, m - static_cast<std::ptrdiff_t>(w) * nc,
+                            static_cast<std::size_t>(w) * nc * sizeof(float));
+                continue;
+            }
             for (int i = 0; i < w; ++i) {
                 const float* wt = &tx.weights[static_cast<std::size_t>(i) * tx.width];
                 const uchar* p = s + static_cast<std::ptrdiff_t>(tx.first[i]) * nc;

@@ -1,0 +1,480 @@
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "app/palette.h"
+#include "widgets/button.h"
+#include "widgets/chip.h"
+#include "widgets/entry.h"
+#include "widgets/progress.h"
+#include "widgets/shapes.h"
+#include "widgets/surface.h"
+#include "widgets/toggle.h"
+
+using namespace vorn;
+
+namespace {
+
+const Palette& light() {
+    return THEMES.at("light");
+}
+
+QColor role(Role r, const Palette& t = light()) {
+    return qcolour(t[r]);
+}
+
+bool wait_until(const std::function<bool()>& cond, int ms = 2000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!cond() && std::chrono::steady_clock::now() < end)
+        QTest::qWait(5);
+    return cond();
+}
+
+QColor pixel(QWidget& w, int x, int y) {
+    return w.grab().toImage().pixelColor(x, y);
+}
+
+// A shown top-level window the controls live in, so that real mouse and focus events reach them.
+class Controls : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win.resize(800, 200);
+        win.move(0, 0);
+        win.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+        QTest::mouseMove(&win, QPoint(790, 190)); // park the pointer away from every control
+    }
+    template <typename W> W& place(W* w, int x, int y, int width, int height) {
+        w->setGeometry(x, y, width, height);
+        w->show();
+        return *w;
+    }
+    void away() { QTest::mouseMove(&win, QPoint(790, 190)); }
+
+    QWidget win;
+};
+
+} // namespace
+
+// --- Surface -------------------------------------------------------------------------------------------
+
+TEST_F(Controls, SurfaceIgnoresSizeChangesUntilThemedAndShowsItsBackground) {
+    auto& s = place(new Surface(&win, 12, 40, 10, Role::panel), 10, 10, 120, 40);
+    EXPECT_TRUE(s.photo().isNull());
+    s.resize(130, 40);
+    s.redraw();
+    EXPECT_TRUE(s.photo().isNull());
+
+    s.theme(light());
+    EXPECT_EQ(s.fill(), light()[Role::card]);
+    EXPECT_EQ(s.outline(), light()[Role::border]);
+    EXPECT_EQ(s.photo().cacheKey(),
+              surface(130, 40, 12, light()[Role::card], light()[Role::border], 1).cacheKey());
+    s.resize(90, 40);
+    EXPECT_EQ(s.photo().size(), QSize(90, 40));
+    // The transparent corner shows the colour of role `on`, the middle the fill.
+    EXPECT_EQ(pixel(s, 0, 0), role(Role::panel));
+    EXPECT_EQ(pixel(s, 45, 20), role(Role::card));
+}
+
+TEST_F(Controls, ThemedControlNotLaidOutRecoloursTextButShowsNoImage) {
+    auto& b = place(new Button(&win, "Load"), 10, 10, 1, 40);
+    b.theme(light());
+    EXPECT_TRUE(b.photo().isNull());
+    EXPECT_EQ(b.label().colour, role(Role::text));
+    b.theme(THEMES.at("dark"));
+    EXPECT_TRUE(b.photo().isNull());
+    EXPECT_EQ(b.label().colour, role(Role::text, THEMES.at("dark")));
+    b.resize(100, 40); // the first size change draws it
+    EXPECT_EQ(b.photo().size(), QSize(100, 40));
+}
+
+// --- Button --------------------------------------------------------------------------------------------
+
+TEST_F(Controls, ButtonLooksByKindAndState) {
+    const Palette& t = light();
+    struct Case {
+        std::string kind;
+        QColor rest, pressed;
+    };
+    const Case cases[] = {
+        {"primary", role(Role::accent), role(Role::accentdark)},
+        {"ghost", role(Role::bg), qcolour(mix(t[Role::bg], t[Role::accent], 0.24))},
+        {"soft", role(Role::card), qcolour(mix(t[Role::card], t[Role::accent], 0.22))},
+        {"anything else", role(Role::card), qcolour(mix(t[Role::card], t[Role::accent], 0.22))},
+    };
+    for (const auto& c : cases) {
+        auto* b = new Button(&win, "Go", {}, c.kind);
+        place(b, 10, 10, 120, 40);
+        b->theme(t);
+        EXPECT_EQ(pixel(*b, 5, 20), c.rest) << c.kind;
+        QTest::mousePress(b, Qt::LeftButton, {}, QPoint(60, 20));
+        EXPECT_TRUE(b->down());
+        EXPECT_EQ(pixel(*b, 5, 20), c.pressed) << c.kind;
+        QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(60, 20));
+        b->set_enabled(false);
+        EXPECT_EQ(pixel(*b, 5, 20), role(Role::track)) << c.kind;
+        EXPECT_EQ(b->label().colour, role(Role::faint)) << c.kind;
+        delete b;
+        away();
+    }
+    // A ghost button at rest is its caption alone: no outline either.
+    Button ghost(&win, "Info", {}, "ghost");
+    ghost.setGeometry(10, 60, 120, 40);
+    ghost.theme(t);
+    EXPECT_TRUE(ghost.outline().empty());
+    EXPECT_EQ(pixel(ghost, 0, 20), role(Role::bg));
+}
+
+TEST_F(Controls, ButtonClickCompletesOnlyOnReleaseInsideEdgesIncluded) {
+    int clicks = 0;
+    auto& b = place(new Button(&win, "Go", [&] { ++clicks; }), 10, 10, 120, 40);
+    b.theme(light());
+    struct Case {
+        QPoint release;
+        bool clicks;
+    };
+    const Case cases[] = {{{60, 20}, true},  {{120, 40}, true}, {{0, 0}, true},    {{121, 40}, false},
+                          {{60, 41}, false}, {{-1, 20}, false}, {{300, 20}, false}};
+    for (const auto& c : cases) {
+        const int before = clicks;
+        QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(60, 20));
+        EXPECT_EQ(clicks, before); // nothing runs on the press
+        QTest::mouseRelease(&b, Qt::LeftButton, {}, c.release);
+        EXPECT_FALSE(b.down());
+        EXPECT_EQ(clicks - before, c.clicks ? 1 : 0) << c.release.x() << "," << c.release.y();
+    }
+}
+
+TEST_F(Controls, ButtonDisabledIgnoresThePointer) {
+    int clicks = 0;
+    auto& b = place(new Button(&win, "Go", [&] { ++clicks; }), 10, 10, 120, 40);
+    b.theme(light());
+
+    // Disabled during a press: the release that follows does nothing.
+    QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(60, 20));
+    b.configure({.state = "disabled"});
+    EXPECT_FALSE(b.down());
+    EXPECT_EQ(b.lit(), 0.0);
+    QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(60, 20));
+    EXPECT_EQ(clicks, 0);
+
+    // Entering, pressing and releasing on a disabled button change nothing.
+    away();
+    QTest::mouseMove(&b, QPoint(30, 20));
+    QTest::qWait(60);
+    EXPECT_EQ(b.lit(), 0.0);
+    QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(30, 20));
+    EXPECT_FALSE(b.down());
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(b.cursor().shape(), Qt::ArrowCursor);
+
+    // Re-enabled under a resting pointer it stays at rest.
+    b.configure({.state = "normal"});
+    QTest::qWait(60);
+    EXPECT_EQ(b.lit(), 0.0);
+    EXPECT_EQ(b.cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(30, 20));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Controls, ButtonConfigure) {
+    auto& b = place(new Button(&win, "Download"), 10, 10, 120, 40);
+    b.theme(light());
+    struct Case {
+        std::string state;
+        bool enabled;
+    };
+    for (const auto& c : {Case{"disabled", false}, Case{"normal", true}, Case{"disabled", false},
+                          Case{"active", true}, Case{"disabled", false}, Case{"", true}}) {
+        b.config({.state = c.state});
+        EXPECT_EQ(b.enabled(), c.enabled) << c.state;
+    }
+    // The caption changes without a new background.
+    const qint64 photo = b.photo().cacheKey();
+    b.configure({.text = QString("Downloading")});
+    EXPECT_EQ(b.label().text, "Downloading");
+    EXPECT_EQ(b.photo().cacheKey(), photo);
+    EXPECT_TRUE(b.enabled());
+    // Canvas options alone go to the canvas.
+    b.configure({.canvas = {.height = 30, .cursor = Qt::CrossCursor}});
+    EXPECT_EQ(b.sizeHint().height(), 30);
+    EXPECT_EQ(b.height(), 30);
+    EXPECT_EQ(b.photo().size(), QSize(120, 30));
+    EXPECT_EQ(b.cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(b.label().text, "Downloading");
+}
+
+TEST_F(Controls, ButtonCaptionSitsOnePixelLowerWhilePressed) {
+    auto& b = place(new Button(&win, "Load", {}, "primary"), 10, 10, 120, 40);
+    b.theme(light());
+    // The caption is the only white ink on a primary button: find its top row in the picture.
+    auto caption_top = [&] {
+        const QImage im = b.grab().toImage();
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 20; x < 100; ++x)
+                if (im.pixelColor(x, y).red() > 150)
+                    return y;
+        return -1;
+    };
+    const int rest = caption_top();
+    const double rest_y = b.label().pos.y();
+    ASSERT_GT(rest, 0);
+    QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(60, 20));
+    EXPECT_EQ(caption_top(), rest + 1);
+    EXPECT_EQ(b.label().pos.y(), rest_y + 1);
+    QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(300, 20));
+    EXPECT_EQ(caption_top(), rest);
+}
+
+TEST_F(Controls, ButtonGlowsOnHover) {
+    auto& b = place(new Button(&win, "Go"), 10, 10, 120, 40);
+    b.theme(light());
+    QTest::mouseMove(&b, QPoint(60, 20));
+    EXPECT_TRUE(wait_until([&] { return b.lit() == 1.0; }));
+    EXPECT_EQ(b.label().colour, role(Role::accent));
+    EXPECT_EQ(b.outline(), mix(light()[Role::border], light()[Role::accent], 0.45));
+    away();
+    EXPECT_TRUE(wait_until([&] { return b.lit() == 0.0; }));
+    EXPECT_EQ(b.label().colour, role(Role::text));
+}
+
+// --- Entry ---------------------------------------------------------------------------------------------
+
+TEST_F(Controls, EntryPressOnTheMarginFocusesTheFieldAndGlows) {
+    win.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+    auto& e = place(new Entry(&win), 10, 10, 300, 40);
+    auto& other = place(new QLineEdit(&win), 10, 100, 100, 30);
+    e.theme(light());
+    EXPECT_EQ(e.outline(), light()[Role::border]);
+
+    QTest::mouseClick(&e, Qt::LeftButton, {}, QPoint(4, 20)); // left of the inner field
+    EXPECT_TRUE(e.field()->hasFocus());
+    EXPECT_TRUE(wait_until([&] { return e.lit() == 1.0; }));
+    EXPECT_EQ(e.outline(), light()[Role::accent]);
+    // The insertion cursor is drawn in the accent colour.
+    const QImage f = e.field()->grab().toImage();
+    bool accent = false;
+    for (int y = 0; y < f.height(); ++y)
+        for (int x = 0; x < f.width(); ++x)
+            accent |= f.pixelColor(x, y) == role(Role::accent);
+    EXPECT_TRUE(accent);
+
+    other.setFocus();
+    EXPECT_TRUE(wait_until([&] { return e.lit() == 0.0; }));
+    EXPECT_EQ(e.outline(), light()[Role::border]);
+}
+
+TEST_F(Controls, EntryPlacesAndColoursItsField) {
+    auto& e = place(new Entry(&win, 12, 40, 10, 15), 10, 10, 300, 40);
+    e.theme(light());
+    EXPECT_EQ(e.field()->x(), 15);
+    EXPECT_EQ(e.field()->width(), 270);
+    EXPECT_NEAR(e.field()->geometry().center().y(), 20, 1);
+    e.resize(30, 40); // narrower than 2 x pad + 10
+    EXPECT_EQ(e.field()->width(), 10);
+
+    const QPalette pal = e.field()->palette();
+    EXPECT_EQ(pal.color(QPalette::Base), role(Role::card));
+    EXPECT_EQ(pal.color(QPalette::Text), role(Role::text));
+    EXPECT_EQ(pal.color(QPalette::Highlight), qcolour(mix(light()[Role::card], light()[Role::accent], 0.3)));
+    EXPECT_EQ(pal.color(QPalette::HighlightedText), role(Role::text));
+    EXPECT_FALSE(e.field()->hasFrame());
+}
+
+TEST_F(Controls, EntryTextOperations) {
+    Entry e(&win);
+    e.insert(0, "world");
+    e.insert(0, "hello ");
+    e.insert(Entry::END, "!");
+    EXPECT_EQ(e.get(), "hello world!");
+    e.erase(5);
+    EXPECT_EQ(e.get(), "helloworld!");
+    e.erase(5, 10);
+    EXPECT_EQ(e.get(), "hello!");
+    e.erase(0, Entry::END);
+    EXPECT_EQ(e.get(), "");
+    e.erase(3); // nothing there: nothing happens
+    EXPECT_EQ(e.get(), "");
+}
+
+// --- Chip ----------------------------------------------------------------------------------------------
+
+TEST_F(Controls, ChipTextChangesWithoutANewBackground) {
+    auto& c = place(new Chip(&win), 10, 10, 300, 38);
+    c.theme(light());
+    const qint64 photo = c.photo().cacheKey();
+    c.set_text("About 120 MB");
+    EXPECT_EQ(c.text(), "About 120 MB");
+    EXPECT_EQ(c.photo().cacheKey(), photo);
+    EXPECT_EQ(c.label().colour, role(Role::accent));
+    EXPECT_EQ(c.label().bounds().left(), 15);
+    EXPECT_NEAR(c.label().bounds().center().y(), 19, 1);
+    EXPECT_EQ(pixel(c, 280, 19), qcolour(mix(light()[Role::card], light()[Role::accent], 0.1)));
+    EXPECT_EQ(c.outline(), mix(light()[Role::border], light()[Role::accent], 0.35));
+}
+
+// --- Toggle --------------------------------------------------------------------------------------------
+
+TEST(Toggle, KnobPositionRoundsHalvesToEven) {
+    struct Case {
+        double p;
+        int x;
+    };
+    for (const auto& c : {Case{0.0, 3}, Case{1.0, 23}, Case{0.5, 13}, Case{0.125, 6}, Case{0.375, 10},
+                          Case{0.625, 16}, Case{0.875, 20}})
+        EXPECT_EQ(Toggle::knob_at(c.p), c.x) << c.p;
+}
+
+TEST_F(Controls, TogglePressAnywhereFlipsAndRunsTheCommandAfterTheVariable) {
+    auto var = std::make_shared<bool>(false);
+    std::vector<bool> seen;
+    Toggle* tg = nullptr;
+    tg = new Toggle(&win, "Audio only (no video)", var, [&] { seen.push_back(tg->value()); });
+    place(tg, 10, 10, 260, Toggle::H);
+    tg->theme(light());
+    EXPECT_EQ(tg->label().colour, role(Role::dim));
+    for (QPoint at : {QPoint(10, 13), QPoint(80, 13), QPoint(250, 20)}) {
+        const bool before = *var;
+        QTest::mousePress(tg, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(tg, Qt::LeftButton, {}, at);
+        EXPECT_EQ(*var, !before) << at.x();
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back(), *var); // the command saw the new value
+    }
+    EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(Controls, ToggleFlippedTwiceQuicklyTurnsBackFromWhereTheKnobIs) {
+    auto var = std::make_shared<bool>(false);
+    int runs = 0;
+    auto& tg = place(new Toggle(&win, "x", var, [&] { ++runs; }), 10, 10, 200, Toggle::H);
+    tg.theme(light());
+    tg.flip();
+    ASSERT_TRUE(wait_until([&] { return tg.p() > 0.2; }));
+    ASSERT_LT(tg.p(), 1.0);
+    const double mid = tg.p();
+    tg.flip();
+    EXPECT_NEAR(tg.p(), mid, 0.05); // no jump: the slide back starts where the knob stands
+    EXPECT_FALSE(*var);
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(wait_until([&] { return tg.p() == 0.0; }));
+    EXPECT_EQ(tg.knob_x(), 3);
+}
+
+TEST_F(Controls, ToggleBuiltOnShowsTheKnobRightAtOnce) {
+    auto& tg = place(new Toggle(&win, "x", std::make_shared<bool>(true)), 10, 10, 200, Toggle::H);
+    EXPECT_EQ(tg.p(), 1.0);
+    tg.theme(light());
+    const QImage& im = tg.photo();
+    ASSERT_EQ(im.size(), QSize(46, 26));
+    EXPECT_EQ(tg.knob_x(), 23);
+    EXPECT_EQ(im.pixelColor(33, 13), role(Role::btntext)); // the knob's centre
+    EXPECT_EQ(im.pixelColor(8, 13), role(Role::accent));   // the track, on
+    EXPECT_EQ(tg.label().colour, role(Role::text));
+
+    auto& off = place(new Toggle(&win, "y", std::make_shared<bool>(false)), 10, 50, 200, Toggle::H);
+    off.theme(light());
+    EXPECT_EQ(off.photo().pixelColor(13, 13), role(Role::btntext));
+    EXPECT_EQ(off.photo().pixelColor(38, 13), role(Role::track));
+}
+
+TEST_F(Controls, ToggleHoverTintsTrackAndCaption) {
+    auto& tg = place(new Toggle(&win, "x", nullptr), 10, 10, 200, Toggle::H);
+    tg.theme(light());
+    QTest::mouseMove(&tg, QPoint(100, 13));
+    EXPECT_TRUE(wait_until([&] { return tg.lit() == 1.0; }));
+    EXPECT_EQ(tg.label().colour, role(Role::text));
+    EXPECT_EQ(tg.photo().pixelColor(38, 13), qcolour(mix(light()[Role::track], light()[Role::accent], 0.18)));
+    away();
+    EXPECT_TRUE(wait_until([&] { return tg.lit() == 0.0; }));
+    EXPECT_EQ(tg.label().colour, role(Role::dim));
+}
+
+// --- Progress ------------------------------------------------------------------------------------------
+
+TEST(Progress, FillWidthRoundsHalvesToEvenThenDownToEven) {
+    struct Case {
+        int w;
+        double pct;
+        int fw;
+    };
+    for (const auto& c : {Case{676, 1, 6}, Case{676, 1.5, 10}, Case{676, 50, 338}, Case{100, 12.5, 12},
+                          Case{100, 13.5, 14}, Case{100, 11.5, 12}, Case{100, 100, 100}, Case{677, 100, 676}})
+        EXPECT_EQ(Progress::fill_width(c.w, c.pct), c.fw) << c.w << " " << c.pct;
+}
+
+TEST_F(Controls, ProgressDrawsAPillOnlyOnceItIsAsWideAsTheBarIsHigh) {
+    auto& bar = place(new Progress(&win), 10, 10, 676, 10);
+    bar.theme(light());
+    const QColor track = role(Role::track), accent = role(Role::accent);
+    struct Case {
+        double pct;
+        int last_fill; // rightmost column in the fill's middle row that is accent, -1 for none
+    };
+    for (const auto& c : {Case{1, -1}, Case{1.5, 9}, Case{50, 337}}) {
+        bar.set(0);
+        bar.set(c.pct);
+        ASSERT_TRUE(wait_until([&] { return bar.shown() == c.pct; }));
+        const QImage& im = bar.photo();
+        ASSERT_EQ(im.size(), QSize(676, 10));
+        int last = -1;
+        for (int x = 0; x < 676; ++x)
+            if (im.pixelColor(x, 5) == accent)
+                last = x;
+        // The fill's rounded end is soft: allow its last pixel to be a blend.
+        EXPECT_NEAR(last, c.last_fill, c.last_fill < 0 ? 0 : 1) << c.pct;
+        EXPECT_EQ(im.pixelColor(500, 5), track) << c.pct;
+    }
+}
+
+TEST_F(Controls, ProgressClampsEasesUpAndDropsAtOnce) {
+    auto& bar = place(new Progress(&win), 10, 10, 400, 10);
+    bar.theme(light());
+    bar.set(-5);
+    EXPECT_EQ(bar.shown(), 0.0);
+    bar.set(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(bar.shown(), 0.0);
+
+    bar.set(150);
+    EXPECT_LT(bar.shown(), 100.0); // a rise eases
+    EXPECT_TRUE(wait_until([&] { return bar.shown() == 100.0; }));
+
+    bar.set(5); // a drop is drawn at once
+    EXPECT_EQ(bar.shown(), 5.0);
+    bar.set(80);
+    ASSERT_TRUE(wait_until([&] { return bar.shown() > 20.0; }));
+    ASSERT_LT(bar.shown(), 80.0);
+    bar.set(10); // a drop during a rise stops the ease
+    EXPECT_EQ(bar.shown(), 10.0);
+    QTest::qWait(320);
+    EXPECT_EQ(bar.shown(), 10.0);
+
+    bar.set(60);
+    ASSERT_TRUE(wait_until([&] { return bar.shown() > 35.0; }));
+    const double mid = bar.shown();
+    ASSERT_LT(mid, 60.0);
+    bar.set(mid); // the value already drawn: the ease stops there
+    QTest::qWait(320);
+    EXPECT_EQ(bar.shown(), mid);
+}
+
+TEST_F(Controls, ProgressNotLaidOutDrawsNothingUntilItsFirstSizeChange) {
+    auto& bar = place(new Progress(&win), 10, 10, 1, 10);
+    bar.theme(light());
+    EXPECT_TRUE(bar.photo().isNull());
+    bar.resize(300, 10);
+    EXPECT_EQ(bar.photo().size(), QSize(300, 10));
+}
