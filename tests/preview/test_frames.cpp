@@ -364,6 +364,12 @@ TEST_F(Frames, APosterIsFittedOnTheCallersThreadAndReplacesAFrame) {
     EXPECT_EQ(screen.src().pixelColor(10, 100), QColor(200, 30, 30));
     EXPECT_EQ(screen.src().pixelColor(390, 100), QColor(30, 200, 30));
     EXPECT_EQ(screen.note(), "");
+
+    // "Whole video" asks for 0 s: the first tile replaces the poster once its sheet is in.
+    frames->want_frame(0);
+    EXPECT_EQ(screen.src().pixelColor(10, 100), QColor(200, 30, 30));
+    settle();
+    expect_uniform(screen.src(), tile_colour(0, 0), "frame at 0 s");
 }
 
 TEST_F(Frames, APosterThatFailsShowsNothing) {
