@@ -1,0 +1,167 @@
+#include "engine/estimate.h"
+
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include <QTemporaryDir>
+
+#include "app/timefmt.h"
+#include "engine/format.h"
+#include "engine/runner.h"
+#include "engine/text.h"
+
+namespace vorn {
+
+using nlohmann::json;
+
+namespace {
+
+bool has_codec(const json& f, const char* key) {
+    const std::string c = text_field(f, key);
+    return !c.empty() && c != "none";
+}
+
+// The record of the loaded list with this format id, so the estimate reads exactly the fields loading
+// fetched; the engine's printed copy serves when the id is not in the list.
+json loaded_record(const json& formats, const json& printed) {
+    const std::string id = text_field(printed, "format_id");
+    if (!id.empty() && formats.is_array())
+        for (const json& f : formats)
+            if (text_field(f, "format_id") == id)
+                return f;
+    return printed;
+}
+
+std::string mb_text(double mb) {
+    char buf[64];
+    // printf rounds the exact binary value to nearest, a tie going to the even digit.
+    std::snprintf(buf, sizeof buf, mb < 100 ? "%.1f" : "%.0f", mb);
+    return buf;
+}
+
+constexpr double MB = 1048576.0;
+
+} // namespace
+
+Streams split_streams(const json& picked) {
+    Streams s;
+    if (!picked.is_array())
+        return s;
+    std::size_t video_at = picked.size();
+    for (std::size_t i = 0; i < picked.size(); ++i)
+        if (has_codec(picked[i], "vcodec")) {
+            s.video = picked[i];
+            video_at = i;
+            break;
+        }
+    for (std::size_t i = 0; i < picked.size(); ++i)
+        if (i != video_at && has_codec(picked[i], "acodec")) {
+            s.audio = picked[i];
+            break;
+        }
+    return s;
+}
+
+Streams select_streams(const json& info, const std::string& spec) {
+    const json* formats = info.is_object() && info.contains("formats") ? &info["formats"] : nullptr;
+    if (!formats || !formats->is_array() || formats->empty())
+        return {};
+
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        throw EngineError("no temporary folder for the format list: " + dir.errorString().toStdString());
+    const std::string file = dir.filePath("info.json").toStdString();
+    {
+        json copy = info;
+        // The selection made when the info was read is not the one asked about now.
+        copy.erase("requested_formats");
+        copy.erase("requested_downloads");
+        std::ofstream out(utf8_path(file), std::ios::binary);
+        out << copy.dump(-1, ' ', false, json::error_handler_t::replace);
+        if (!out)
+            throw EngineError("the format list could not be written to " + file);
+    }
+
+    std::vector<std::string> lines;
+    const EngineOutput r = run_engine({"--load-info-json", file, "-f", spec, "--simulate", "--quiet",
+                                       "--no-warnings", "-O", "%(.{format_id,height,vcodec,acodec})j", "-O",
+                                       "%(requested_formats.:.{format_id,height,vcodec,acodec})j"},
+                                      std::nullopt, [&](std::string_view l) { lines.emplace_back(l); });
+    if (r.crashed || r.exit_code != 0) {
+        const std::string msg = engine_message(r.err, r.exit_code, r.crashed);
+        if (msg.find("Requested format is not available") != std::string::npos)
+            return {};
+        throw EngineError(msg);
+    }
+    if (lines.size() < 2)
+        throw EngineError("yt-dlp gave no format selection");
+    const json pick = json::parse(lines[0], nullptr, false);
+    const json requested = json::parse(lines[1], nullptr, false);
+    if (!pick.is_object())
+        throw EngineError("yt-dlp gave a format selection that could not be read");
+
+    json picked = json::array();
+    if (requested.is_array() && !requested.empty()) {
+        for (const json& f : requested)
+            picked.push_back(loaded_record(*formats, f));
+    } else {
+        picked.push_back(loaded_record(*formats, pick));
+    }
+    return split_streams(picked);
+}
+
+std::string estimate_text(const Streams& s, double duration, std::optional<std::pair<int, int>> rng,
+                          bool audio_only, std::string_view abitrate) {
+    std::vector<const json*> parts;
+    if (!s.video.is_null())
+        parts.push_back(&s.video);
+    if (!s.audio.is_null())
+        parts.push_back(&s.audio);
+    const double secs = rng ? rng->second - rng->first : duration;
+    // A negative length can only come from a bad range; it has no size either.
+    if (parts.empty() || !(secs > 0))
+        return ESTIMATE_UNAVAILABLE;
+
+    bool all_sized = true;
+    double bytes = 0;
+    for (const json* p : parts) {
+        double size = num_field(*p, "filesize");
+        if (size == 0)
+            size = num_field(*p, "filesize_approx");
+        all_sized = all_sized && size != 0;
+        bytes += size;
+    }
+    double mb = 0;
+    if (!rng && all_sized) {
+        mb = bytes / MB;
+    } else {
+        double kbps = 0;
+        for (const json* p : parts) {
+            double k = num_field(*p, "tbr");
+            if (k == 0)
+                k = num_field(*p, "abr");
+            kbps += k;
+        }
+        if (kbps == 0)
+            return ESTIMATE_UNAVAILABLE;
+        mb = kbps * 1000 * secs / 8 / MB;
+    }
+    if (audio_only && abitrate != BEST_AVAILABLE) {
+        if (auto q = abitrate_kbps(abitrate))
+            mb = *q * 1000.0 * secs / 8 / MB;
+    }
+
+    std::string what = "?";
+    if (audio_only)
+        what = "audio only";
+    else if (const double h = num_field(s.video, "height"); h != 0)
+        what = std::to_string(static_cast<long long>(h)) + "p";
+
+    if (rng)
+        return "Download size: roughly " + mb_text(mb) + " MB     (" + what + ", " + fmt_time(secs) +
+               " section)";
+    return "Download size: ~" + mb_text(mb) + " MB     (" + what + ", whole video)";
+}
+
+} // namespace vorn

@@ -1,0 +1,57 @@
+#pragma once
+// The four choice boxes, their translation into one format selector of the engine's selector language,
+// and the plain values a download job receives.
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace vorn {
+
+inline constexpr std::array<const char*, 9> QUALITIES = {"144p",  "240p",  "360p",  "480p", "720p",
+                                                         "1080p", "1440p", "2160p", "4320p"};
+inline constexpr std::array<const char*, 4> VCODECS = {"H.264 (most compatible)", "VP9", "AV1",
+                                                       "Any (best available)"};
+inline constexpr std::array<const char*, 6> ABITRATES = {"96 kbps",  "128 kbps", "192 kbps",
+                                                         "256 kbps", "320 kbps", "Best available"};
+inline constexpr std::array<const char*, 4> ACODECS = {"AAC (most compatible)", "Opus (best quality)", "MP3",
+                                                       "Any (best available)"};
+
+inline constexpr const char* BEST_AVAILABLE = "Best available";
+
+// Codec entry -> selector filter; entries without a filter map to "".
+std::string_view VCODEC_SEL(std::string_view vcodec);
+std::string_view ACODEC_SEL(std::string_view acodec);
+
+// "1080p" -> 1080: the number before the entry's first "p" (0 when there is none).
+int quality_height(std::string_view quality);
+
+// "128 kbps" -> 128: the number before the first space; nothing for "Best available" or a text without
+// a leading number.
+std::optional<int> abitrate_kbps(std::string_view abitrate);
+
+// The selector for these choices: alternatives from the most specific to the least, joined by "/",
+// so a wish the site cannot meet falls back instead of failing. Pure.
+std::string build_format(int height, std::string_view vcodec, std::string_view acodec,
+                         std::string_view abitrate, bool audio_only);
+
+struct DownloadOptions {
+    int height = 1080;
+    std::string vcodec = VCODECS[0];
+    std::string acodec = ACODECS[0];
+    std::string abitrate = BEST_AVAILABLE;
+    bool audio_only = false;
+    std::string outdir;                     // UTF-8 text; never empty when made by download_options
+    std::optional<std::pair<int, int>> rng; // whole seconds (start, end); nothing for the whole video
+};
+
+// The options for the controls' values: the quality entry's height, the folder text trimmed, and
+// default_outdir when the trimmed folder text is empty.
+DownloadOptions download_options(std::string_view quality, std::string_view vcodec, std::string_view acodec,
+                                 std::string_view abitrate, bool audio_only, std::string_view folder_text,
+                                 std::optional<std::pair<int, int>> rng,
+                                 const std::filesystem::path& default_outdir);
+
+} // namespace vorn

@@ -1,0 +1,233 @@
+#include "engine/job.h"
+
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+
+#include "app/timefmt.h"
+#include "engine/runner.h"
+#include "engine/text.h"
+
+namespace vorn {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// yt-dlp prints our records on stdout behind these marks; nothing else it prints starts with them.
+constexpr std::string_view PROGRESS_MARK = "vorn:progress ";
+constexpr std::string_view SAVED_MARK = "vorn:saved ";
+// ffmpeg's own progress during a section download (it re-encodes and yt-dlp reports nothing meanwhile).
+constexpr std::string_view FFMPEG_TIME = "out_time_us=";
+
+bool starts_with(std::string_view s, std::string_view p) {
+    return s.substr(0, p.size()) == p;
+}
+
+void say(const JobSink& sink, const std::string& text, const char* kind) {
+    if (sink.status)
+        sink.status(text, kind);
+}
+
+// Enables the button when the job ends, whichever way it ends.
+struct EnableOnExit {
+    const JobSink& sink;
+    ~EnableOnExit() {
+        if (sink.enable_button)
+            sink.enable_button();
+    }
+};
+
+std::string failed(const std::string& message) {
+    return "Failed: " + first_code_points(message, 160);
+}
+
+std::string codec_head(const json& saved, const char* key) {
+    const std::string c = text_field(saved, key);
+    if (c.empty())
+        return "?";
+    return c.substr(0, c.find('.'));
+}
+
+// A "downloading" report made from ffmpeg's position in the section, so the bar moves during the cut.
+json section_event(std::string_view value, const std::pair<int, int>& rng) {
+    long long us = 0;
+    try {
+        us = std::stoll(std::string(value));
+    } catch (...) {
+        return nullptr; // "N/A" before the first frame
+    }
+    const double total = (rng.second - rng.first) * 1e6;
+    if (total <= 0 || us < 0)
+        return nullptr;
+    const double done = std::min<double>(static_cast<double>(us), total);
+    char pct[32];
+    std::snprintf(pct, sizeof pct, "%5.1f%%", done * 100 / total);
+    return {
+        {"status", "downloading"}, {"downloaded_bytes", done}, {"total_bytes", total}, {"_percent_str", pct}};
+}
+
+} // namespace
+
+std::string audio_codec(std::string_view acodec) {
+    if (acodec == "MP3")
+        return "mp3";
+    if (acodec == "Opus (best quality)")
+        return "opus";
+    if (acodec == "AAC (most compatible)")
+        return "m4a";
+    return "best";
+}
+
+std::string name_template(const DownloadOptions& o) {
+    std::string t = "%(title)s";
+    if (o.rng)
+        t += "_" + std::to_string(o.rng->first) + "-" + std::to_string(o.rng->second) + "s";
+    return t + ".%(ext)s";
+}
+
+std::vector<std::string> download_args(const DownloadOptions& o, const fs::path& ffmpeg_dir) {
+    std::vector<std::string> a = {"-f", build_format(o.height, o.vcodec, o.acodec, o.abitrate, o.audio_only),
+                                  // The folder goes through -P: a "%" in it would expand inside -o.
+                                  "-P", o.outdir, "-o", name_template(o), "--no-playlist", "--quiet",
+                                  "--no-warnings", "--newline", "--progress", "--progress-template",
+                                  "download:" + std::string(PROGRESS_MARK) + "%(progress)j", "--retries", "4",
+                                  "--fragment-retries", "4",
+                                  // A missing fragment would otherwise leave a silent gap in the file.
+                                  "--abort-on-unavailable-fragment", "--no-mtime"};
+#ifdef _WIN32
+    // Elsewhere yt-dlp would also rewrite the chosen folder's own name; the title is made safe for
+    // Windows on every platform anyway.
+    a.push_back("--windows-filenames");
+#endif
+    if (!ffmpeg_dir.empty()) {
+        a.push_back("--ffmpeg-location");
+        a.push_back(path_text(ffmpeg_dir));
+    }
+    if (o.rng) {
+        a.insert(a.end(),
+                 {"--download-sections",
+                  "*" + std::to_string(o.rng->first) + "-" + std::to_string(o.rng->second),
+                  "--force-keyframes-at-cuts", "--downloader-args", "ffmpeg_o:-progress pipe:1 -nostats"});
+    }
+    if (o.audio_only) {
+        a.insert(a.end(), {"-x", "--audio-format", audio_codec(o.acodec)});
+        if (auto kbps = abitrate_kbps(o.abitrate))
+            a.insert(a.end(), {"--audio-quality", std::to_string(*kbps) + "K"});
+    } else {
+        a.insert(a.end(), {"--merge-output-format", "mp4"});
+    }
+    a.insert(a.end(), {"--print",
+                       "after_move:" + std::string(SAVED_MARK) + "%(.{filepath,height,vcodec,acodec,ext})j"});
+    return a;
+}
+
+void hook(const json& d, const JobSink& sink) {
+    const std::string status = text_field(d, "status");
+    if (status == "downloading") {
+        double total = num_field(d, "total_bytes");
+        if (total == 0)
+            total = num_field(d, "total_bytes_estimate");
+        const double done = num_field(d, "downloaded_bytes");
+        if (total != 0 && sink.progress)
+            sink.progress(done * 100 / total);
+        say(sink, "Downloading... " + std::string(trim(text_field(d, "_percent_str"))), "dim");
+    } else if (status == "finished") {
+        if (sink.progress)
+            sink.progress(100);
+        say(sink, "Merging / converting...", "dim");
+    }
+}
+
+std::string result_line(const json& saved, const DownloadOptions& o) {
+    const int height = static_cast<int>(num_field(saved, "height"));
+    const std::string res = height > 0 ? std::to_string(height) + "p" : "?";
+    if (o.rng) {
+        return "Done - " + (o.audio_only ? std::string("audio") : res) + " cut " + fmt_time(o.rng->first) +
+               "-" + fmt_time(o.rng->second) + ", re-encoded for an exact cut";
+    }
+    if (o.audio_only)
+        return "Done - audio saved to " + o.outdir;
+    std::string note;
+    if (height > 0 && height < o.height)
+        note = "   (" + std::to_string(height) + "p was the highest available for this codec)";
+    return "Done - " + res + "   video: " + codec_head(saved, "vcodec") +
+           "   audio: " + codec_head(saved, "acodec") + note;
+}
+
+void run(const std::string& url, const DownloadOptions& o, const JobSink& sink) {
+    run(url, o, sink, FfmpegConfig{});
+}
+
+void run(const std::string& url, const DownloadOptions& o, const JobSink& sink, const FfmpegConfig& cfg) {
+    EnableOnExit enable{sink};
+    try {
+        if (!find_engine()) {
+            say(sink, ENGINE_MISSING_MESSAGE, "bad");
+            return;
+        }
+
+        std::error_code ec;
+        const fs::path outdir = utf8_path(o.outdir);
+        if (o.outdir.empty()) {
+            say(sink, failed("no folder to save into"), "bad");
+            return;
+        }
+        fs::create_directories(outdir, ec);
+        if (ec || !fs::is_directory(outdir)) {
+            const std::string why = ec ? ec.message() : "a file of that name is in the way";
+            say(sink, failed("cannot create the folder " + o.outdir + ": " + why), "bad");
+            return;
+        }
+
+        auto ffmpeg = have_ffmpeg(cfg);
+        if (!ffmpeg)
+            ffmpeg = fetch_ffmpeg([&sink](const std::string& text) { say(sink, text, "dim"); }, cfg);
+        if (!ffmpeg) {
+            say(sink, FFMPEG_REQUIRED_MESSAGE, "bad");
+            return;
+        }
+        use_ffmpeg(*ffmpeg);
+
+        const std::vector<std::string> args = download_args(o, ffmpeg->parent_path());
+        say(sink, "Starting...", "dim");
+
+        json saved;
+        const EngineOutput r = run_engine(args, url, [&](std::string_view line) {
+            if (starts_with(line, PROGRESS_MARK)) {
+                const json d = json::parse(line.substr(PROGRESS_MARK.size()), nullptr, false);
+                if (d.is_object())
+                    hook(d, sink);
+            } else if (starts_with(line, SAVED_MARK)) {
+                const json s = json::parse(line.substr(SAVED_MARK.size()), nullptr, false);
+                if (s.is_object())
+                    saved = s;
+            } else if (o.rng && starts_with(line, FFMPEG_TIME)) {
+                const json d = section_event(line.substr(FFMPEG_TIME.size()), *o.rng);
+                if (d.is_object())
+                    hook(d, sink);
+            }
+        });
+        if (r.crashed || r.exit_code != 0) {
+            say(sink, failed(engine_message(r.err, r.exit_code, r.crashed)), "bad");
+            return;
+        }
+        // yt-dlp can end "successfully" without a usable file (a merge it skipped, a file removed under
+        // it); that must never read as Done.
+        const std::string filepath = text_field(saved, "filepath");
+        if (!saved.is_object() || filepath.empty()) {
+            say(sink, failed("yt-dlp finished without reporting a saved file"), "bad");
+            return;
+        }
+        if (!fs::is_regular_file(utf8_path(filepath), ec)) {
+            say(sink, failed("the saved file is missing: " + filepath), "bad");
+            return;
+        }
+        say(sink, result_line(saved, o), "ok");
+    } catch (const std::exception& e) {
+        say(sink, failed(e.what()), "bad");
+    }
+}
+
+} // namespace vorn

@@ -1,0 +1,48 @@
+#pragma once
+// The download job: from a link and the plain download values to a saved file, with progress reports
+// and one result line.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ffmpeg.h"
+#include "engine/format.h"
+
+namespace vorn {
+
+// Where a job reports. Each callback is called on the job's thread; reaching the GUI thread is theirs.
+struct JobSink {
+    std::function<void(const std::string& text, const std::string& kind)> status;
+    std::function<void(double pct)> progress;
+    std::function<void()> enable_button;
+};
+
+inline constexpr const char* FFMPEG_REQUIRED_MESSAGE = "ffmpeg is required and could not be downloaded.";
+
+// The job's body; blocks until the download has ended. The button is enabled again on every way out.
+void run(const std::string& url, const DownloadOptions& o, const JobSink& sink);
+// The same with another ffmpeg configuration (tests point it at temporary folders and servers).
+void run(const std::string& url, const DownloadOptions& o, const JobSink& sink, const FfmpegConfig& cfg);
+
+// The progress callback: "downloading" moves the bar and the status, "finished" fills the bar and says
+// that merging or converting follows, anything else is ignored.
+void hook(const nlohmann::json& d, const JobSink& sink);
+
+// The line naming what was received, from the saved media's record.
+std::string result_line(const nlohmann::json& saved, const DownloadOptions& o);
+
+// The file name template: the title, "_S-Es" for a section, the extension.
+std::string name_template(const DownloadOptions& o);
+
+// The engine options of a download (without the options every call carries, and without the link).
+std::vector<std::string> download_args(const DownloadOptions& o, const std::filesystem::path& ffmpeg_dir);
+
+// The audio post-processor's codec for an audio codec entry: mp3, opus, m4a, or best.
+std::string audio_codec(std::string_view acodec);
+
+} // namespace vorn

@@ -1,0 +1,27 @@
+#pragma once
+// Loading a link: the cheap link test, the engine's metadata read, and one plain sentence for a failure.
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/runner.h"
+
+namespace vorn {
+
+// "That doesn't look like a link. Paste a full web address."; also the load failure for an invalid link.
+extern const char* const NOT_A_LINK_MESSAGE;
+
+// True for text that looks like a web link: http or https (any letter case) and a host that holds a
+// dot and is longer than three characters.
+bool looks_like_url(std::string_view text);
+
+// The status line's sentence for an engine failure message.
+std::string explain_load_failure(std::string_view message);
+
+// The link's MediaInfo, read without downloading: quietly, without warnings, one video even inside a
+// playlist, with the calling thread's ffmpeg folder when one is set. Throws EngineError (what() = the
+// engine's message) on every failure, an unusable engine included.
+nlohmann::json extract_info(const std::string& url);
+
+} // namespace vorn

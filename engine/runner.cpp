@@ -1,0 +1,302 @@
+#include "engine/runner.h"
+
+#include <map>
+#include <mutex>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+#endif
+
+#include "engine/ffmpeg.h"
+#include "engine/text.h"
+
+namespace vorn {
+
+namespace fs = std::filesystem;
+
+const char* const ENGINE_MISSING_MESSAGE =
+    "yt-dlp is not installed. Install it with \"pip install yt-dlp\", or put yt-dlp beside this program.";
+
+namespace {
+
+#ifdef _WIN32
+constexpr const char* ENGINE_NAME = "yt-dlp.exe";
+#else
+constexpr const char* ENGINE_NAME = "yt-dlp";
+#endif
+
+QString qstr(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Running children by a key of their own: the process group id on POSIX, a job object on Windows.
+class Registry {
+public:
+    std::uint64_t add(long long group) {
+        std::lock_guard<std::mutex> lock(m_);
+        const std::uint64_t key = next_++;
+        groups_[key] = group;
+        return key;
+    }
+    void remove(std::uint64_t key) {
+        std::lock_guard<std::mutex> lock(m_);
+        groups_.erase(key);
+    }
+    void kill_all() {
+        std::lock_guard<std::mutex> lock(m_);
+        for (const auto& [key, group] : groups_)
+            kill_group(group);
+    }
+    std::vector<long long> groups() {
+        std::lock_guard<std::mutex> lock(m_);
+        std::vector<long long> out;
+        for (const auto& [key, group] : groups_)
+            out.push_back(group);
+        return out;
+    }
+    static void kill_group(long long group) {
+#ifdef _WIN32
+        TerminateJobObject(reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(group)), 1);
+#else
+        if (group > 1)
+            ::kill(static_cast<pid_t>(-group), SIGKILL);
+#endif
+    }
+
+private:
+    std::mutex m_;
+    std::uint64_t next_ = 1;
+    std::map<std::uint64_t, long long> groups_;
+};
+
+Registry& registry() {
+    // Never destroyed: a worker may still unregister while the program shuts down.
+    static Registry* r = new Registry();
+    return *r;
+}
+
+// Registers a started child for the time it runs; on Windows it also owns the child's job object.
+class GroupGuard {
+public:
+    explicit GroupGuard(QProcess& p) {
+#ifdef _WIN32
+        HANDLE job = CreateJobObjectW(nullptr, nullptr);
+        if (job) {
+            JOBOBJECT_EXTENDED_LIMIT_INFORMATION info{};
+            // Closing the handle (when the child has ended) also ends whatever it left running.
+            info.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+            SetInformationJobObject(job, JobObjectExtendedLimitInformation, &info, sizeof info);
+            HANDLE h =
+                OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE, static_cast<DWORD>(p.processId()));
+            if (h) {
+                AssignProcessToJobObject(job, h);
+                CloseHandle(h);
+            }
+            job_ = job;
+            key_ = registry().add(static_cast<long long>(reinterpret_cast<std::intptr_t>(job)));
+        }
+#else
+        // The child called setsid() before running yt-dlp, so its pid is its group id.
+        key_ = registry().add(static_cast<long long>(p.processId()));
+#endif
+    }
+    ~GroupGuard() {
+        if (key_)
+            registry().remove(key_);
+#ifdef _WIN32
+        if (job_)
+            CloseHandle(job_);
+#endif
+    }
+    GroupGuard(const GroupGuard&) = delete;
+    GroupGuard& operator=(const GroupGuard&) = delete;
+
+private:
+    std::uint64_t key_ = 0;
+#ifdef _WIN32
+    HANDLE job_ = nullptr;
+#endif
+};
+
+bool starts_with(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
+
+std::vector<std::string_view> split_lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        auto nl = text.find('\n');
+        std::string_view line = text.substr(0, nl);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        if (nl == std::string_view::npos)
+            break;
+        text.remove_prefix(nl + 1);
+    }
+    return lines;
+}
+
+// yt-dlp appends a request to file a bug report to many messages; it tells the user nothing.
+std::string without_bug_report(std::string_view msg) {
+    const std::string lower = ascii_lower(msg);
+    const auto at = lower.find("please report this issue on");
+    if (at == std::string::npos)
+        return std::string(trim(msg));
+    std::string_view head = msg.substr(0, at);
+    while (!head.empty() && (head.back() == ' ' || head.back() == ';' || head.back() == ','))
+        head.remove_suffix(1);
+    return std::string(trim(head));
+}
+
+} // namespace
+
+std::optional<fs::path> find_engine() {
+    if (QCoreApplication::instance()) {
+        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(ENGINE_NAME);
+        const QFileInfo fi(beside);
+        if (fi.isFile() && fi.isExecutable())
+            return fs::path(beside.toStdU16String());
+    }
+    const QString found = QStandardPaths::findExecutable("yt-dlp");
+    if (found.isEmpty())
+        return std::nullopt;
+    return fs::path(found.toStdU16String());
+}
+
+std::vector<std::string> engine_base_args() {
+    return {"--ignore-config", "--encoding", "utf-8", "--no-colors"};
+}
+
+EngineOutput run_engine(const std::vector<std::string>& args, const std::optional<std::string>& link,
+                        const LineFn& on_line) {
+    const auto exe = find_engine();
+    if (!exe)
+        throw EngineError(ENGINE_MISSING_MESSAGE);
+
+    QStringList list;
+    for (const auto& a : engine_base_args())
+        list << qstr(a);
+    bool names_ffmpeg = false;
+    for (const auto& a : args)
+        names_ffmpeg = names_ffmpeg || a == "--ffmpeg-location";
+    if (!names_ffmpeg) {
+        if (auto dir = current_ffmpeg_dir(); dir && !dir->empty())
+            list << "--ffmpeg-location" << qstr(path_text(*dir));
+    }
+    for (const auto& a : args)
+        list << qstr(a);
+    if (link)
+        list << "--" << qstr(*link);
+
+    QProcess p;
+    p.setProgram(QString::fromStdU16String(exe->u16string()));
+    p.setArguments(list);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.setReadChannel(QProcess::StandardOutput);
+#ifdef _WIN32
+    p.setCreateProcessArgumentsModifier(
+        [](QProcess::CreateProcessArguments* a) { a->flags |= CREATE_NO_WINDOW; });
+#else
+    // A group of its own, so that stopping the engine also stops the ffmpeg it runs.
+    p.setChildProcessModifier([] { ::setsid(); });
+#endif
+    p.start();
+    if (!p.waitForStarted(-1))
+        throw EngineError("yt-dlp could not be started: " + p.errorString().toStdString());
+    [[maybe_unused]] const qint64 pid = p.processId();
+    GroupGuard guard(p);
+
+    EngineOutput res;
+    std::string pending;
+    const auto drain = [&] {
+        const QByteArray chunk = p.readAllStandardOutput();
+        if (chunk.isEmpty())
+            return;
+        if (!on_line) {
+            res.out.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
+            return;
+        }
+        pending.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
+        std::size_t start = 0;
+        for (auto nl = pending.find('\n'); nl != std::string::npos; nl = pending.find('\n', start)) {
+            std::string_view line(pending.data() + start, nl - start);
+            if (!line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
+            on_line(line);
+            start = nl + 1;
+        }
+        pending.erase(0, start);
+    };
+    while (p.state() != QProcess::NotRunning) {
+        if (!p.waitForReadyRead(-1) && p.state() != QProcess::NotRunning)
+            p.waitForFinished(100);
+        drain();
+    }
+    p.waitForFinished(-1);
+    drain();
+    if (on_line && !pending.empty())
+        on_line(pending);
+
+    const QByteArray err = p.readAllStandardError();
+    res.err.assign(err.constData(), static_cast<std::size_t>(err.size()));
+    res.crashed = p.exitStatus() == QProcess::CrashExit;
+    res.exit_code = res.crashed ? -1 : p.exitCode();
+#ifndef _WIN32
+    // yt-dlp that dies abruptly leaves its ffmpeg running; the group outlives it only through them.
+    if (res.crashed)
+        Registry::kill_group(static_cast<long long>(pid));
+#endif
+    return res;
+}
+
+std::string engine_message(std::string_view err, int exit_code, bool crashed) {
+    const auto lines = split_lines(err);
+    std::string msg;
+    for (std::string_view line : lines) {
+        if (!starts_with(line, "ERROR: "))
+            continue;
+        if (!msg.empty())
+            msg += "\n";
+        msg += without_bug_report(line.substr(7));
+    }
+    if (!msg.empty())
+        return msg;
+    if (err.find("Traceback (most recent call last):") != std::string_view::npos) {
+        for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+            if (!trim(*it).empty())
+                return std::string(trim(*it));
+    }
+    if (crashed)
+        return "yt-dlp stopped before it finished";
+    if (exit_code != 0)
+        return "yt-dlp stopped with exit status " + std::to_string(exit_code);
+    return "yt-dlp gave no answer";
+}
+
+void kill_all_engine_children() {
+    registry().kill_all();
+}
+
+std::vector<long long> running_engine_groups() {
+#ifdef _WIN32
+    return {};
+#else
+    return registry().groups();
+#endif
+}
+
+} // namespace vorn

@@ -1,0 +1,59 @@
+#pragma once
+// Running the yt-dlp program: one child process per engine operation, started and awaited on the
+// calling worker thread, each in a process group of its own so that it can be stopped together with the
+// ffmpeg it starts.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorn {
+
+// A failure of the engine; what() is the engine's own message text.
+class EngineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What the user reads when yt-dlp cannot be found.
+extern const char* const ENGINE_MISSING_MESSAGE;
+
+// yt-dlp beside the program first, then on PATH; nothing when neither has it.
+std::optional<std::filesystem::path> find_engine();
+
+struct EngineOutput {
+    int exit_code = -1;
+    bool crashed = false; // ended by a signal (or killed) instead of exiting
+    std::string out;      // stdout, when no line callback took it
+    std::string err;      // stderr, whole
+};
+
+using LineFn = std::function<void(std::string_view line)>;
+
+// The options every call starts with, so that a user's configuration, the console's encoding or colour
+// codes never change what the program reads.
+std::vector<std::string> engine_base_args();
+
+// Runs yt-dlp with engine_base_args(), then --ffmpeg-location with the calling thread's ffmpeg folder
+// (unless args already name one), then args, then "--" and the link when one is given, so text that
+// starts with "-" is never read as an option. Each stdout line goes to on_line as it arrives (without its
+// line end); without on_line stdout is returned whole. Blocks until the child has ended.
+// Throws EngineError(ENGINE_MISSING_MESSAGE) when yt-dlp is missing, EngineError when it cannot start.
+EngineOutput run_engine(const std::vector<std::string>& args, const std::optional<std::string>& link,
+                        const LineFn& on_line = {});
+
+// The engine's message for a failed run: its "ERROR: " lines without the prefix and without the
+// bug-report request it appends, else the last line of a Python traceback, else the way it ended.
+std::string engine_message(std::string_view err, int exit_code, bool crashed);
+
+// Stops every running engine child together with everything it started. Safe from any thread; the main
+// window calls it when it closes.
+void kill_all_engine_children();
+
+// Process group ids of the running children (POSIX; empty elsewhere), for tests and diagnostics.
+std::vector<long long> running_engine_groups();
+
+} // namespace vorn

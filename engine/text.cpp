@@ -1,0 +1,70 @@
+#include "engine/text.h"
+
+namespace vorn {
+
+std::string_view trim(std::string_view s) {
+    constexpr std::string_view ws = " \t\n\r\f\v";
+    const auto b = s.find_first_not_of(ws);
+    if (b == std::string_view::npos)
+        return {};
+    const auto e = s.find_last_not_of(ws);
+    return s.substr(b, e - b + 1);
+}
+
+std::size_t code_points(std::string_view s) {
+    std::size_t n = 0;
+    for (char c : s)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+std::string first_code_points(std::string_view s, std::size_t n) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        // A continuation byte belongs to the code point before it, so a cut never splits a letter.
+        if ((c & 0xC0) != 0x80) {
+            if (count == n)
+                return std::string(s.substr(0, i));
+            ++count;
+        }
+    }
+    return std::string(s);
+}
+
+std::string ascii_lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+double num_field(const nlohmann::json& rec, const char* key) {
+    if (!rec.is_object())
+        return 0;
+    auto it = rec.find(key);
+    if (it == rec.end() || !it->is_number())
+        return 0;
+    return it->get<double>();
+}
+
+std::string text_field(const nlohmann::json& rec, const char* key) {
+    if (!rec.is_object())
+        return {};
+    auto it = rec.find(key);
+    if (it == rec.end() || !it->is_string())
+        return {};
+    return it->get<std::string>();
+}
+
+std::filesystem::path utf8_path(const std::string& s) {
+    return std::filesystem::path(std::u8string(s.begin(), s.end()));
+}
+
+std::string path_text(const std::filesystem::path& p) {
+    const std::u8string u = p.u8string();
+    return std::string(u.begin(), u.end());
+}
+
+} // namespace vorn

@@ -1,0 +1,35 @@
+#pragma once
+// Text helpers of the engine bridge: UTF-8 aware cutting and trimming, and reading fields of the
+// engine's records, where a missing, null, empty or zero field all count as absent.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace vorn {
+
+// White space trimmed at both ends (ASCII white space: the only kind the engine and the boxes produce).
+std::string_view trim(std::string_view s);
+
+// The number of Unicode code points of UTF-8 text.
+std::size_t code_points(std::string_view s);
+
+// The first n Unicode code points of UTF-8 text (all of it when shorter).
+std::string first_code_points(std::string_view s, std::size_t n);
+
+// ASCII letters lower-cased; other bytes, UTF-8 sequences included, are kept.
+std::string ascii_lower(std::string_view s);
+
+// A number field of a record, or 0 when missing, null or not a number.
+double num_field(const nlohmann::json& rec, const char* key);
+
+// A text field of a record, or "" when missing, null or not text.
+std::string text_field(const nlohmann::json& rec, const char* key);
+
+// A path from UTF-8 text on every platform.
+std::filesystem::path utf8_path(const std::string& s);
+std::string path_text(const std::filesystem::path& p);
+
+} // namespace vorn
