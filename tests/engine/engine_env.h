@@ -1,0 +1,77 @@
+#pragma once
+// Shared pieces of the engine tests: environment changes undone at scope end, a stand-in yt-dlp put
+// first on PATH, and a job sink that records what a job reported.
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/job.h"
+#include "tests/support/tempdir.h"
+
+namespace vorn::test {
+
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> old_;
+};
+
+// A program called yt-dlp, made of the given shell script body, found first on PATH while it lives.
+class FakeEngine {
+public:
+    explicit FakeEngine(const std::string& script_body);
+    const std::filesystem::path& dir() const { return dir_.path(); }
+
+private:
+    TempDir dir_;
+    std::optional<ScopedEnv> path_;
+};
+
+struct JobEvent {
+    std::string kind; // "status:<kind>", "progress" or "enable"
+    std::string text;
+    double pct = 0;
+};
+
+// Records a job's reports in order; safe to call from any thread. Copies share one record.
+class Recorder {
+public:
+    JobSink sink();
+    std::vector<JobEvent> events() const;
+    std::vector<std::string> statuses() const; // texts of every status report, in order
+    std::vector<double> progress() const;      // every progress value, in order
+    std::string last_status() const;
+    std::string last_kind() const; // kind of the last status
+    int enables() const;
+
+private:
+    struct State {
+        std::mutex m;
+        std::vector<JobEvent> events;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+// Options for a download into dir with the given choices.
+DownloadOptions options_in(const std::filesystem::path& dir, int height = 1080,
+                           const std::string& vcodec = "H.264 (most compatible)",
+                           const std::string& acodec = "AAC (most compatible)",
+                           const std::string& abitrate = "Best available", bool audio_only = false,
+                           std::optional<std::pair<int, int>> rng = std::nullopt);
+
+// Files directly in a folder.
+std::vector<std::filesystem::path> files_in(const std::filesystem::path& dir);
+
+// Processes whose process group is one of these.
+std::vector<long> processes_in_groups(const std::vector<long long>& groups);
+
+} // namespace vorn::test
