@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -477,4 +478,41 @@ TEST_F(Controls, ProgressNotLaidOutDrawsNothingUntilItsFirstSizeChange) {
     EXPECT_TRUE(bar.photo().isNull());
     bar.resize(300, 10);
     EXPECT_EQ(bar.photo().size(), QSize(300, 10));
+}
+
+// --- Accessibility -------------------------------------------------------------------------------------
+
+TEST_F(Controls, ControlsTellAssistiveTechnologyWhatTheyAre) {
+    auto& b = place(new Button(&win, "Download"), 10, 10, 120, 40);
+    auto& tg = place(new Toggle(&win, "Audio only", std::make_shared<bool>(true)), 10, 60, 200, Toggle::H);
+    auto& bar = place(new Progress(&win), 10, 100, 300, 10);
+    auto& chip = place(new Chip(&win), 10, 120, 300, 38);
+    chip.set_text("About 12 MB");
+
+    QAccessibleInterface* ib = QAccessible::queryAccessibleInterface(&b);
+    ASSERT_NE(ib, nullptr);
+    EXPECT_EQ(ib->role(), QAccessible::Button);
+    EXPECT_EQ(ib->text(QAccessible::Name), "Download");
+    EXPECT_FALSE(ib->state().disabled);
+    b.configure({.state = "disabled"});
+    EXPECT_TRUE(ib->state().disabled);
+
+    QAccessibleInterface* it = QAccessible::queryAccessibleInterface(&tg);
+    ASSERT_NE(it, nullptr);
+    EXPECT_EQ(it->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(it->state().checked);
+    tg.flip();
+    EXPECT_FALSE(it->state().checked);
+
+    bar.theme(light());
+    bar.set(0);
+    QAccessibleInterface* ip = QAccessible::queryAccessibleInterface(&bar);
+    ASSERT_NE(ip, nullptr);
+    EXPECT_EQ(ip->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(ip->text(QAccessible::Value), "0%");
+
+    QAccessibleInterface* ic = QAccessible::queryAccessibleInterface(&chip);
+    ASSERT_NE(ic, nullptr);
+    EXPECT_EQ(ic->role(), QAccessible::StaticText);
+    EXPECT_EQ(ic->text(QAccessible::Name), "About 12 MB");
 }

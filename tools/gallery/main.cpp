@@ -275,9 +275,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 #ifdef VORN_GALLERY_GLYPHS
-    AppPaths p;
-    p.icon_path = std::filesystem::path(build::SOURCE_DIR) / "resources" / "icon.ico";
-    set_paths(p);
+    AppPaths ap;
+    ap.icon_path = std::filesystem::path(build::SOURCE_DIR) / "resources" / "icon.ico";
+    set_paths(ap);
 #endif
     std::vector<QImage> sheets;
     for (const char* name : {"light", "dark"}) {
