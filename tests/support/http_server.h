@@ -1,7 +1,8 @@
 #pragma once
 // A loopback HTTP(S) server for tests: 127.0.0.1 on a free port, running on its own threads, with
 // ready-made handlers for the faults a client must survive (error statuses, stalls, truncated and
-// oversized bodies, redirects). Handlers may also be registered directly through raw().
+// oversized bodies, redirects). Handlers may also be registered directly through raw(). Register a
+// path's handler before the requests that use it: registering while a request is being routed races.
 #include <atomic>
 #include <chrono>
 #include <cstddef>
