@@ -166,6 +166,17 @@ void draw_kind(QImage& img, std::string_view kind, const Grid& g, const std::arr
     }
 }
 
+// Lanczos overshoots next to dense strokes: alpha clips at 255 while the colour channels keep rising,
+// which would leave pixels lighter than the ink. Every pixel of a glyph is the ink at its coverage.
+void ink_by_coverage(QImage& glyph, const std::array<int, 3>& rgb) {
+    for (int y = 0; y < glyph.height(); ++y) {
+        uchar* px = glyph.scanLine(y);
+        for (int x = 0; x < glyph.width(); ++x, px += 4)
+            for (int ch = 0; ch < 3; ++ch)
+                px[ch] = img::blend(0, static_cast<std::uint8_t>(rgb[ch]), px[3]);
+    }
+}
+
 } // namespace
 
 int glyph_stroke(double units, int size) {
@@ -192,6 +203,7 @@ QImage icon(std::string_view kind, int size, std::string_view colour) {
     if (size < 1)
         return {};
     QImage glyph = img::resize_lanczos(glyph_master(kind, size, colour), size, size);
+    ink_by_coverage(glyph, hex2rgb(colour));
     if (cache.size() > ICONS_LIMIT)
         cache.clear();
     cache.emplace(std::move(key), glyph);

@@ -1,0 +1,246 @@
+#include "preview/rangeslider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/timefmt.h"
+#include "widgets/fonts.h"
+
+namespace vorn {
+
+namespace {
+
+// nearbyint sends a half to the even neighbour in the default rounding mode.
+int round_even(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+
+QString qstr(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+int RangeSlider::Track::span() const {
+    return std::max(1, width - 2 * PAD);
+}
+
+double RangeSlider::Track::x_of(double sec) const {
+    const double f = duration != 0 ? sec / duration : 0.0;
+    return PAD + f * span();
+}
+
+double RangeSlider::Track::sec_of(double x) const {
+    return std::clamp((x - PAD) / span(), 0.0, 1.0) * duration;
+}
+
+int RangeSlider::Track::nearest(double x) const {
+    return std::abs(x - x_of(start)) <= std::abs(x - x_of(end)) ? 0 : 1;
+}
+
+void RangeSlider::Track::move_to(int which, double x) {
+    const double sec = sec_of(x);
+    if (duration <= MIN_GAP) {
+        start = 0.0;
+        end = duration;
+    } else if (which == 0) {
+        start = std::max(std::min(sec, end - MIN_GAP), 0.0);
+    } else {
+        end = std::min(std::max(sec, start + MIN_GAP), duration);
+    }
+}
+
+std::optional<int> RangeSlider::Track::reach(double x) const {
+    const int i = nearest(x);
+    if (std::abs(x - x_of(i == 0 ? start : end)) <= REACH)
+        return i;
+    return std::nullopt;
+}
+
+double RangeSlider::Track::label_x(double sec) const {
+    return std::min(std::max(x_of(sec), double(LABEL_INSET)), double(width - LABEL_INSET));
+}
+
+Look RangeSlider::Track::strip(const Palette& t, const std::array<double, 2>& grow) const {
+    const int y = (STRIP - TRACK) / 2;
+    Look parts{ShapePart{0, y, width, TRACK, TRACK / 2, t[Role::track], {}, 0}};
+    if (!live())
+        return parts;
+    const int xs = round_even(x_of(start)), xe = round_even(x_of(end));
+    if (xe - xs >= TRACK)
+        parts.push_back(ShapePart{xs, y, xe - xs, TRACK, TRACK / 2, t[Role::accent], {}, 0});
+    const std::array<int, 2> at{xs, xe};
+    for (int i = 0; i < 2; ++i) {
+        const int d = round_even(KNOB + (GROWN - KNOB) * grow[i]);
+        // Never negative, so a canvas narrower than a handle still draws from the origin.
+        const int x = std::max(0, std::min(at[i] - d / 2, width - d));
+        parts.push_back(ShapePart{x, (STRIP - d) / 2, d, d, d / 2, t[Role::card], t[Role::accent], 3});
+    }
+    return parts;
+}
+
+RangeSlider::RangeSlider(QWidget* parent, Command command, Released released, Format fmt)
+    : QWidget(parent), cmd_(std::move(command)), released_(std::move(released)),
+      fmt_(fmt ? std::move(fmt) : Format([](double s) { return fmt_time(s); })) {
+    setFixedHeight(HEIGHT);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    const QFont big = ui_font("Segoe UI Semibold", 9), small = ui_font("Segoe UI", 8);
+    labels_[START_LABEL] = TextItem{{}, big, {}, QPointF(0, 10), Qt::AlignCenter};
+    labels_[END_LABEL] = TextItem{{}, big, {}, QPointF(0, 10), Qt::AlignCenter};
+    labels_[LEFT_LABEL] = TextItem{{}, small, {}, QPointF(0, 55), Qt::AlignLeft | Qt::AlignVCenter};
+    labels_[RIGHT_LABEL] = TextItem{{}, small, {}, QPointF(0, 55), Qt::AlignRight | Qt::AlignVCenter};
+    track_.width = width();
+}
+
+QSize RangeSlider::sizeHint() const {
+    return QSize(10, HEIGHT);
+}
+
+QSize RangeSlider::minimumSizeHint() const {
+    return QSize(0, HEIGHT);
+}
+
+void RangeSlider::set_video(double duration) {
+    track_.duration = std::isfinite(duration) && duration > 0 ? duration : 0.0;
+    track_.start = 0.0;
+    track_.end = track_.duration;
+    redraw();
+}
+
+void RangeSlider::whole() {
+    track_.start = 0.0;
+    track_.end = track_.duration;
+    redraw();
+}
+
+void RangeSlider::theme(const Palette& t) {
+    t_ = t;
+    redraw();
+}
+
+void RangeSlider::redraw() {
+    track_.width = width();
+    if (!t_ || track_.width <= 1)
+        return;
+    const Palette& t = *t_;
+    strip_ = to_toolkit(compose(track_.strip(t, grow_)));
+    const bool live = track_.live();
+    const std::array<double, 2> at{track_.start, track_.end};
+    for (int i = 0; i < 2; ++i) {
+        const bool lit = drag_ ? *drag_ == i : hot_ == i;
+        TextItem& l = labels_[i];
+        l.pos = QPointF(track_.label_x(at[i]), 10);
+        l.text = live ? qstr(fmt_(at[i])) : QString();
+        l.colour = qcolour(lit ? t[Role::accent] : t[Role::text]);
+    }
+    labels_[RIGHT_LABEL].pos = QPointF(track_.width, 55);
+    labels_[LEFT_LABEL].text = live ? qstr(fmt_(0.0)) : QString();
+    labels_[RIGHT_LABEL].text = live ? qstr(fmt_(track_.duration)) : QString();
+    labels_[LEFT_LABEL].colour = labels_[RIGHT_LABEL].colour = qcolour(t[Role::faint]);
+    update();
+}
+
+void RangeSlider::paintEvent(QPaintEvent*) {
+    if (!t_)
+        return;
+    QPainter p(this);
+    p.fillRect(rect(), qcolour((*t_)[Role::bg]));
+    if (!strip_.isNull())
+        p.drawImage(0, STRIP_Y, strip_);
+    for (const TextItem& l : labels_)
+        l.draw(p);
+}
+
+void RangeSlider::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    redraw();
+}
+
+void RangeSlider::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton)
+        press(e->position().x());
+}
+
+void RangeSlider::mouseMoveEvent(QMouseEvent* e) {
+    const QPointF pos = e->position();
+    if (e->buttons() & Qt::LeftButton) {
+        move(pos.x());
+        // The toolkit holds back the leave until the button is up; a drag off the canvas still counts.
+        if (!rect().contains(pos.toPoint()))
+            light(std::nullopt);
+    }
+    hover(pos.x());
+}
+
+void RangeSlider::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton)
+        release();
+}
+
+void RangeSlider::leaveEvent(QEvent* e) {
+    QWidget::leaveEvent(e);
+    light(std::nullopt);
+}
+
+void RangeSlider::press(double x) {
+    if (!track_.live())
+        return;
+    drag_ = track_.nearest(x);
+    light(drag_);
+    to(x);
+}
+
+void RangeSlider::move(double x) {
+    if (drag_)
+        to(x);
+}
+
+void RangeSlider::release() {
+    if (!drag_)
+        return;
+    drag_.reset();
+    redraw();
+    if (released_)
+        released_();
+}
+
+void RangeSlider::hover(double x) {
+    if (drag_ || !track_.live())
+        return;
+    light(track_.reach(x));
+}
+
+void RangeSlider::light(std::optional<int> which) {
+    if (which == hot_)
+        return;
+    if (hot_)
+        grow_to(*hot_, 0.0);
+    if (which)
+        grow_to(*which, 1.0);
+    hot_ = which;
+    redraw();
+}
+
+void RangeSlider::grow_to(int which, double target) {
+    const double from = grow_[which];
+    anims_[which].run(GROW_MS, [this, which, from, target](double p) {
+        grow_[which] = from + (target - from) * p;
+        redraw();
+    });
+}
+
+void RangeSlider::to(double x) {
+    const int which = *drag_;
+    track_.move_to(which, x);
+    redraw();
+    if (cmd_)
+        cmd_(which);
+}
+
+} // namespace vorn

@@ -1,0 +1,124 @@
+#pragma once
+// The trim control: one track for the media's whole length with a start and an end handle, times over
+// the handles and at both ends. The handles never cross and keep at least MIN_GAP between them.
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <QImage>
+#include <QWidget>
+
+#include "app/palette.h"
+#include "widgets/anim.h"
+#include "widgets/shapes.h"
+#include "widgets/surface.h"
+
+namespace vorn {
+
+class RangeSlider : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int STRIP = 24;
+    static constexpr int TRACK = 6;
+    static constexpr int KNOB = 18;
+    static constexpr int GROWN = 22;
+    static constexpr double MIN_GAP = 1.0;
+    static constexpr int PAD = GROWN / 2;
+    static constexpr int HEIGHT = 62;
+    static constexpr int STRIP_Y = 22;
+    static constexpr int LABEL_INSET = 22; // a time label's centre stays this far from either edge
+    static constexpr int REACH = 26;       // hovering this close (horizontally) lights a handle
+    static constexpr int GROW_MS = 150;
+
+    // The rules of the slider on plain numbers, apart from the widget so they can be checked directly.
+    struct Track {
+        int width = 1; // the canvas width
+        double duration = 0.0;
+        double start = 0.0;
+        double end = 0.0;
+
+        bool live() const { return duration > 0; }
+        // Usable track length in pixels, at least 1.
+        int span() const;
+        double x_of(double sec) const;
+        double sec_of(double x) const;
+        // 0 for the start handle, 1 for the end handle; a tie goes to the start handle.
+        int nearest(double x) const;
+        // Moves handle `which` to the time under x, keeping the handles MIN_GAP apart; with a length of
+        // MIN_GAP or less both stay pinned to the ends.
+        void move_to(int which, double x);
+        // The handle a pointer at x lights, if any.
+        std::optional<int> reach(double x) const;
+        // Centre of the time label of a handle at sec.
+        double label_x(double sec) const;
+        // The strip's shapes: track, the selected span when wide enough, then both handles.
+        Look strip(const Palette& t, const std::array<double, 2>& grow) const;
+    };
+
+    using Command = std::function<void(int which)>;
+    using Released = std::function<void()>;
+    using Format = std::function<std::string(double)>;
+
+    enum LabelIndex { START_LABEL, END_LABEL, LEFT_LABEL, RIGHT_LABEL };
+
+    // fmt turns seconds into the text shown; fmt_time when not given.
+    explicit RangeSlider(QWidget* parent = nullptr, Command command = {}, Released released = {},
+                         Format fmt = {});
+
+    // A new length (not finite or negative counts as 0) with both handles at the ends. No command.
+    void set_video(double duration);
+    void whole();
+    void theme(const Palette& t);
+    // Rebuilds the strip and the labels; nothing before the first theme or while 1 px wide or less.
+    void redraw();
+
+    double duration() const { return track_.duration; }
+    double start() const { return track_.start; }
+    double end() const { return track_.end; }
+    int span() const { return track_.span(); }
+    double x_of(double sec) const { return track_.x_of(sec); }
+    double sec_of(double x) const { return track_.sec_of(x); }
+    std::optional<int> drag() const { return drag_; }
+    std::optional<int> hot() const { return hot_; }
+    double grow(int which) const { return grow_[which]; }
+    bool growing(int which) const { return anims_[which].running(); }
+    const Track& track() const { return track_; }
+    // The strip image as shown at (0, STRIP_Y), and the four text items.
+    const QImage& strip_image() const { return strip_; }
+    const TextItem& label(LabelIndex i) const { return labels_[i]; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+
+private:
+    void press(double x);
+    void move(double x);
+    void release();
+    void hover(double x);
+    void light(std::optional<int> which);
+    void to(double x);
+    void grow_to(int which, double target);
+
+    Command cmd_;
+    Released released_;
+    Format fmt_;
+    std::optional<Palette> t_;
+    Track track_;
+    std::optional<int> drag_;
+    std::optional<int> hot_;
+    std::array<double, 2> grow_{0.0, 0.0};
+    std::array<Anim, 2> anims_{Anim(this), Anim(this)};
+    QImage strip_;
+    std::array<TextItem, 4> labels_;
+};
+
+} // namespace vorn

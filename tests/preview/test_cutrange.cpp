@@ -1,0 +1,49 @@
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "preview/cutrange.h"
+
+using vorn::cut_range;
+
+namespace {
+
+using Range = std::optional<std::pair<int, int>>;
+
+struct Case {
+    const char* what;
+    double duration, start, end;
+    Range want;
+};
+
+} // namespace
+
+TEST(CutRange, Table) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {"untouched", 212.5, 0.0, 212.5, std::nullopt},
+        {"no link loaded", 0.0, 0.0, 0.0, std::nullopt},
+        {"no length but handles moved", 0.0, 5.0, 10.0, std::nullopt},
+        {"negative length", -4.0, 1.0, 3.0, std::nullopt},
+        {"length not a number", nan, 1.0, 3.0, std::nullopt},
+        {"endless length", inf, 1.0, 3.0, std::nullopt},
+        {"end at 212.5 rounds to 212 and still counts as the end", 212.5, 10.0, 212.5, Range({10, 212})},
+        {"start 12.6 rounds up", 126.0, 12.6, 126.0, Range({13, 126})},
+        {"halves go to the even neighbour", 100.0, 12.5, 50.5, Range({12, 50})},
+        {"halves go to the even neighbour, upwards", 100.0, 13.5, 51.5, Range({14, 52})},
+        {"end past the whole seconds is cut back", 100.7, 5.0, 100.7, Range({5, 100})},
+        {"put back near both ends", 100.0, 0.4, 99.6, std::nullopt},
+        {"only the end moved", 100.0, 0.0, 50.0, Range({0, 50})},
+        {"only the start moved", 100.0, 30.2, 100.0, Range({30, 100})},
+        {"short media, untouched", 0.6, 0.0, 0.6, std::nullopt},
+        {"absurd length does not overflow", 1e300, 5.0, 10.0, Range({5, 10})},
+        // A second apart, yet both round onto one whole second: the section keeps its second.
+        {"rounding both handles onto one second", 100.0, 11.5, 12.5, Range({11, 12})},
+        {"start near a fractional end", 212.9, 211.8, 212.9, Range({211, 212})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cut_range(c.duration, c.start, c.end), c.want) << c.what;
+}
