@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 
@@ -69,11 +70,25 @@ Taps make_taps(int in, int out, double support, double (*kernel)(double)) {
     t.count.resize(out);
     t.weights.assign(static_cast<std::size_t>(out) * t.width, 0.0f);
     std::vector<double> w(t.width);
+    // With a whole-number scale (every SS reduction) all windows away from the borders have the same
+    // weights; the kernel's sines are by far the dearest part, so such a window reuses the last one's.
+    double reuse_offset = std::numeric_limits<double>::quiet_NaN();
+    int reuse_from = -1;
     for (int i = 0; i < out; ++i) {
         const double centre = (i + 0.5) * scale;
-        int lo = std::max(static_cast<int>(std::floor(centre - reach + 0.5)), 0);
-        int hi = std::min(static_cast<int>(std::floor(centre + reach + 0.5)), in); // exclusive
+        const int lo_raw = static_cast<int>(std::floor(centre - reach + 0.5));
+        const int hi_raw = static_cast<int>(std::floor(centre + reach + 0.5));
+        int lo = std::max(lo_raw, 0);
+        int hi = std::min(hi_raw, in); // exclusive
         hi = std::min(hi, lo + t.width);
+        const bool whole = lo == lo_raw && hi == hi_raw;
+        if (whole && reuse_from >= 0 && lo - centre == reuse_offset && hi - lo == t.count[reuse_from]) {
+            t.first[i] = lo;
+            t.count[i] = hi - lo;
+            std::copy_n(&t.weights[static_cast<std::size_t>(reuse_from) * t.width], t.width,
+                        &t.weights[static_cast<std::size_t>(i) * t.width]);
+            continue;
+        }
         double sum = 0.0;
         int n = 0;
         for (int x = lo; x < hi; ++x, ++n) {
@@ -91,6 +106,10 @@ Taps make_taps(int in, int out, double support, double (*kernel)(double)) {
         t.count[i] = n;
         for (int k = 0; k < n; ++k)
             t.weights[static_cast<std::size_t>(i) * t.width + k] = static_cast<float>(w[k] / sum);
+        if (whole && n == hi - lo) {
+            reuse_from = i;
+            reuse_offset = lo - centre;
+        }
     }
     return t;
 }
@@ -121,6 +140,7 @@ QImage resample(const QImage& src, int w, int h, double support, double (*kernel
     } else {
         const Taps tx = make_taps(sw, w, support, kernel);
         const std::size_t row_bytes = static_cast<std::size_t>(sw) * nc;
+        std::vector<int> run_end(nc == 1 ? sw : 0);
         for (int y = 0; y < sh; ++y) {
             const uchar* s = src.constScanLine(y);
             float* m = &mid[static_cast<std::size_t>(y) * w * nc];
@@ -130,11 +150,21 @@ QImage resample(const QImage& src, int w, int h, double support, double (*kernel
                             static_cast<std::size_t>(w) * nc * sizeof(float));
                 continue;
             }
+            if (nc == 1) {
+                // Masks are long runs of one value: a window that lies inside one run needs no sum.
+                run_end[sw - 1] = sw;
+                for (int x = sw - 2; x >= 0; --x)
+                    run_end[x] = s[x] == s[x + 1] ? run_end[x + 1] : x + 1;
+            }
             for (int i = 0; i < w; ++i) {
                 const float* wt = &tx.weights[static_cast<std::size_t>(i) * tx.width];
                 const uchar* p = s + static_cast<std::ptrdiff_t>(tx.first[i]) * nc;
                 const int n = tx.count[i];
                 if (nc == 1) {
+                    if (run_end[tx.first[i]] >= tx.first[i] + n) {
+                        m[i] = p[0];
+                        continue;
+                    }
                     float acc = 0;
                     for (int k = 0; k < n; ++k)
                         acc += wt[k] * p[k];

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include <QImage>
@@ -115,6 +118,79 @@ TEST(ImageOps, ResamplingKeepsFlatAreasFlatInEveryFormatAndDirection) {
                 EXPECT_TRUE(all_like_first(out, src)) << src.format() << " " << sz.width();
             }
     EXPECT_TRUE(img::resize_lanczos(img::grey(4, 4), 0, 3).isNull());
+}
+
+// The Lanczos-3 filter written out plainly, in double precision: the windows, the clipped and
+// renormalised taps, rows then columns. The resampler's shortcuts (shared weights, constant runs,
+// repeated rows) must give the same pixels.
+static std::vector<std::vector<double>> lanczos_ref(const std::vector<std::vector<double>>& src, int ow,
+                                                    int oh) {
+    auto L = [](double x) {
+        auto sinc = [](double v) {
+            return v == 0 ? 1.0 : std::sin(std::numbers::pi * v) / (std::numbers::pi * v);
+        };
+        return std::abs(x) < 3 ? sinc(x) * sinc(x / 3) : 0.0;
+    };
+    auto pass = [&](const std::vector<double>& in, int out) {
+        const int n = static_cast<int>(in.size());
+        const double scale = static_cast<double>(n) / out, fs = std::max(scale, 1.0);
+        std::vector<double> res(out);
+        for (int i = 0; i < out; ++i) {
+            const double c = (i + 0.5) * scale;
+            double sum = 0, acc = 0;
+            for (int x = 0; x < n; ++x) {
+                const double w = L((x - c + 0.5) / fs); // zero outside the kernel's reach
+                sum += w;
+                acc += w * in[x];
+            }
+            res[i] = acc / sum;
+        }
+        return res;
+    };
+    std::vector<std::vector<double>> rows;
+    for (const auto& r : src)
+        rows.push_back(pass(r, ow));
+    std::vector<std::vector<double>> out(oh, std::vector<double>(ow));
+    for (int x = 0; x < ow; ++x) {
+        std::vector<double> col;
+        for (const auto& r : rows)
+            col.push_back(r[x]);
+        const auto c = pass(col, oh);
+        for (int y = 0; y < oh; ++y)
+            out[y][x] = std::clamp(std::floor(c[y] + 0.5), 0.0, 255.0);
+    }
+    return out;
+}
+
+TEST(ImageOps, LanczosMatchesThePlainFilterOnShapesAndNoise) {
+    // Hard-edged runs, rows that repeat (as shapes drawn at four times their size have), and noise.
+    const int w = 96, h = 40;
+    std::vector<std::vector<double>> src(h, std::vector<double>(w));
+    unsigned seed = 12345;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            if (y < 12)
+                src[y][x] = (x > 10 && x < 70) ? 255 : 0;
+            else if (y < 24)
+                src[y][x] = (seed >> 16) % 256;
+            else
+                src[y][x] = x < 40 ? 0 : 255;
+        }
+    QImage im(w, h, QImage::Format_Grayscale8);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            im.scanLine(y)[x] = static_cast<uchar>(src[y][x]);
+    for (QSize out : {QSize(24, 10), QSize(32, 13), QSize(150, 55)}) {
+        const QImage got = img::resize_lanczos(im, out.width(), out.height());
+        const auto want = lanczos_ref(src, out.width(), out.height());
+        int worst = 0;
+        for (int y = 0; y < out.height(); ++y)
+            for (int x = 0; x < out.width(); ++x)
+                worst = std::max(worst, std::abs(got.constScanLine(y)[x] - static_cast<int>(want[y][x])));
+        // Single-precision sums may land a rounding step away on a half.
+        EXPECT_LE(worst, 1) << out.width() << "x" << out.height();
+    }
 }
 
 TEST(ImageOps, ResamplingFiltersChannelsIndependently) {
