@@ -111,6 +111,8 @@ void Surface::relayout(int, int) {}
 void Surface::paint_items(QPainter&) {}
 
 void Surface::paintEvent(QPaintEvent*) {
+    if (!t_)
+        return; // nothing to show before the first palette
     QPainter p(this);
     if (bg_.isValid())
         p.fillRect(rect(), bg_);

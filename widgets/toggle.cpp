@@ -85,6 +85,8 @@ void Toggle::set_lit(double v) {
 }
 
 void Toggle::paintEvent(QPaintEvent*) {
+    if (!t_)
+        return;
     QPainter p(this);
     if (bg_.isValid())
         p.fillRect(rect(), bg_);
