@@ -6,4 +6,5 @@ vorn_add_test(test_engine LABEL engine TIMEOUT 900
         test_runner.cpp
         test_estimate.cpp
         test_job.cpp
+        test_site.cpp
     LIBS vorn_engine vorn_test_site)

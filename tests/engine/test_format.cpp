@@ -7,6 +7,7 @@ namespace vorn {
 namespace {
 
 struct FormatCase {
+    const char* name;
     int height;
     const char* vcodec;
     const char* acodec;
@@ -26,41 +27,44 @@ INSTANTIATE_TEST_SUITE_P(
     Choices, BuildFormat,
     testing::Values(
         FormatCase{
-            1080, "H.264 (most compatible)", "AAC (most compatible)", "Best available", false,
+            "H264AacBest", 1080, "H.264 (most compatible)", "AAC (most compatible)", "Best available", false,
             "bestvideo[height<=1080][vcodec^=avc1]+bestaudio[acodec^=mp4a]/"
             "bestvideo[height<=1080][vcodec^=avc1]+bestaudio/bestvideo[height<=1080]+bestaudio[acodec^=mp4a]/"
             "bestvideo[height<=1080]+bestaudio/best[height<=1080]/best"},
         FormatCase{
-            720, "VP9", "MP3", "128 kbps", false,
+            "Vp9Mp3At128", 720, "VP9", "MP3", "128 kbps", false,
             "bestvideo[height<=720][vcodec^=vp9]+bestaudio[abr<=128]/bestvideo[height<=720][vcodec^=vp9]+"
             "bestaudio/bestvideo[height<=720]+bestaudio[abr<=128]/bestvideo[height<=720]+bestaudio/"
             "best[height<=720]/best"},
         // No filters at all: the two "any codec" alternatives come out the same and both stay.
         FormatCase{
-            2160, "Any (best available)", "Any (best available)", "Best available", false,
+            "AnyAnyBest", 2160, "Any (best available)", "Any (best available)", "Best available", false,
             "bestvideo[height<=2160]+bestaudio/bestvideo[height<=2160]+bestaudio/best[height<=2160]/best"},
         FormatCase{
-            1080, "AV1", "Opus (best quality)", "320 kbps", false,
+            "Av1OpusAt320", 1080, "AV1", "Opus (best quality)", "320 kbps", false,
             "bestvideo[height<=1080][vcodec^=av01]+bestaudio[acodec^=opus][abr<=320]/"
             "bestvideo[height<=1080][vcodec^=av01]+bestaudio/bestvideo[height<=1080]+bestaudio[acodec^=opus]"
             "[abr<=320]/bestvideo[height<=1080]+bestaudio/best[height<=1080]/best"},
         // A quality the video lacks is still the cap.
         FormatCase{
-            4320, "Any (best available)", "AAC (most compatible)", "96 kbps", false,
+            "UnavailableQualityStillCaps", 4320, "Any (best available)", "AAC (most compatible)", "96 kbps",
+            false,
             "bestvideo[height<=4320]+bestaudio[acodec^=mp4a][abr<=96]/bestvideo[height<=4320]+bestaudio/"
             "best[height<=4320]/best"},
-        FormatCase{128, "VP9", "AAC (most compatible)", "128 kbps", true,
+        FormatCase{"AudioAacAt128IgnoresVideo", 128, "VP9", "AAC (most compatible)", "128 kbps", true,
                    "bestaudio[acodec^=mp4a][abr<=128]/bestaudio[acodec^=mp4a]/bestaudio/best"},
-        FormatCase{1080, "H.264 (most compatible)", "AAC (most compatible)", "128 kbps", true,
-                   "bestaudio[acodec^=mp4a][abr<=128]/bestaudio[acodec^=mp4a]/bestaudio/best"},
-        FormatCase{1080, "H.264 (most compatible)", "Opus (best quality)", "Best available", true,
-                   "bestaudio[acodec^=opus]/bestaudio[acodec^=opus]/bestaudio/best"},
-        FormatCase{144, "AV1", "MP3", "Best available", true, "bestaudio/best"},
-        FormatCase{144, "AV1", "MP3", "256 kbps", true, "bestaudio[abr<=256]/bestaudio/best"},
+        FormatCase{"AudioAacAt128", 1080, "H.264 (most compatible)", "AAC (most compatible)", "128 kbps",
+                   true, "bestaudio[acodec^=mp4a][abr<=128]/bestaudio[acodec^=mp4a]/bestaudio/best"},
+        FormatCase{"AudioOpusBest", 1080, "H.264 (most compatible)", "Opus (best quality)", "Best available",
+                   true, "bestaudio[acodec^=opus]/bestaudio[acodec^=opus]/bestaudio/best"},
+        FormatCase{"AudioMp3Best", 144, "AV1", "MP3", "Best available", true, "bestaudio/best"},
+        FormatCase{"AudioMp3At256", 144, "AV1", "MP3", "256 kbps", true,
+                   "bestaudio[abr<=256]/bestaudio/best"},
         // Entries outside the tables narrow nothing.
         FormatCase{
-            360, "Theora", "FLAC", "Best available", false,
-            "bestvideo[height<=360]+bestaudio/bestvideo[height<=360]+bestaudio/best[height<=360]/best"}));
+            "UnknownEntriesNarrowNothing", 360, "Theora", "FLAC", "Best available", false,
+            "bestvideo[height<=360]+bestaudio/bestvideo[height<=360]+bestaudio/best[height<=360]/best"}),
+    [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 TEST(FormatTables, HoldTheBoxesEntriesInOrder) {
     EXPECT_EQ(QUALITIES.front(), std::string_view("144p"));
