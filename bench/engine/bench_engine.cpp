@@ -1,0 +1,149 @@
+// What the engine bridge adds to yt-dlp itself. Each benchmark runs one of our operations and the bare
+// yt-dlp command line it stands for, alternately in every iteration so drift of the machine hits both
+// alike, and reports "ratio": our time over the bare time, measured in the same run.
+//   BM_ExtractInfo:   extract_info against `yt-dlp --dump-single-json LINK`         (goal: at most 1.05)
+//   BM_Download:      run() of a whole 240p video against the bare command line with
+//                     the same options                                               (goal: at most 1.03)
+//   BM_SelectStreams: select_streams against `yt-dlp --load-info-json FILE -f SPEC
+//                     --simulate -O ...` on a file written beforehand                (goal: at most 1.05)
+// The link is a watch page of the loopback media site, so the network costs nothing; yt-dlp's own start
+// (about half a second) dominates every figure.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/estimate.h"
+#include "engine/ffmpeg.h"
+#include "engine/job.h"
+#include "engine/load.h"
+#include "engine/runner.h"
+#include "tests/fixtures/site.h"
+#include "tests/support/tempdir.h"
+
+using namespace vorn;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// Runs yt-dlp with exactly these arguments and waits; what a user would type.
+void bare(const QStringList& args) {
+    QProcess p;
+    p.setProgram(QString::fromStdString(find_engine()->string()));
+    p.setArguments(args);
+    p.start();
+    if (!p.waitForStarted(-1) || !p.waitForFinished(-1) || p.exitCode() != 0)
+        throw std::runtime_error("bare yt-dlp failed: " + p.readAllStandardError().toStdString());
+    p.readAllStandardOutput();
+}
+
+QStringList qlist(const std::vector<std::string>& v) {
+    QStringList out;
+    for (const auto& s : v)
+        out << QString::fromStdString(s);
+    return out;
+}
+
+// Times `ours` and `theirs` alternately; reports both means and their ratio.
+template <class Ours, class Theirs> void compare(benchmark::State& state, Ours ours, Theirs theirs) {
+    std::chrono::duration<double> t_ours{0}, t_theirs{0};
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        ours();
+        auto t1 = Clock::now();
+        theirs();
+        auto t2 = Clock::now();
+        t_ours += t1 - t0;
+        t_theirs += t2 - t1;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ours_s"] = t_ours.count() / n;
+    state.counters["bare_s"] = t_theirs.count() / n;
+    state.counters["ratio"] = t_ours.count() / t_theirs.count();
+}
+
+void BM_ExtractInfo(benchmark::State& state) {
+    const std::string link = test::MediaSite::shared().watch_url("clip");
+    compare(
+        state, [&] { benchmark::DoNotOptimize(extract_info(link)); },
+        [&] {
+            bare({"--dump-single-json", QString::fromStdString(link)});
+        });
+}
+
+void BM_Download(benchmark::State& state) {
+    const std::string link = test::MediaSite::shared().watch_url("clip");
+    test::TempDir root;
+    const auto ffmpeg = have_ffmpeg();
+    if (!ffmpeg) {
+        state.SkipWithError("no ffmpeg");
+        return;
+    }
+    use_ffmpeg(*ffmpeg);
+    int n = 0;
+    const auto fresh = [&] {
+        const fs::path d = root / std::to_string(n++);
+        fs::create_directories(d);
+        DownloadOptions o;
+        o.height = 240;
+        o.outdir = d.string();
+        return o;
+    };
+    JobSink sink;
+    std::string last;
+    sink.status = [&](const std::string& text, const std::string&) { last = text; };
+    compare(
+        state,
+        [&] {
+            run(link, fresh(), sink);
+            if (last.rfind("Done", 0) != 0)
+                throw std::runtime_error("download failed: " + last);
+        },
+        [&] {
+            std::vector<std::string> args = engine_base_args();
+            const auto opts = download_args(fresh(), ffmpeg->parent_path());
+            args.insert(args.end(), opts.begin(), opts.end());
+            args.insert(args.end(), {"--", link});
+            bare(qlist(args));
+        });
+}
+
+void BM_SelectStreams(benchmark::State& state) {
+    const nlohmann::json info = extract_info(test::MediaSite::shared().watch_url("clip"));
+    const std::string spec =
+        build_format(1080, "H.264 (most compatible)", "AAC (most compatible)", "Best available", false);
+    test::TempDir dir;
+    const fs::path file = dir / "info.json";
+    std::ofstream(file) << info.dump();
+    compare(
+        state, [&] { benchmark::DoNotOptimize(select_streams(info, spec)); },
+        [&] {
+            bare({"--load-info-json", QString::fromStdString(file.string()), "-f",
+                  QString::fromStdString(spec), "--simulate", "--quiet", "--no-warnings", "-O",
+                  "%(.{format_id,height,vcodec,acodec})j", "-O",
+                  "%(requested_formats.:.{format_id,height,vcodec,acodec})j"});
+        });
+}
+
+BENCHMARK(BM_ExtractInfo)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Download)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SelectStreams)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
