@@ -1,20 +1,15 @@
 #include <cstdlib>
 
-#include <QWidget>
-
-#include "app/constants.h"
+#include "app/app.h"
 #include "app/startup.h"
+#include "engine/runner.h"
 
 int main(int argc, char** argv) {
     vorn::StartOptions options;
-    options.make_main = [] {
-        auto w = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint | Qt::Window);
-        w->setWindowTitle(QString::fromUtf8(vorn::APP_NAME));
-        w->resize(vorn::WIN_W, 480);
-        w->show();
-        return std::unique_ptr<QObject>(std::move(w));
-    };
+    options.make_main = [] { return std::unique_ptr<QObject>(new vorn::App()); };
     const int status = vorn::start_program(argc, argv, options);
-    // Nothing is waited for: a running load or download ends with the process.
+    // Nothing is waited for: a running load ends with the process, and so does a download, whose engine
+    // children are stopped first so that nothing goes on writing after the window has gone.
+    vorn::kill_all_engine_children();
     std::quick_exit(status);
 }

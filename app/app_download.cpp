@@ -1,0 +1,60 @@
+// The Download command: plain values read here, the job on a worker, progress and status handed back.
+#include <thread>
+
+#include <QMessageBox>
+
+#include "app/app.h"
+#include "engine/format.h"
+#include "engine/job.h"
+#include "engine/text.h"
+#include "preview/cutrange.h"
+#include "preview/rangeslider.h"
+#include "widgets/button.h"
+#include "widgets/entry.h"
+#include "widgets/menu.h" // Select hands out its Menu
+#include "widgets/progress.h"
+#include "widgets/select.h"
+
+namespace vorn {
+
+void App::start() {
+    const std::string url(trim(w_.url->get().toStdString()));
+    if (url.empty()) {
+        if (cfg_.warn)
+            cfg_.warn(root_, QStringLiteral("No URL"), QStringLiteral("Paste a link first."));
+        else
+            QMessageBox::warning(root_, QStringLiteral("No URL"), QStringLiteral("Paste a link first."));
+        return;
+    }
+    remember();
+    ButtonConfig off;
+    off.state = "disabled";
+    w_.btn->configure(off);
+    set_progress(0);
+
+    // The job gets plain values only; it never looks at a control.
+    const DownloadOptions o = download_options(
+        w_.quality->get(), w_.vcodec->get(), w_.acodec->get(), w_.abitrate->get(), *audio_only_,
+        w_.folder_entry->get().toStdString(),
+        cut_range(w_.slider->duration(), w_.slider->start(), w_.slider->end()), cfg_.default_outdir);
+    JobSink sink;
+    sink.status = [this](const std::string& text, const std::string& kind) { set_status(text, kind); };
+    sink.progress = [this](double pct) { set_progress(pct); };
+    sink.enable_button = [this] { enable_button(); };
+    // The sink's functions only post to the GUI thread, which drops them once the window is gone.
+    std::thread([url, o, sink] { run(url, o, sink); }).detach();
+}
+
+void App::set_progress(double pct) {
+    on_gui([this, pct] { w_.bar->set(pct); });
+}
+
+void App::enable_button() {
+    on_gui([this] {
+        ButtonConfig on;
+        on.state = "normal";
+        w_.btn->configure(on);
+    });
+}
+
+} // namespace vorn

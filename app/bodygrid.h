@@ -1,0 +1,46 @@
+#pragma once
+// The body's grid: three columns, the first two equally wide and sharing all spare width, the third as
+// wide as its widest single-column widget asks for; rows as high as their tallest cell.
+#include <array>
+#include <vector>
+
+#include <QMargins>
+#include <QWidget>
+
+namespace vorn {
+
+enum class Place { fill, left, right, centre };
+
+class BodyGrid : public QWidget {
+    Q_OBJECT
+public:
+    BodyGrid(QWidget* parent, QMargins outer);
+
+    // margins are the cell's outer gaps (left, top, right, bottom).
+    void add(QWidget* w, int row, int col, int span, Place place, QMargins margins = {});
+
+    // Widths of the three columns for a body of the given total width (outer margins included).
+    std::array<int, 3> columns(int width) const;
+    // Height of each row.
+    std::vector<int> rows() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    // Lays the cells out again (after a widget's requested size changed).
+    void arrange();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    struct Cell {
+        QWidget* w;
+        int row, col, span;
+        Place place;
+        QMargins m;
+    };
+    QMargins outer_;
+    std::vector<Cell> cells_;
+};
+
+} // namespace vorn
