@@ -30,23 +30,23 @@ std::string cache_key(std::string_view tag, int size, std::string_view a, std::s
 }
 
 // The frame with the greatest width. A reader that cannot list its frames (an ordinary image under the
-// icon's name) keeps the one it opens by default.
+// icon's name) or fails to move between them reads the one it opens by default.
 void pick_largest_frame(QImageReader& r) {
     const int count = r.imageCount();
     if (count <= 1)
         return;
-    int best = -1, best_w = -1;
+    int best = 0, best_w = -1;
     for (int i = 0; i < count; ++i) {
-        if (!r.jumpToImage(i))
-            return;
-        const int w = r.size().width();
-        if (w > best_w) {
+        if (!r.jumpToImage(i)) {
+            best = 0;
+            break;
+        }
+        if (const int w = r.size().width(); w > best_w) {
             best_w = w;
             best = i;
         }
     }
-    if (best < 0 || !r.jumpToImage(best))
-        r.jumpToImage(0);
+    r.jumpToImage(best);
 }
 
 } // namespace
