@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
+#include <QPointer>
 
 #include "app/constants.h"
 #include "net/http.h"
@@ -19,6 +20,8 @@ struct StoryboardFrames::Shared {
     OnGui on_gui;
     HttpGet get;
     QSize frame;
+    // Dereferenced on the GUI thread only, where the panel lives and dies.
+    QPointer<Screen> screen;
     std::atomic<int> running{0}; // sheet fetchers not yet finished
     // Guarded by *lock.
     std::shared_ptr<const Storyboard> sb;
@@ -55,7 +58,8 @@ QImage decode_rgb(const std::string& bytes) {
 
 StoryboardFrames::StoryboardFrames(std::shared_ptr<std::mutex> lock, OnGui on_gui, Screen* screen,
                                    HttpGet get)
-    : shared_(std::make_shared<Shared>()), screen_(screen), life_(std::make_shared<int>(0)) {
+    : shared_(std::make_shared<Shared>()), life_(std::make_shared<int>(0)) {
+    shared_->screen = screen;
     shared_->lock = std::move(lock);
     shared_->on_gui = std::move(on_gui);
     shared_->get = std::move(get);
@@ -98,14 +102,14 @@ void StoryboardFrames::want_frame(double seconds) {
         }
     }
     if (!sheet.isNull()) {
-        show_tile(*sb, sheet, i);
+        show_tile(*shared_, *sb, sheet, i);
         return;
     }
     if (!start)
         return; // a fetch of this sheet is under way and draws the frame current when it lands
     ++shared_->running;
     try {
-        std::thread(fetch_sheet, shared_, std::move(sb), s, std::weak_ptr<void>(life_), this).detach();
+        std::thread(fetch_sheet, shared_, std::move(sb), s, std::weak_ptr<void>(life_)).detach();
     } catch (const std::system_error&) {
         // No thread to be had: forget the fetch, so a later request may try again.
         --shared_->running;
@@ -115,7 +119,7 @@ void StoryboardFrames::want_frame(double seconds) {
 }
 
 void StoryboardFrames::fetch_sheet(const std::shared_ptr<Shared>& sh, std::shared_ptr<const Storyboard> sb,
-                                   long long sheet, const std::weak_ptr<void>& life, StoryboardFrames* self) {
+                                   long long sheet, const std::weak_ptr<void>& life) {
     struct Done {
         Shared& sh;
         ~Done() { --sh.running; }
@@ -138,36 +142,47 @@ void StoryboardFrames::fetch_sheet(const std::shared_ptr<Shared>& sh, std::share
             return;
         sh->sheets.insert(sheet, std::move(image));
     }
-    sh->on_gui([life, self] {
+    // The closure keeps the state it needs alive by itself, so it touches nothing freed whichever thread
+    // lets go of the owner; once the owner is gone it does nothing.
+    sh->on_gui([life, sh] {
         if (life.expired())
             return;
-        self->draw_frame(self->current_frame());
+        long long i = -1;
+        {
+            std::lock_guard g(*sh->lock);
+            i = sh->frame_index;
+        }
+        draw(*sh, i);
     });
 }
 
 void StoryboardFrames::draw_frame(long long i) {
+    draw(*shared_, i);
+}
+
+void StoryboardFrames::draw(Shared& sh, long long i) {
     if (i < 0)
         return;
     std::shared_ptr<const Storyboard> sb;
     QImage sheet;
     {
-        std::lock_guard g(*shared_->lock);
-        if (!shared_->sb)
+        std::lock_guard g(*sh.lock);
+        if (!sh.sb)
             return;
-        sb = shared_->sb;
-        sheet = shared_->sheets.find(sheet_of(*sb, i));
+        sb = sh.sb;
+        sheet = sh.sheets.find(sheet_of(*sb, i));
     }
     if (!sheet.isNull())
-        show_tile(*sb, sheet, i);
+        show_tile(sh, *sb, sheet, i);
 }
 
-void StoryboardFrames::show_tile(const Storyboard& sb, const QImage& sheet, long long i) {
-    if (!screen_)
+void StoryboardFrames::show_tile(Shared& sh, const Storyboard& sb, const QImage& sheet, long long i) {
+    if (!sh.screen)
         return;
     const QImage tile = cut_tile(sheet, sb, i);
     if (tile.isNull())
         return;
-    screen_->show(fit(tile, shared_->frame.width(), shared_->frame.height()));
+    sh.screen->show(fit(tile, sh.frame.width(), sh.frame.height()));
 }
 
 void StoryboardFrames::load_thumb(const std::string& url) {
@@ -181,10 +196,10 @@ void StoryboardFrames::load_thumb(const std::string& url) {
     }
     if (poster.isNull())
         return;
-    shared_->on_gui([life = std::weak_ptr<void>(life_), self = this, poster = std::move(poster)] {
-        if (life.expired() || !self->screen_)
+    shared_->on_gui([life = std::weak_ptr<void>(life_), sh = shared_, poster = std::move(poster)] {
+        if (life.expired() || !sh->screen)
             return;
-        self->screen_->show(poster);
+        sh->screen->show(poster);
     });
 }
 

@@ -6,7 +6,7 @@
 // The state is shared with worker threads and guarded by the owner's preview lock, held for single
 // accesses only, never across a network request or a hand-off to the GUI thread. Workers are detached and
 // never joined; they keep the shared state (and the lock) alive through shared pointers, and what they hand
-// to the GUI thread does nothing once this object is gone.
+// to the GUI thread does nothing once this object is gone, whichever thread it went on.
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -18,7 +18,6 @@
 #include <vector>
 
 #include <QImage>
-#include <QPointer>
 #include <QSize>
 
 #include "preview/sheetcache.h"
@@ -77,11 +76,11 @@ public:
 private:
     struct Shared;
     static void fetch_sheet(const std::shared_ptr<Shared>& sh, std::shared_ptr<const Storyboard> sb,
-                            long long sheet, const std::weak_ptr<void>& life, StoryboardFrames* self);
-    void show_tile(const Storyboard& sb, const QImage& sheet, long long i);
+                            long long sheet, const std::weak_ptr<void>& life);
+    static void draw(Shared& sh, long long i);
+    static void show_tile(Shared& sh, const Storyboard& sb, const QImage& sheet, long long i);
 
     std::shared_ptr<Shared> shared_;
-    QPointer<Screen> screen_;
     // Expires with this object; closures handed to the GUI thread check it before touching anything.
     std::shared_ptr<void> life_;
 };
