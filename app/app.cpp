@@ -349,14 +349,19 @@ bool App::eventFilter(QObject* watched, QEvent* e) {
         return false;
     }
     if (watched == w_.header || watched == w_.title_lbl || watched == w_.brand) {
-        if (e->type() == QEvent::MouseButtonPress) {
-            auto* me = static_cast<QMouseEvent*>(e);
-            if (me->button() == Qt::LeftButton)
-                grab_window(me->globalPosition().toPoint());
-        } else if (e->type() == QEvent::MouseMove) {
-            auto* me = static_cast<QMouseEvent*>(e);
-            if (me->buttons() & Qt::LeftButton)
-                move_window(me->globalPosition().toPoint());
+        // Only a press on the title bar itself starts a drag; moves that belong to a press elsewhere
+        // (a title button) never move the window.
+        const auto t = e->type();
+        if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease)
+            return false;
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (t == QEvent::MouseButtonPress && me->button() == Qt::LeftButton) {
+            dragging_ = true;
+            grab_window(me->globalPosition().toPoint());
+        } else if (t == QEvent::MouseMove && dragging_ && (me->buttons() & Qt::LeftButton)) {
+            move_window(me->globalPosition().toPoint());
+        } else if (t == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton) {
+            dragging_ = false;
         }
     }
     return false;

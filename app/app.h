@@ -180,6 +180,7 @@ private:
     std::unique_ptr<Anim> fade_;
     WinHandle hwnd_{};
     QPoint drag_from_{0, 0};
+    bool dragging_ = false;
     std::optional<QRect> restore_geometry_;
     std::vector<std::function<void(const Palette&)>> skin_;
     std::vector<QLabel*> dim_labels_;

@@ -24,6 +24,7 @@
 #include "widgets/chip.h"
 #include "widgets/entry.h"
 #include "widgets/progress.h"
+#include "widgets/menu.h"
 #include "widgets/select.h"
 
 using namespace vorn;

@@ -21,6 +21,7 @@
 #include "widgets/button.h"
 #include "widgets/chip.h"
 #include "widgets/entry.h"
+#include "widgets/menu.h"
 #include "widgets/select.h"
 #include "widgets/toggle.h"
 
@@ -120,23 +121,24 @@ TEST_F(AppWindow, LayoutFollowsTheColumnRule) {
     EXPECT_EQ(app->root()->pos(), window_origin(screen.width(), screen.height(), 720, app->root()->height()));
 }
 
-TEST_F(AppWindow, MissingSettingsGiveTheDefaultsAndStoredOnesAreApplied){{auto app = make();
-const auto& ui = app->ui();
-EXPECT_EQ(app->theme_name(), "light");
-EXPECT_EQ(app->palette(), THEMES.at("light"));
-EXPECT_EQ(ui.quality->get(), "1080p");
-EXPECT_EQ(ui.vcodec->get(), "H.264 (most compatible)");
-EXPECT_EQ(ui.abitrate->get(), "Best available");
-EXPECT_EQ(ui.acodec->get(), "AAC (most compatible)");
-EXPECT_FALSE(ui.ao_chk->value());
-EXPECT_EQ(ui.folder_entry->get().toStdString(), (dir / "downloads").string());
-EXPECT_EQ(ui.size_lbl->text(), "Estimated size: load a video first");
-EXPECT_EQ(ui.status->text(), "Ready");
-EXPECT_EQ(ui.theme_btn->kind(), "sun");
-}
-    write_file(dir / "settings.json", R"({"theme": "dark", "quality": "720p (HD)", "abitrate": "999 kbps",
-        "audio_only": 1, "folder": "/srv/media", "vcodec": "VP9"
-    })");
+TEST_F(AppWindow, MissingSettingsGiveTheDefaultsAndStoredOnesAreApplied) {
+    {
+        auto app = make();
+        const auto& ui = app->ui();
+        EXPECT_EQ(app->theme_name(), "light");
+        EXPECT_EQ(app->palette(), THEMES.at("light"));
+        EXPECT_EQ(ui.quality->get(), "1080p");
+        EXPECT_EQ(ui.vcodec->get(), "H.264 (most compatible)");
+        EXPECT_EQ(ui.abitrate->get(), "Best available");
+        EXPECT_EQ(ui.acodec->get(), "AAC (most compatible)");
+        EXPECT_FALSE(ui.ao_chk->value());
+        EXPECT_EQ(ui.folder_entry->get().toStdString(), (dir / "downloads").string());
+        EXPECT_EQ(ui.size_lbl->text(), "Estimated size: load a video first");
+        EXPECT_EQ(ui.status->text(), "Ready");
+        EXPECT_EQ(ui.theme_btn->kind(), "sun");
+    }
+    write_file(dir / "settings.json", R"j({"theme": "dark", "quality": "720p (HD)", "abitrate": "999 kbps",
+        "audio_only": 1, "folder": "/srv/media", "vcodec": "VP9"})j");
     auto app = make();
     const auto& ui = app->ui();
     EXPECT_EQ(app->theme_name(), "dark");
@@ -146,138 +148,140 @@ EXPECT_EQ(ui.theme_btn->kind(), "sun");
     EXPECT_EQ(ui.vcodec->get(), "VP9");
     EXPECT_TRUE(ui.ao_chk->value());
     EXPECT_EQ(ui.folder_entry->get(), "/srv/media");
-    }
+}
 
-    TEST_F(AppWindow, ThemeFadeSwitchesTheGlyphAtOnceAndSavesOnceAtTheEnd) {
-        auto app = make();
-        const auto& ui = app->ui();
-        QTest::mouseClick(ui.theme_btn, Qt::LeftButton, {}, QPoint(20, 20));
-        EXPECT_EQ(ui.theme_btn->kind(), "moon");
-        EXPECT_EQ(app->theme_name(), "dark");
-        EXPECT_NE(app->palette(), THEMES.at("dark"));
-        QTest::qWait(200);
-        const Palette mid = app->palette();
-        EXPECT_NE(mid, THEMES.at("light"));
-        EXPECT_NE(mid, THEMES.at("dark"));
-        EXPECT_FALSE(std::filesystem::exists(dir / "settings.json"));
+TEST_F(AppWindow, ThemeFadeSwitchesTheGlyphAtOnceAndSavesOnceAtTheEnd) {
+    auto app = make();
+    const auto& ui = app->ui();
+    QTest::mouseClick(ui.theme_btn, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(ui.theme_btn->kind(), "moon");
+    EXPECT_EQ(app->theme_name(), "dark");
+    EXPECT_NE(app->palette(), THEMES.at("dark"));
+    QTest::qWait(200);
+    const Palette mid = app->palette();
+    EXPECT_NE(mid, THEMES.at("light"));
+    EXPECT_NE(mid, THEMES.at("dark"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "settings.json"));
 
-        // A second press 200 ms in turns back from the colours on screen; only that fade saves.
-        QTest::mouseClick(ui.theme_btn, Qt::LeftButton, {}, QPoint(20, 20));
-        EXPECT_EQ(ui.theme_btn->kind(), "sun");
-        ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(dir / "settings.json"); }, 3000));
-        EXPECT_EQ(app->palette(), THEMES.at("light"));
-        const std::string saved = read_file(dir / "settings.json");
-        EXPECT_EQ(saved.rfind("{\n \"theme\": \"light\",\n \"quality\": \"1080p\",", 0), 0u) << saved;
-        std::filesystem::remove(dir / "settings.json");
-        QTest::qWait(600);
-        EXPECT_FALSE(std::filesystem::exists(dir / "settings.json")); // the first fade never completed
-    }
+    // A second press 200 ms in turns back from the colours on screen; only that fade saves.
+    QTest::mouseClick(ui.theme_btn, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(ui.theme_btn->kind(), "sun");
+    ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(dir / "settings.json"); }, 3000));
+    EXPECT_EQ(app->palette(), THEMES.at("light"));
+    const std::string saved = read_file(dir / "settings.json");
+    EXPECT_EQ(saved.rfind("{\n \"theme\": \"light\",\n \"quality\": \"1080p\",", 0), 0u) << saved;
+    std::filesystem::remove(dir / "settings.json");
+    QTest::qWait(600);
+    EXPECT_FALSE(std::filesystem::exists(dir / "settings.json")); // the first fade never completed
+}
 
-    TEST_F(AppWindow, StatusIsDeferredColouredByKindAndKeepsItsKindThroughThemes) {
-        auto app = make();
-        const auto& ui = app->ui();
-        auto colour = [&] { return ui.status->palette().color(QPalette::WindowText); };
-        app->set_status("Broken", "bad");
-        EXPECT_EQ(ui.status->text(), "Ready"); // shown once the current event has been handled
-        ASSERT_TRUE(wait_until([&] { return ui.status->text() == "Broken"; }));
-        EXPECT_EQ(colour(), qcolour(THEMES.at("light")[Role::bad]));
-        app->apply_theme(THEMES.at("dark"));
-        EXPECT_EQ(colour(), qcolour(THEMES.at("dark")[Role::bad]));
-        app->set_status("Odd", "sparkly");
-        ASSERT_TRUE(wait_until([&] { return ui.status->text() == "Odd"; }));
-        EXPECT_EQ(colour(), qcolour(THEMES.at("dark")[Role::dim]));
-    }
+TEST_F(AppWindow, StatusIsDeferredColouredByKindAndKeepsItsKindThroughThemes) {
+    auto app = make();
+    const auto& ui = app->ui();
+    auto colour = [&] { return ui.status->palette().color(QPalette::WindowText); };
+    app->set_status("Broken", "bad");
+    EXPECT_EQ(ui.status->text(), "Ready"); // shown once the current event has been handled
+    ASSERT_TRUE(wait_until([&] { return ui.status->text() == "Broken"; }));
+    EXPECT_EQ(colour(), qcolour(THEMES.at("light")[Role::bad]));
+    app->apply_theme(THEMES.at("dark"));
+    EXPECT_EQ(colour(), qcolour(THEMES.at("dark")[Role::bad]));
+    app->set_status("Odd", "sparkly");
+    ASSERT_TRUE(wait_until([&] { return ui.status->text() == "Odd"; }));
+    EXPECT_EQ(colour(), qcolour(THEMES.at("dark")[Role::dim]));
+}
 
-    TEST_F(AppWindow, UpdateNoticeIsAccentClickableAndReplacedByTheNextStatus) {
-        vorn::test::HttpServer site;
-        site.serve(
-            "/updates.json",
-            R"({"vevaroziduraro": {"version": "9.1.0", "notes": "x", "url": "https://example.invalid/dl"}})",
-            200, "application/json");
-        cfg.check_updates = true;
-        cfg.update.url = site.url("/updates.json");
-        auto app = make();
-        const auto& ui = app->ui();
-        ASSERT_TRUE(wait_until(
-            [&] { return ui.status->text() == "Version 9.1.0 is available - click to download"; }));
-        EXPECT_EQ(app->status_kind(), "accent");
-        EXPECT_TRUE(ui.status->has_action());
-        EXPECT_EQ(ui.status->cursor().shape(), Qt::PointingHandCursor);
-        app->apply_theme(THEMES.at("dark"));
-        EXPECT_EQ(ui.status->palette().color(QPalette::WindowText), qcolour(THEMES.at("dark")[Role::accent]));
-        ASSERT_EQ(site.requests().size(), 1u);
-        EXPECT_EQ(site.requests()[0].user_agent, "VornApps/1.0.0");
+TEST_F(AppWindow, UpdateNoticeIsAccentClickableAndReplacedByTheNextStatus) {
+    vorn::test::HttpServer site;
+    site.serve(
+        "/updates.json",
+        R"({"vevaroziduraro": {"version": "9.1.0", "notes": "x", "url": "https://example.invalid/dl"}})", 200,
+        "application/json");
+    cfg.check_updates = true;
+    cfg.update.url = site.url("/updates.json");
+    auto app = make();
+    const auto& ui = app->ui();
+    ASSERT_TRUE(
+        wait_until([&] { return ui.status->text() == "Version 9.1.0 is available - click to download"; }));
+    EXPECT_EQ(app->status_kind(), "accent");
+    EXPECT_TRUE(ui.status->has_action());
+    EXPECT_EQ(ui.status->cursor().shape(), Qt::PointingHandCursor);
+    app->apply_theme(THEMES.at("dark"));
+    EXPECT_EQ(ui.status->palette().color(QPalette::WindowText), qcolour(THEMES.at("dark")[Role::accent]));
+    ASSERT_EQ(site.requests().size(), 1u);
+    EXPECT_EQ(site.requests()[0].user_agent, "VornApps/1.0.0");
 
-        app->set_status("Loading video info...");
-        ASSERT_TRUE(wait_until([&] { return ui.status->text() == "Loading video info..."; }));
-        EXPECT_FALSE(ui.status->has_action());
-        EXPECT_NE(ui.status->cursor().shape(), Qt::PointingHandCursor);
-    }
+    app->set_status("Loading video info...");
+    ASSERT_TRUE(wait_until([&] { return ui.status->text() == "Loading video info..."; }));
+    EXPECT_FALSE(ui.status->has_action());
+    EXPECT_NE(ui.status->cursor().shape(), Qt::PointingHandCursor);
+}
 
-    TEST_F(AppWindow, MaximiseRestoresTheExactGeometryAndADragRestoresUnderThePointer) {
-        auto app = make();
-        QWidget* root = app->root();
-        root->move(130, 70);
-        const QRect before(root->pos(), root->size());
+TEST_F(AppWindow, MaximiseRestoresTheExactGeometryAndADragRestoresUnderThePointer) {
+    auto app = make();
+    QWidget* root = app->root();
+    root->move(130, 70);
+    const QRect before(root->pos(), root->size());
+    app->toggle_maximize();
+    EXPECT_EQ(app->ui().max_btn->kind(), "restore");
+    EXPECT_EQ(root->size(), root->screen()->availableGeometry().size());
+    app->toggle_maximize();
+    EXPECT_EQ(QRect(root->pos(), root->size()), before);
+    EXPECT_EQ(app->ui().max_btn->kind(), "max");
+
+    // Grabbed 600 px from the left of a maximised window: it restores and keeps the pointer at 600.
+    for (int grab : {600, 1500}) {
         app->toggle_maximize();
-        EXPECT_EQ(app->ui().max_btn->kind(), "restore");
-        EXPECT_EQ(root->size(), root->screen()->availableGeometry().size());
-        app->toggle_maximize();
-        EXPECT_EQ(QRect(root->pos(), root->size()), before);
-        EXPECT_EQ(app->ui().max_btn->kind(), "max");
-
-        // Grabbed 600 px from the left of a maximised window: it restores and keeps the pointer at 600.
-        for (int grab : {600, 1500}) {
-            app->toggle_maximize();
-            QWidget* header = app->ui().header;
-            const QPoint local(std::min(grab, header->width() - 1), 20);
-            QTest::mousePress(header, Qt::LeftButton, {}, local);
-            const QPoint global = header->mapToGlobal(local) + QPoint(5, 5);
-            QMouseEvent move(QEvent::MouseMove, header->mapFromGlobal(global), global, Qt::NoButton,
-                             Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(header, &move);
-            QTest::mouseRelease(header, Qt::LeftButton, {}, header->mapFromGlobal(global));
-            EXPECT_EQ(root->size(), before.size());
-            EXPECT_FALSE(app->restore_geometry());
-            EXPECT_EQ(global.x() - root->x(), std::min(local.x(), 720 - 40)) << grab;
-        }
+        QWidget* header = app->ui().header;
+        const QPoint local(std::min(grab, header->width() - 1), 20);
+        QTest::mousePress(header, Qt::LeftButton, {}, local);
+        const QPoint global = header->mapToGlobal(local) + QPoint(5, 5);
+        QMouseEvent move(QEvent::MouseMove, header->mapFromGlobal(global), global, Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(header, &move);
+        QTest::mouseRelease(header, Qt::LeftButton, {}, header->mapFromGlobal(global));
+        EXPECT_EQ(root->size(), before.size());
+        EXPECT_FALSE(app->restore_geometry());
+        EXPECT_EQ(global.x() - root->x(), std::min(local.x(), 720 - 40)) << grab;
     }
+}
 
-    TEST_F(AppWindow, TitleButtonsDoNotDragAndFolderChooserCancelKeepsTheText) {
-        auto app = make();
-        const QPoint at = app->root()->pos();
-        QTest::mousePress(app->ui().min_btn, Qt::LeftButton, {}, QPoint(10, 10));
-        QTest::mouseMove(app->ui().header, QPoint(100, 20));
-        QTest::mouseRelease(app->ui().header, Qt::LeftButton, {}, QPoint(100, 20));
-        EXPECT_EQ(app->root()->pos(), at);
+TEST_F(AppWindow, TitleButtonsDoNotDragAndFolderChooserCancelKeepsTheText) {
+    auto app = make();
+    const QPoint at = app->root()->pos();
+    // The pointer grab keeps every event of a press on a title button with that button.
+    QTest::mousePress(app->ui().min_btn, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(app->ui().min_btn, QPoint(-100, 20));
+    QTest::mouseRelease(app->ui().min_btn, Qt::LeftButton, {}, QPoint(-100, 20));
+    EXPECT_FALSE(app->root()->isMinimized());
+    EXPECT_EQ(app->root()->pos(), at);
 
-        const QString before = app->ui().folder_entry->get();
-        next_folder.reset();
-        app->pick_folder();
-        EXPECT_EQ(app->ui().folder_entry->get(), before);
-        EXPECT_EQ(chooser_started_in, before);
-        next_folder = "/tmp/elsewhere";
-        app->pick_folder();
-        EXPECT_EQ(app->ui().folder_entry->get(), "/tmp/elsewhere");
-        app->ui().folder_entry->field()->clear();
-        next_folder.reset();
-        app->pick_folder();
-        EXPECT_EQ(chooser_started_in.toStdString(), dir.path().string());
-    }
+    const QString before = app->ui().folder_entry->get();
+    next_folder.reset();
+    app->pick_folder();
+    EXPECT_EQ(app->ui().folder_entry->get(), before);
+    EXPECT_EQ(chooser_started_in, before);
+    next_folder = "/tmp/elsewhere";
+    app->pick_folder();
+    EXPECT_EQ(app->ui().folder_entry->get(), "/tmp/elsewhere");
+    app->ui().folder_entry->field()->clear();
+    next_folder.reset();
+    app->pick_folder();
+    EXPECT_EQ(chooser_started_in.toStdString(), dir.path().string());
+}
 
-    TEST_F(AppWindow, EmptyAndBadLinksAreTurnedAwayWithoutAJob) {
-        auto app = make();
-        const auto& ui = app->ui();
-        QTest::mouseClick(ui.load_btn, Qt::LeftButton);
-        QTest::mouseClick(ui.btn, Qt::LeftButton);
-        ASSERT_EQ(warnings.size(), 2u);
-        EXPECT_EQ(warnings[0], std::make_pair(QString("No URL"), QString("Paste a link first.")));
-        EXPECT_FALSE(std::filesystem::exists(dir / "settings.json")); // Download without a link saves nothing
+TEST_F(AppWindow, EmptyAndBadLinksAreTurnedAwayWithoutAJob) {
+    auto app = make();
+    const auto& ui = app->ui();
+    QTest::mouseClick(ui.load_btn, Qt::LeftButton);
+    QTest::mouseClick(ui.btn, Qt::LeftButton);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0], std::make_pair(QString("No URL"), QString("Paste a link first.")));
+    EXPECT_FALSE(std::filesystem::exists(dir / "settings.json")); // Download without a link saves nothing
 
-        ui.url->field()->setText("  just some words ");
-        QTest::keyClick(ui.url->field(), Qt::Key_Return);
-        ASSERT_TRUE(wait_until([&] { return ui.status->text() != "Ready"; }));
-        EXPECT_EQ(ui.status->text(), "That doesn't look like a link. Paste a full web address.");
-        EXPECT_EQ(app->status_kind(), "bad");
-        EXPECT_TRUE(ui.load_btn->enabled());
-    }
+    ui.url->field()->setText("  just some words ");
+    QTest::keyClick(ui.url->field(), Qt::Key_Return);
+    ASSERT_TRUE(wait_until([&] { return ui.status->text() != "Ready"; }));
+    EXPECT_EQ(ui.status->text(), "That doesn't look like a link. Paste a full web address.");
+    EXPECT_EQ(app->status_kind(), "bad");
+    EXPECT_TRUE(ui.load_btn->enabled());
+}
