@@ -51,17 +51,25 @@ QStringList qlist(const std::vector<std::string>& v) {
     return out;
 }
 
-// Times `ours` and `theirs` alternately; reports both means and their ratio.
+// Times `ours` and `theirs` alternately, each going first every other time; reports both means and their
+// ratio.
 template <class Ours, class Theirs> void compare(benchmark::State& state, Ours ours, Theirs theirs) {
     std::chrono::duration<double> t_ours{0}, t_theirs{0};
+    bool ours_first = true;
+    const auto timed = [](auto& fn, std::chrono::duration<double>& total) {
+        const auto t0 = Clock::now();
+        fn();
+        total += Clock::now() - t0;
+    };
     for (auto _ : state) {
-        auto t0 = Clock::now();
-        ours();
-        auto t1 = Clock::now();
-        theirs();
-        auto t2 = Clock::now();
-        t_ours += t1 - t0;
-        t_theirs += t2 - t1;
+        if (ours_first) {
+            timed(ours, t_ours);
+            timed(theirs, t_theirs);
+        } else {
+            timed(theirs, t_theirs);
+            timed(ours, t_ours);
+        }
+        ours_first = !ours_first;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["ours_s"] = t_ours.count() / n;
