@@ -6,12 +6,14 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/ffmpeg.h"
 #include "engine/runner.h"
 #include "tests/engine/engine_env.h"
 
 namespace vorn {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 TEST(Runner, HandsOverEachLineWhileTheChildStillRuns) {
@@ -100,6 +102,34 @@ TEST(Runner, AProgramThatCannotStartIsAnEngineError) {
     } catch (const EngineError& e) {
         EXPECT_EQ(std::string(e.what()).rfind("yt-dlp could not be started: ", 0), 0u) << e.what();
     }
+}
+
+TEST(Runner, PassesTheCallingThreadsFfmpegFolderToEveryChild) {
+    test::TempDir tmp;
+    const std::string argv_file = (tmp / "argv").string();
+    test::FakeEngine fake("printf '%s\\n' \"$@\" >> '" + argv_file + "'; echo '---' >> '" + argv_file + "'");
+    // use_ffmpeg also puts the folder on PATH; the test leaves PATH as it found it.
+    test::ScopedEnv keep_path("PATH", std::string(std::getenv("PATH")));
+    const fs::path folder = tmp / "ffmpeg-here";
+    fs::create_directories(folder);
+    test::write_file(folder / "ffmpeg", "");
+
+    std::thread wired([&] {
+        use_ffmpeg(folder / "ffmpeg");
+        run_engine({"--simulate"}, std::string("https://example.com/a"));
+    });
+    wired.join();
+    std::thread unwired([&] { run_engine({"--simulate"}, std::string("https://example.com/b")); });
+    unwired.join();
+
+    const std::string argv = test::read_file(argv_file);
+    const auto second = argv.find("---");
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_NE(argv.substr(0, second).find("--ffmpeg-location\n" + folder.string() + "\n--simulate\n"),
+              std::string::npos)
+        << argv;
+    EXPECT_EQ(argv.substr(second).find("--ffmpeg-location"), std::string::npos)
+        << "another thread's setting leaked";
 }
 
 } // namespace
