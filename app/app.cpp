@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/accessibility.h"
 #include "app/bodygrid.h"
 #include "app/constants.h"
 #include "app/paths.h"
@@ -89,6 +90,7 @@ App::App(const AppConfig& cfg) : cfg_(cfg) {
     theme_name_ = stored.theme;
     palette_ = THEMES.at(theme_name_);
 
+    install_app_accessibility();
     root_ = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
     root_->setAttribute(Qt::WA_DeleteOnClose, false);
     root_->setWindowTitle(QString::fromUtf8(APP_NAME));
@@ -191,17 +193,19 @@ void App::build_body(QWidget* top) {
     g->add(lab(QStringLiteral("Video URL")), 0, 0, 1, Place::left, {0, 0, 0, 6});
     w_.url = new Entry(g);
     w_.url->setAccessibleName(QStringLiteral("Video URL"));
+    w_.url->field()->setAccessibleName(QStringLiteral("Video URL"));
     connect(w_.url->field(), &QLineEdit::returnPressed, this, [this] { load_video(); });
     g->add(w_.url, 1, 0, 2, Place::fill);
     w_.load_btn = new Button(
         g, QStringLiteral("Load"), [this] { load_video(); }, "soft", 12, 40, 106);
+    w_.load_btn->setAccessibleName(QStringLiteral("Load"));
     g->add(w_.load_btn, 1, 2, 1, Place::fill, {12, 0, 0, 0});
 
     w_.vid_title = make_label(g, QStringLiteral("No video loaded"), ui_font("Segoe UI Semibold", 11));
-    w_.vid_title->setAccessibleName(QStringLiteral("Video title"));
+    w_.vid_title->setAccessibleDescription(QStringLiteral("Video title"));
     g->add(w_.vid_title, 2, 0, 3, Place::fill, {0, 14, 0, 2});
     w_.vid_sub = make_label(g, QStringLiteral("Paste a link and press Load"), ui_font("Segoe UI", 9));
-    w_.vid_sub->setAccessibleName(QStringLiteral("Uploader and length"));
+    w_.vid_sub->setAccessibleDescription(QStringLiteral("Uploader and length"));
     g->add(w_.vid_sub, 3, 0, 3, Place::fill);
 
     auto choice = [&](const QString& label, int row, int col, int span, QMargins m, const auto& table) {
@@ -225,6 +229,7 @@ void App::build_body(QWidget* top) {
     w_.full_btn = new Button(
         g, QStringLiteral("Whole video"), [this] { reset_cut(); }, "soft", 10, 32, 126, Role::bg,
         ui_font("Segoe UI", 9));
+    w_.full_btn->setAccessibleName(QStringLiteral("Whole video"));
     g->add(w_.full_btn, 9, 2, 1, Place::right, {0, 20, 0, 6});
 
     w_.screen = new Screen(g, FRAME_W, FRAME_H);
@@ -241,21 +246,24 @@ void App::build_body(QWidget* top) {
     g->add(w_.slider, 11, 0, 3, Place::fill, {0, 4, 0, 0});
 
     w_.size_lbl = new Chip(g);
-    w_.size_lbl->setAccessibleName(QStringLiteral("Estimated size"));
+    w_.size_lbl->setAccessibleDescription(QStringLiteral("Estimated size"));
     w_.size_lbl->set_text(QString::fromUtf8(ESTIMATE_NO_VIDEO));
     g->add(w_.size_lbl, 12, 0, 3, Place::fill, {0, 18, 0, 0});
 
     g->add(lab(QStringLiteral("Save to")), 13, 0, 1, Place::left, {0, 18, 0, 6});
     w_.folder_entry = new Entry(g, 12, 40, 10, 15, ui_font("Segoe UI", 9));
     w_.folder_entry->setAccessibleName(QStringLiteral("Save to"));
+    w_.folder_entry->field()->setAccessibleName(QStringLiteral("Save to"));
     g->add(w_.folder_entry, 14, 0, 2, Place::fill);
     w_.browse = new Button(
         g, QStringLiteral("Browse"), [this] { pick_folder(); }, "soft", 12, 40, 106);
+    w_.browse->setAccessibleName(QStringLiteral("Browse"));
     g->add(w_.browse, 14, 2, 1, Place::fill, {12, 0, 0, 0});
 
     w_.btn = new Button(
         g, QStringLiteral("Download"), [this] { start(); }, "primary", 16, 52, 10, Role::bg,
         ui_font("Segoe UI Semibold", 11));
+    w_.btn->setAccessibleName(QStringLiteral("Download"));
     g->add(w_.btn, 15, 0, 3, Place::fill, {0, 22, 0, 14});
     w_.bar = new Progress(g);
     w_.bar->setAccessibleName(QStringLiteral("Download progress"));
@@ -263,7 +271,7 @@ void App::build_body(QWidget* top) {
 
     w_.status = new StatusLine(g, ui_font("Segoe UI", 9));
     w_.status->setText(QStringLiteral("Ready"));
-    w_.status->setAccessibleName(QStringLiteral("Status"));
+    w_.status->setAccessibleDescription(QStringLiteral("Status"));
     g->add(w_.status, 17, 0, 3, Place::fill);
 }
 

@@ -10,6 +10,7 @@ namespace vorn {
 
 class Chip : public Surface {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text)
 public:
     explicit Chip(QWidget* parent, int radius = 12, int height = 38, int width = 10,
                   const QFont& font = ui_font("Segoe UI Semibold", 9));

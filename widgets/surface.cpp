@@ -129,7 +129,7 @@ void Surface::resizeEvent(QResizeEvent* e) {
 namespace {
 
 // Roles for the kit's controls. State comes from properties the controls publish: "kitEnabled" (the
-// button's own enabled flag), "checked" (the switch) and "shown" (the progress value).
+// button's own enabled flag), "checked" (the switch), "shown" (the progress value) and "text" (the chip).
 class KitAccessible : public QAccessibleWidget {
 public:
     KitAccessible(QWidget* w, QAccessible::Role r) : QAccessibleWidget(w, r) {}
@@ -152,6 +152,9 @@ public:
             const QVariant v = widget()->property("shown");
             if (v.isValid())
                 return QString::number(v.toDouble(), 'f', 0) + QLatin1Char('%');
+            const QVariant text = widget()->property("text"); // the chip's line
+            if (text.isValid())
+                return text.toString();
         }
         return QAccessibleWidget::text(t);
     }

@@ -23,8 +23,8 @@
 #include "widgets/button.h"
 #include "widgets/chip.h"
 #include "widgets/entry.h"
-#include "widgets/progress.h"
 #include "widgets/menu.h"
+#include "widgets/progress.h"
 #include "widgets/select.h"
 
 using namespace vorn;

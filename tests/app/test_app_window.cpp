@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
@@ -284,4 +285,66 @@ TEST_F(AppWindow, EmptyAndBadLinksAreTurnedAwayWithoutAJob) {
     EXPECT_EQ(ui.status->text(), "That doesn't look like a link. Paste a full web address.");
     EXPECT_EQ(app->status_kind(), "bad");
     EXPECT_TRUE(ui.load_btn->enabled());
+}
+
+namespace {
+
+// Every accessible element under iface, depth first.
+void collect(QAccessibleInterface* iface, std::vector<QAccessibleInterface*>& out) {
+    if (!iface)
+        return;
+    out.push_back(iface);
+    for (int i = 0; i < iface->childCount(); ++i)
+        collect(iface->child(i), out);
+}
+
+QAccessibleInterface* by_name(QWidget* root, const QString& name, QAccessible::Role role) {
+    std::vector<QAccessibleInterface*> all;
+    collect(QAccessible::queryAccessibleInterface(root), all);
+    for (auto* i : all)
+        if (i->role() == role && i->text(QAccessible::Name) == name)
+            return i;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(AppWindow, ControlsAreFoundByNameWithRoleStateAndValue) {
+    auto app = make();
+    QWidget* root = app->root();
+    struct Want {
+        const char* name;
+        QAccessible::Role role;
+        const char* value;
+    };
+    const Want wants[] = {
+        {"Load", QAccessible::Button, nullptr},
+        {"Download", QAccessible::Button, nullptr},
+        {"Close", QAccessible::Button, nullptr},
+        {"Video quality", QAccessible::ComboBox, "1080p"},
+        {"Audio codec", QAccessible::ComboBox, "AAC (most compatible)"},
+        {"Download progress", QAccessible::ProgressBar, "0%"},
+        {"Estimated size: load a video first", QAccessible::StaticText, "Estimated size: load a video first"},
+        {"Start", QAccessible::Indicator, "0:00"},
+        {"End", QAccessible::Indicator, "0:00"},
+        {"Ready", QAccessible::StaticText, nullptr},
+        {"Video URL", QAccessible::EditableText, nullptr},
+    };
+    for (const auto& w : wants) {
+        QAccessibleInterface* i = by_name(root, w.name, w.role);
+        ASSERT_NE(i, nullptr) << w.name;
+        if (w.value) {
+            EXPECT_EQ(i->text(QAccessible::Value), w.value) << w.name;
+        }
+    }
+    QAccessibleInterface* ao = by_name(root, "Audio only (no video)", QAccessible::CheckBox);
+    ASSERT_NE(ao, nullptr);
+    EXPECT_FALSE(ao->state().checked);
+    QTest::mouseClick(app->ui().ao_chk, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(ao->state().checked);
+
+    ButtonConfig off;
+    off.state = "disabled";
+    app->ui().btn->configure(off);
+    EXPECT_TRUE(by_name(root, "Download", QAccessible::Button)->state().disabled);
 }
