@@ -158,16 +158,25 @@ TEST_F(TitleBar, PictureIsTheBackgroundWithTheGlyphAt14By12) {
 }
 
 TEST_F(TitleBar, HoverTintTurnsBackFromWhereItStood) {
-    move_to(&root, QPoint(100, 100));
-    move_to(button, QPoint(20, 20));
+    // Pointer in, then out half-way: the leave is delivered directly so that nothing runs between
+    // reading the tint and the leave taking effect.
+    QEnterEvent enter(QPointF(20, 20), QPointF(20, 20), button->mapToGlobal(QPointF(20, 20)));
+    QApplication::sendEvent(button, &enter);
     ASSERT_TRUE(wait_until([&] { return button->lit() > 0.2; }));
     const double a = button->lit();
-    move_to(&root, QPoint(100, 100));
-    const double b = button->lit();
-    EXPECT_LE(b, a);
-    EXPECT_GT(b, 0.5 * a); // no jump back to rest
-    ASSERT_TRUE(wait_until([&] { return button->lit() == 0.0; }));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(button, &leave);
+    EXPECT_NEAR(button->lit(), a, 0.05); // no jump, neither to rest nor to full
+    double last = button->lit();
+    ASSERT_TRUE(wait_until([&] {
+        EXPECT_LE(button->lit(), last);
+        last = button->lit();
+        return last == 0.0;
+    }));
     EXPECT_EQ(button->photo().pixelColor(0, 0), qcolour(THEMES.at("light")[Role::panel]));
+
+    // The same through the window system, to the end of the tween.
+    move_to(&root, QPoint(100, 100));
     move_to(button, QPoint(20, 20));
     ASSERT_TRUE(wait_until([&] { return button->lit() == 1.0; }));
     EXPECT_EQ(button->photo().pixelColor(0, 0), QColor("#e7ecf0"));

@@ -97,6 +97,12 @@ protected:
         other->show();
     }
 
+    // Opened in code, with no event processed before the caller looks: the reveal's first step, which
+    // runs inside the constructor, is what the caller sees.
+    Menu* open_now() {
+        select->open();
+        return select->menu();
+    }
     Menu* open_menu() {
         press(select, QPoint(30, 20));
         release(select, QPoint(30, 20));
@@ -114,7 +120,7 @@ protected:
 };
 
 TEST_F(MenuTest, NarrowSelectOpensA160PixelMenuBelowItThatSlidesIntoPlace) {
-    Menu* m = open_menu();
+    Menu* m = open_now();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->width(), 160);
     EXPECT_EQ(m->height(), 304);
@@ -155,7 +161,7 @@ TEST_F(MenuTest, OpensAboveTheSelectWhenItWouldComeWithin12PxOfTheScreenBottom) 
     const int limit_top = bottom - 12 - 304 - 7 - 40;
     for (int shift : {0, 1}) {
         select->move(20, limit_top + shift - root_top);
-        Menu* m = open_menu();
+        Menu* m = open_now();
         ASSERT_NE(m, nullptr);
         const QPoint owner = select->mapToGlobal(QPoint(0, 0));
         const int want = shift == 0 ? owner.y() + 40 + 7 : owner.y() - 304 - 7;
@@ -336,7 +342,7 @@ TEST_F(MenuTest, CloseFadesOutRisingAndThenDestroysTheWindow) {
 }
 
 TEST_F(MenuTest, ClosingDuringTheRevealFadesFromFullOpacityWhereItStands) {
-    Menu* m = open_menu();
+    Menu* m = open_now();
     ASSERT_NE(m, nullptr);
     const QPoint where = m->pos(); // still 7 px up
     m->close_popup();
