@@ -1,5 +1,6 @@
-// Draws the program's icon and writes it as a multi-frame ICO file:
-//   vorn-make-icon <output.ico>
+// Draws the program's icon and writes it as a multi-frame ICO file, and optionally its largest frame as
+// PNG for desktops that want one:
+//   vorn-make-icon <output.ico> [<output.png>]
 #include <cstdio>
 
 #include <QSaveFile>
@@ -8,8 +9,8 @@
 #include "resources/iconart.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output.ico>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <output.ico> [<output.png>]\n", argv[0]);
         return 2;
     }
     std::vector<QImage> frames;
@@ -20,6 +21,10 @@ int main(int argc, char** argv) {
     QSaveFile out(QString::fromLocal8Bit(argv[1]));
     if (ico.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(ico) != ico.size() || !out.commit()) {
         std::fprintf(stderr, "could not write %s\n", argv[1]);
+        return 1;
+    }
+    if (argc == 3 && !frames.back().save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+        std::fprintf(stderr, "could not write %s\n", argv[2]);
         return 1;
     }
     return 0;

@@ -1,0 +1,17 @@
+# Installs the build into a scratch prefix and checks that a Linux desktop finds everything it needs.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${rc}")
+endif()
+foreach(f bin/vorn-downloader share/vorn-downloader/icon.ico share/applications/vorn-downloader.desktop
+          share/icons/hicolor/256x256/apps/vorn-downloader.png)
+    if(NOT EXISTS ${PREFIX}/${f})
+        message(FATAL_ERROR "not installed: ${f}")
+    endif()
+endforeach()
+file(READ ${PREFIX}/share/applications/vorn-downloader.desktop entry)
+if(NOT entry MATCHES "\nExec=vorn-downloader\n" OR NOT entry MATCHES "\nIcon=vorn-downloader\n")
+    message(FATAL_ERROR "desktop entry does not name the program and its icon")
+endif()
+file(REMOVE_RECURSE ${PREFIX})
