@@ -71,6 +71,10 @@ Select::Select(QWidget* parent, std::vector<std::string> values, std::function<v
 
 Select::~Select() = default;
 
+Menu* Select::menu() const {
+    return menu_.data();
+}
+
 void Select::set(const std::string& value) {
     if (std::find(values_.begin(), values_.end(), value) != values_.end())
         value_ = value;

@@ -53,7 +53,8 @@ public:
     const QFont& font() const { return font_; }
     double lit() const { return lit_; }
     double turn() const { return turn_; }
-    Menu* menu() const { return menu_.data(); }
+    // The menu open for this select, if any.
+    Menu* menu() const;
     const TextItem& label() const { return label_; }
     // The chevron's three points and colour.
     const std::array<QPointF, 3>& arrow() const { return arrow_; }
