@@ -1,6 +1,3 @@
-#include <chrono>
-#include <functional>
-
 #include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
@@ -14,31 +11,16 @@
 #include "app/palette.h"
 #include "chrome/glyphs.h"
 #include "chrome/titlebutton.h"
+#include "tests/widgets/test_menu_support.h"
 #include "widgets/infopanel.h"
 #include "widgets/popups.h"
 #include "widgets/surface.h"
 
 using namespace vorn;
 
+using test::wait_until;
+
 namespace {
-
-bool wait_until(const std::function<bool()>& cond, int ms = 2000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!cond()) {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
-
-// Input through the window, as the window system delivers it (the release goes where the press began).
-QWindow* win(QWidget* w) {
-    return w->window()->windowHandle();
-}
-QPoint in_window(QWidget* w, QPoint p) {
-    return win(w)->mapFromGlobal(w->mapToGlobal(p));
-}
 
 class TitleBar : public ::testing::Test {
 protected:
@@ -55,11 +37,10 @@ protected:
         close_all_menus();
         QTest::qWait(130);
     }
-    void press_at(QWidget* w, QPoint p) { QTest::mousePress(win(w), Qt::LeftButton, {}, in_window(w, p)); }
-    void release_at(QWidget* w, QPoint p) {
-        QTest::mouseRelease(win(w), Qt::LeftButton, {}, in_window(w, p));
-    }
-    void move_to(QWidget* w, QPoint p) { QTest::mouseMove(win(w), in_window(w, p)); }
+    // Input through the window, as the window system delivers it (the release goes where the press began).
+    void press_at(QWidget* w, QPoint p) { test::press(w, p); }
+    void release_at(QWidget* w, QPoint p) { test::release(w, p); }
+    void move_to(QWidget* w, QPoint p) { test::move(w, p); }
 
     QWidget root;
     TitleButton* button = nullptr;
