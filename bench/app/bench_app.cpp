@@ -1,0 +1,172 @@
+// The main window's hot paths, each against the interval it must fit in:
+//   BM_ThemeFadeFrame  one frame of the theme fade (apply_theme over the whole window, then its paint)
+//                      against the fade's 33 ms interval; goal at most 25 %.
+//   BM_DragStep        one step of a handle drag over a cached storyboard sheet with a cached estimate
+//                      (pointer move, slider repaint, frame cut and fitted, chip re-priced, paint)
+//                      against a 16 ms frame; goal at most 25 %.
+// Start-up and memory are printed once before the benchmarks: time from process start (and from
+// main) to the window's first paint (goal below 0.5 s), and resident memory at idle (goal below 80 MB).
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include "app/app.h"
+#include "app/paths.h"
+#include "preview/frames.h"
+#include "preview/rangeslider.h"
+#include "tests/fixtures/site.h"
+#include "tests/support/tempdir.h"
+#include "widgets/button.h"
+#include "widgets/entry.h"
+
+using namespace vorn;
+
+namespace {
+
+vorn::test::TempDir* g_dir = nullptr;
+App* g_app = nullptr;
+
+AppConfig bench_config() {
+    AppConfig cfg;
+    cfg.settings_file = *g_dir / "settings.json";
+    cfg.app_dir = g_dir->path();
+    cfg.default_outdir = *g_dir / "downloads";
+    cfg.check_updates = false;
+    return cfg;
+}
+
+// Seconds since the process started, from the kernel's record of it.
+double since_process_start() {
+    std::ifstream stat("/proc/self/stat");
+    std::string s((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream rest(s.substr(s.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 22; ++i)
+        rest >> field; // field 22: start time in clock ticks after boot
+    std::ifstream up("/proc/uptime");
+    double uptime = 0;
+    up >> uptime;
+    return uptime - std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+long rss_kib() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+class FirstPaint : public QObject {
+public:
+    bool seen = false;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            seen = true;
+        return false;
+    }
+};
+
+void BM_ThemeFadeFrame(benchmark::State& state) {
+    const Palette& a = THEMES.at("light");
+    const Palette& b = THEMES.at("dark");
+    int i = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        // Every frame brings colours not seen before, as a real fade does.
+        g_app->apply_theme(mix(a, b, (i++ % 97) / 97.0));
+        g_app->root()->repaint();
+    }
+    const double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
+                        static_cast<double>(state.iterations());
+    g_app->apply_theme(a);
+    state.counters["percent_of_33ms"] = 100 * each / 0.033;
+}
+BENCHMARK(BM_ThemeFadeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DragStep(benchmark::State& state) {
+    RangeSlider* s = g_app->ui().slider;
+    const int y = RangeSlider::STRIP_Y + RangeSlider::STRIP / 2;
+    // Between 0.2 s and 3.8 s of the clip every tile lies in the first, cached sheet.
+    const QPoint from(qRound(s->x_of(s->start())), y);
+    QTest::mousePress(s, Qt::LeftButton, {}, from);
+    int i = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        const double t = 0.2 + (i++ % 4) * 1.0;
+        const QPoint p(qRound(s->x_of(t)), y);
+        QMouseEvent move(QEvent::MouseMove, p, s->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(s, &move);
+        g_app->root()->repaint();
+    }
+    const double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
+                        static_cast<double>(state.iterations());
+    QTest::mouseRelease(s, Qt::LeftButton, {}, from);
+    state.counters["percent_of_16ms"] = 100 * each / 0.016;
+}
+BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+bool wait_until(const std::function<bool()>& cond, int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!cond() && std::chrono::steady_clock::now() < end)
+        QTest::qWait(20);
+    return cond();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto main_start = std::chrono::steady_clock::now();
+    QApplication qa(argc, argv);
+    vorn::test::TempDir dir;
+    g_dir = &dir;
+    AppPaths p;
+    p.app_dir = p.res_dir = p.settings_dir = dir.path();
+    p.icon_path = dir / "icon.ico";
+    p.ffmpeg_dir = dir / "ffmpeg";
+    p.settings = dir / "settings.json";
+    p.default_outdir = dir / "downloads";
+    set_paths(p);
+
+    FirstPaint painted;
+    qa.installEventFilter(&painted);
+    App app(bench_config());
+    g_app = &app;
+    while (!painted.seen)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double from_main =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - main_start).count();
+    const double from_process = since_process_start();
+    qa.removeEventFilter(&painted);
+    QTest::qWait(1000);
+    std::printf("start to first paint: %.3f s from process start, %.3f s from main (goal below 0.5 s)\n",
+                from_process, from_main);
+    std::printf("resident memory at idle: %.1f MB (goal below 80 MB)\n", rss_kib() / 1024.0);
+
+    // A loaded video with its first storyboard sheet in memory and the estimate's pick cached.
+    auto& site = vorn::test::MediaSite::shared();
+    app.ui().url->field()->setText(QString::fromStdString(site.watch_url("clip")));
+    app.load_video();
+    if (!wait_until([&] { return app.ui().load_btn->enabled() && app.info(); }, 120000)) {
+        std::fprintf(stderr, "the loopback video did not load\n");
+        return 1;
+    }
+    app.on_scrub(0);
+    wait_until([&] { return !app.frames().cached_sheets().empty(); }, 20000);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
