@@ -89,18 +89,12 @@ std::string name_template(const DownloadOptions& o) {
 
 std::vector<std::string> download_args(const DownloadOptions& o, const fs::path& ffmpeg_dir) {
     std::vector<std::string> a = {"-f", build_format(o.height, o.vcodec, o.acodec, o.abitrate, o.audio_only),
-                                  // The folder goes through -P: a "%" in it would expand inside -o.
-                                  "-P", o.outdir, "-o", name_template(o), "--no-playlist", "--quiet",
-                                  "--no-warnings", "--newline", "--progress", "--progress-template",
+                                  "-o", name_template(o), "--no-playlist", "--quiet", "--no-warnings",
+                                  "--newline", "--progress", "--progress-template",
                                   "download:" + std::string(PROGRESS_MARK) + "%(progress)j", "--retries", "4",
                                   "--fragment-retries", "4",
                                   // A missing fragment would otherwise leave a silent gap in the file.
-                                  "--abort-on-unavailable-fragment", "--no-mtime"};
-#ifdef _WIN32
-    // Elsewhere yt-dlp would also rewrite the chosen folder's own name; the title is made safe for
-    // Windows on every platform anyway.
-    a.push_back("--windows-filenames");
-#endif
+                                  "--abort-on-unavailable-fragment", "--windows-filenames", "--no-mtime"};
     if (!ffmpeg_dir.empty()) {
         a.push_back("--ffmpeg-location");
         a.push_back(path_text(ffmpeg_dir));
@@ -169,12 +163,13 @@ void run(const std::string& url, const DownloadOptions& o, const JobSink& sink, 
         }
 
         std::error_code ec;
-        const fs::path outdir = utf8_path(o.outdir);
         if (o.outdir.empty()) {
             say(sink, failed("no folder to save into"), "bad");
             return;
         }
-        fs::create_directories(outdir, ec);
+        const fs::path outdir = fs::absolute(utf8_path(o.outdir), ec);
+        if (!ec)
+            fs::create_directories(outdir, ec);
         if (ec || !fs::is_directory(outdir)) {
             const std::string why = ec ? ec.message() : "a file of that name is in the way";
             say(sink, failed("cannot create the folder " + o.outdir + ": " + why), "bad");
@@ -194,21 +189,24 @@ void run(const std::string& url, const DownloadOptions& o, const JobSink& sink, 
         say(sink, "Starting...", "dim");
 
         json saved;
-        const EngineOutput r = run_engine(args, url, [&](std::string_view line) {
-            if (starts_with(line, PROGRESS_MARK)) {
-                const json d = json::parse(line.substr(PROGRESS_MARK.size()), nullptr, false);
-                if (d.is_object())
-                    hook(d, sink);
-            } else if (starts_with(line, SAVED_MARK)) {
-                const json s = json::parse(line.substr(SAVED_MARK.size()), nullptr, false);
-                if (s.is_object())
-                    saved = s;
-            } else if (o.rng && starts_with(line, FFMPEG_TIME)) {
-                const json d = section_event(line.substr(FFMPEG_TIME.size()), *o.rng);
-                if (d.is_object())
-                    hook(d, sink);
-            }
-        });
+        const EngineOutput r = run_engine(
+            args, url,
+            [&](std::string_view line) {
+                if (starts_with(line, PROGRESS_MARK)) {
+                    const json d = json::parse(line.substr(PROGRESS_MARK.size()), nullptr, false);
+                    if (d.is_object())
+                        hook(d, sink);
+                } else if (starts_with(line, SAVED_MARK)) {
+                    const json s = json::parse(line.substr(SAVED_MARK.size()), nullptr, false);
+                    if (s.is_object())
+                        saved = s;
+                } else if (o.rng && starts_with(line, FFMPEG_TIME)) {
+                    const json d = section_event(line.substr(FFMPEG_TIME.size()), *o.rng);
+                    if (d.is_object())
+                        hook(d, sink);
+                }
+            },
+            outdir);
         if (r.crashed || r.exit_code != 0) {
             say(sink, failed(engine_message(r.err, r.exit_code, r.crashed)), "bad");
             return;
@@ -220,7 +218,7 @@ void run(const std::string& url, const DownloadOptions& o, const JobSink& sink, 
             say(sink, failed("yt-dlp finished without reporting a saved file"), "bad");
             return;
         }
-        if (!fs::is_regular_file(utf8_path(filepath), ec)) {
+        if (!fs::is_regular_file(outdir / utf8_path(filepath), ec)) {
             say(sink, failed("the saved file is missing: " + filepath), "bad");
             return;
         }

@@ -40,6 +40,9 @@ std::string result_line(const nlohmann::json& saved, const DownloadOptions& o);
 std::string name_template(const DownloadOptions& o);
 
 // The engine options of a download (without the options every call carries, and without the link).
+// yt-dlp runs in the output folder and saves there under a relative name: a folder handed to yt-dlp
+// itself would have "~", "$NAME" (and "%NAME%" on Windows) expanded and, with --windows-filenames on
+// POSIX, its ':' and trailing dots rewritten, so the file could land somewhere else.
 std::vector<std::string> download_args(const DownloadOptions& o, const std::filesystem::path& ffmpeg_dir);
 
 // The audio post-processor's codec for an audio codec entry: mp3, opus, m4a, or best.

@@ -181,7 +181,7 @@ std::vector<std::string> engine_base_args() {
 }
 
 EngineOutput run_engine(const std::vector<std::string>& args, const std::optional<std::string>& link,
-                        const LineFn& on_line) {
+                        const LineFn& on_line, const fs::path& workdir) {
     const auto exe = find_engine();
     if (!exe)
         throw EngineError(ENGINE_MISSING_MESSAGE);
@@ -205,6 +205,8 @@ EngineOutput run_engine(const std::vector<std::string>& args, const std::optiona
     p.setProgram(QString::fromStdU16String(exe->u16string()));
     p.setArguments(list);
     p.setStandardInputFile(QProcess::nullDevice());
+    if (!workdir.empty())
+        p.setWorkingDirectory(QString::fromStdU16String(workdir.u16string()));
     p.setProcessChannelMode(QProcess::SeparateChannels);
     p.setReadChannel(QProcess::StandardOutput);
 #ifdef _WIN32

@@ -40,10 +40,11 @@ std::vector<std::string> engine_base_args();
 // Runs yt-dlp with engine_base_args(), then --ffmpeg-location with the calling thread's ffmpeg folder
 // (unless args already name one), then args, then "--" and the link when one is given, so text that
 // starts with "-" is never read as an option. Each stdout line goes to on_line as it arrives (without its
-// line end); without on_line stdout is returned whole. Blocks until the child has ended.
+// line end); without on_line stdout is returned whole. The child runs in workdir when one is given.
+// Blocks until the child has ended.
 // Throws EngineError(ENGINE_MISSING_MESSAGE) when yt-dlp is missing, EngineError when it cannot start.
 EngineOutput run_engine(const std::vector<std::string>& args, const std::optional<std::string>& link,
-                        const LineFn& on_line = {});
+                        const LineFn& on_line = {}, const std::filesystem::path& workdir = {});
 
 // The engine's message for a failed run: its "ERROR: " lines without the prefix and without the
 // bug-report request it appends, else the last line of a Python traceback, else the way it ended.

@@ -34,8 +34,10 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 // Runs yt-dlp with exactly these arguments and waits; what a user would type.
-void bare(const QStringList& args) {
+void bare(const QStringList& args, const fs::path& workdir = {}) {
     QProcess p;
+    if (!workdir.empty())
+        p.setWorkingDirectory(QString::fromStdString(workdir.string()));
     p.setProgram(QString::fromStdString(find_engine()->string()));
     p.setArguments(args);
     p.start();
@@ -116,10 +118,11 @@ void BM_Download(benchmark::State& state) {
         },
         [&] {
             std::vector<std::string> args = engine_base_args();
-            const auto opts = download_args(fresh(), ffmpeg->parent_path());
+            const DownloadOptions o = fresh();
+            const auto opts = download_args(o, ffmpeg->parent_path());
             args.insert(args.end(), opts.begin(), opts.end());
             args.insert(args.end(), {"--", link});
-            bare(qlist(args));
+            bare(qlist(args), o.outdir);
         });
 }
 

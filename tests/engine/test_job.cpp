@@ -264,15 +264,18 @@ TEST_F(Job, TitlesAreMadeSafeAsFileNamesAndKeepTheirLetters) {
     rec["id"] = "oddname";
     rec["title"] = "Tëst: a/b \"c\" <d>|e?*\\f ünïcødé ../../escape\tend";
     site_->put_video("oddname", rec);
+    // The chosen folder is used as it is, even with characters that only file names must avoid.
+    const fs::path folder = out_ / "50% off: $HOME.";
     const Recorder r = download(site_->watch_url("oddname"),
-                                test::options_in(out_.path(), 1080, "VP9", "MP3", "Best available", true));
-    EXPECT_EQ(r.last_kind(), "ok") << r.last_status();
-    const fs::path file = saved_file();
-    const std::string name = file.filename().string();
+                                test::options_in(folder, 1080, "VP9", "MP3", "Best available", true));
+    EXPECT_EQ(r.last_status(), "Done - audio saved to " + folder.string());
+    const auto files = test::files_in(folder);
+    ASSERT_EQ(files.size(), 1u);
+    const std::string name = files[0].filename().string();
     EXPECT_EQ(name.find_first_of("<>:\"/\\|?*\t"), std::string::npos) << name;
     EXPECT_NE(name.find("Tëst"), std::string::npos) << name;
     EXPECT_NE(name.find("ünïcødé"), std::string::npos) << name;
-    EXPECT_EQ(file.parent_path(), out_.path());
+    EXPECT_EQ(test::files_in(out_.path()).size(), 0u);
 }
 
 TEST_F(Job, FailuresOfTheEngineAreReportedAndNothingIsDone) {
@@ -477,7 +480,8 @@ TEST(DownloadArgs, CarryTheOptionsOfEachKindOfJob) {
     DownloadOptions o = test::options_in("/out/100% sure", 720, "VP9", "MP3", "Best available", false);
     auto a = download_args(o, "/opt/ffmpeg");
     EXPECT_EQ(after(a, "-f"), build_format(720, "VP9", "MP3", "Best available", false));
-    EXPECT_EQ(after(a, "-P"), "/out/100% sure");
+    EXPECT_FALSE(has(a, "-P")) << "yt-dlp runs in the folder instead";
+    EXPECT_FALSE(has(a, "/out/100% sure"));
     EXPECT_EQ(after(a, "-o"), "%(title)s.%(ext)s");
     EXPECT_EQ(after(a, "--merge-output-format"), "mp4");
     EXPECT_EQ(after(a, "--ffmpeg-location"), "/opt/ffmpeg");
