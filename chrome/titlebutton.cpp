@@ -21,6 +21,13 @@ public:
             return TitleButton::action_name(static_cast<const TitleButton*>(widget())->kind());
         return QAccessibleWidget::text(t);
     }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& name) override {
+        if (name == pressAction())
+            static_cast<TitleButton*>(widget())->activate();
+    }
 };
 
 QAccessibleInterface* title_button_factory(const QString& cls, QObject* obj) {
@@ -141,6 +148,11 @@ void TitleButton::mouseReleaseEvent(QMouseEvent* e) {
         return;
     pressed_ = false;
     click(e->position());
+}
+
+void TitleButton::activate() {
+    if (cmd_)
+        cmd_();
 }
 
 void TitleButton::click(QPointF at) {

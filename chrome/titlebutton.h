@@ -28,6 +28,8 @@ public:
 
     void set_kind(std::string kind);
     void set_command(std::function<void()> command) { cmd_ = std::move(command); }
+    // Runs the command as a completed click does (the accessible press action).
+    void activate();
     // The themed-element operation: keeps the palette, takes 'panel' as its background, redraws.
     void theme(const Palette& t);
     // Draws the button for its palette, kind and hover amount. Named so to keep it apart from

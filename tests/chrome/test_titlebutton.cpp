@@ -170,6 +170,9 @@ TEST_F(TitleBar, ScreenReadersHearWhatTheButtonDoes) {
     EXPECT_EQ(a->text(QAccessible::Name), "Maximise");
     button->set_kind("restore");
     EXPECT_EQ(a->text(QAccessible::Name), "Restore");
+    ASSERT_NE(a->actionInterface(), nullptr);
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
 }
 
 // The info button's press while its panel is up goes to the panel, which closes; the release that follows

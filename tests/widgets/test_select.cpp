@@ -155,4 +155,8 @@ TEST_F(SelectTest, ScreenReadersSeeAComboBoxWithItsValue) {
     EXPECT_EQ(a->text(QAccessible::Value), "VP9");
     select->set("AV1 (smallest)");
     EXPECT_EQ(a->text(QAccessible::Value), "AV1 (smallest)");
+    select->theme(THEMES.at("light"));
+    ASSERT_NE(a->actionInterface(), nullptr);
+    a->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_NE(select->menu(), nullptr);
 }
