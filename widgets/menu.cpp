@@ -158,7 +158,10 @@ void Menu::click(QMouseEvent* e) {
 }
 
 void Menu::mouseMoveEvent(QMouseEvent* e) {
-    light(index(e->position()));
+    // The grab brings motion from anywhere in the application; only motion over the list moves the
+    // highlight, so the current value stays lit while the pointer has not yet reached the list.
+    if (rect().contains(e->position().toPoint()))
+        light(index(e->position()));
 }
 
 void Menu::leaveEvent(QEvent* e) {

@@ -202,6 +202,9 @@ TEST_F(MenuTest, HighlightFollowsThePointerSkipsUnavailableRowsAndClearsOnLeavin
     Menu* m = open_menu();
     ASSERT_NE(m, nullptr);
     revealed(m);
+    // Motion over the select, before the pointer reaches the list, leaves the current value lit.
+    move(select, QPoint(60, 25));
+    EXPECT_EQ(m->hot(), 4);
     struct Step {
         QPoint where; // in the menu
         int hot;
