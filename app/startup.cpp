@@ -42,7 +42,8 @@ int start_program(int& argc, char** argv, const StartOptions& options) {
     // Qt finds its image plugins through the application object, so it is made before the check.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(APP_NAME));
-    QApplication::setDesktopFileName(QStringLiteral("vorn-downloader"));
+    // The desktop entry is named after the taskbar identity; set before any window exists.
+    QApplication::setDesktopFileName(QStringLiteral("VornApps.VevaRoziduraro"));
 
     init_paths();
     std::error_code ec;

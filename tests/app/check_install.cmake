@@ -4,13 +4,13 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} R
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${rc}")
 endif()
-foreach(f bin/vorn-downloader share/vorn-downloader/icon.ico share/applications/vorn-downloader.desktop
+foreach(f bin/vorn-downloader share/vorn-downloader/icon.ico share/applications/VornApps.VevaRoziduraro.desktop
           share/icons/hicolor/256x256/apps/vorn-downloader.png)
     if(NOT EXISTS ${PREFIX}/${f})
         message(FATAL_ERROR "not installed: ${f}")
     endif()
 endforeach()
-file(READ ${PREFIX}/share/applications/vorn-downloader.desktop entry)
+file(READ ${PREFIX}/share/applications/VornApps.VevaRoziduraro.desktop entry)
 if(NOT entry MATCHES "\nExec=vorn-downloader\n" OR NOT entry MATCHES "\nIcon=vorn-downloader\n")
     message(FATAL_ERROR "desktop entry does not name the program and its icon")
 endif()
