@@ -104,7 +104,9 @@ void write_value(std::string& out, const nlohmann::ordered_json& v, int depth) {
             out += ": ";
             write_value(out, it.value(), depth + 1);
         }
-        out += "\n" + closing + "}";
+        out += '\n';
+        out += closing;
+        out += '}';
     } else if (v.is_array()) {
         if (v.empty()) {
             out += "[]";
@@ -117,7 +119,9 @@ void write_value(std::string& out, const nlohmann::ordered_json& v, int depth) {
             out += pad;
             write_value(out, v[i], depth + 1);
         }
-        out += "\n" + closing + "]";
+        out += '\n';
+        out += closing;
+        out += ']';
     } else if (v.is_string()) {
         write_string(out, v.get_ref<const std::string&>());
     } else {
