@@ -109,10 +109,31 @@ public:
         }
 #else
         // The child called setsid() before running yt-dlp, so its pid is its group id.
-        key_ = registry().add(static_cast<long long>(p.processId()));
+        group_ = static_cast<long long>(p.processId());
+        key_ = registry().add(group_);
+#endif
+    }
+    // The child has been reaped. One that died abruptly may have left its ffmpeg running; the group
+    // outlives it only through them.
+    void ended(bool crashed) {
+        ended_ = true;
+#ifndef _WIN32
+        if (crashed)
+            Registry::kill_group(group_);
+#else
+        (void)crashed;
 #endif
     }
     ~GroupGuard() {
+        // Leaving while the child still runs (an exception on the way) must not leave it behind.
+        if (!ended_) {
+#ifdef _WIN32
+            if (job_)
+                TerminateJobObject(job_, 1);
+#else
+            Registry::kill_group(group_);
+#endif
+        }
         if (key_)
             registry().remove(key_);
 #ifdef _WIN32
@@ -125,8 +146,11 @@ public:
 
 private:
     std::uint64_t key_ = 0;
+    bool ended_ = false;
 #ifdef _WIN32
     HANDLE job_ = nullptr;
+#else
+    long long group_ = 0;
 #endif
 };
 
@@ -219,7 +243,6 @@ EngineOutput run_engine(const std::vector<std::string>& args, const std::optiona
     p.start();
     if (!p.waitForStarted(-1))
         throw EngineError("yt-dlp could not be started: " + p.errorString().toStdString());
-    [[maybe_unused]] const qint64 pid = p.processId();
     GroupGuard guard(p);
 
     EngineOutput res;
@@ -257,11 +280,7 @@ EngineOutput run_engine(const std::vector<std::string>& args, const std::optiona
     res.err.assign(err.constData(), static_cast<std::size_t>(err.size()));
     res.crashed = p.exitStatus() == QProcess::CrashExit;
     res.exit_code = res.crashed ? -1 : p.exitCode();
-#ifndef _WIN32
-    // yt-dlp that dies abruptly leaves its ffmpeg running; the group outlives it only through them.
-    if (res.crashed)
-        Registry::kill_group(static_cast<long long>(pid));
-#endif
+    guard.ended(res.crashed);
     return res;
 }
 

@@ -90,6 +90,24 @@ TEST(Runner, KillingStopsTheChildAndEverythingItStarted) {
     EXPECT_EQ(std::count(left.begin(), left.end(), grandchild), 0) << "the grandchild survived";
 }
 
+TEST(Runner, LeavingEarlyStopsTheChildAndItsGroup) {
+    // A reader that gives up half-way (an exception in the line callback) must not leave yt-dlp or its
+    // ffmpeg running.
+    test::FakeEngine fake("sleep 300 & echo started; wait");
+    std::vector<long long> groups;
+    EXPECT_THROW(run_engine({}, std::nullopt,
+                            [&](std::string_view) {
+                                groups = running_engine_groups();
+                                throw std::runtime_error("reader gave up");
+                            }),
+                 std::runtime_error);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_TRUE(running_engine_groups().empty());
+    for (int i = 0; i < 100 && !test::processes_in_groups(groups).empty(); ++i)
+        std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(test::processes_in_groups(groups).empty());
+}
+
 TEST(Runner, AProgramThatCannotStartIsAnEngineError) {
     test::TempDir dir;
     const auto exe = dir / "yt-dlp";
