@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
@@ -373,6 +374,14 @@ bool App::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     return false;
+}
+
+void App::warn_no_url() {
+    const QString title = QStringLiteral("No URL"), text = QStringLiteral("Paste a link first.");
+    if (cfg_.warn)
+        cfg_.warn(root_, title, text);
+    else
+        QMessageBox::warning(root_, title, text);
 }
 
 void App::close_window() {

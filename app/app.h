@@ -150,6 +150,8 @@ private:
     void build_title_bar(QWidget* top);
     void build_body(QWidget* top);
     QLabel* lab(const QString& text);
+    // The modal box for an empty link box (Load and Download alike).
+    void warn_no_url();
     void place_window();
     void setup_window_system();
 

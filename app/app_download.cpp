@@ -1,8 +1,6 @@
 // The Download command: plain values read here, the job on a worker, progress and status handed back.
 #include <thread>
 
-#include <QMessageBox>
-
 #include "app/app.h"
 #include "engine/format.h"
 #include "engine/job.h"
@@ -20,10 +18,7 @@ namespace vorn {
 void App::start() {
     const std::string url(trim(w_.url->get().toStdString()));
     if (url.empty()) {
-        if (cfg_.warn)
-            cfg_.warn(root_, QStringLiteral("No URL"), QStringLiteral("Paste a link first."));
-        else
-            QMessageBox::warning(root_, QStringLiteral("No URL"), QStringLiteral("Paste a link first."));
+        warn_no_url();
         return;
     }
     remember();

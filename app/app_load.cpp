@@ -1,8 +1,6 @@
 // From a pasted link to a loaded video: the link test, the loader thread and the refresh of the window.
 #include <thread>
 
-#include <QMessageBox>
-
 #include "app/app.h"
 #include "app/timefmt.h"
 #include "engine/ffmpeg.h"
@@ -34,10 +32,7 @@ void enable(Button* b, bool on) {
 void App::load_video() {
     const std::string url(trim(w_.url->get().toStdString()));
     if (url.empty()) {
-        if (cfg_.warn)
-            cfg_.warn(root_, QStringLiteral("No URL"), QStringLiteral("Paste a link first."));
-        else
-            QMessageBox::warning(root_, QStringLiteral("No URL"), QStringLiteral("Paste a link first."));
+        warn_no_url();
         return;
     }
     if (!looks_like_url(url)) {

@@ -24,6 +24,7 @@
 #include "preview/frames.h"
 #include "preview/rangeslider.h"
 #include "tests/fixtures/site.h"
+#include "tests/support/app_paths.h"
 #include "tests/support/tempdir.h"
 #include "widgets/button.h"
 #include "widgets/entry.h"
@@ -131,12 +132,7 @@ int main(int argc, char** argv) {
     QApplication qa(argc, argv);
     vorn::test::TempDir dir;
     g_dir = &dir;
-    AppPaths p;
-    p.app_dir = p.res_dir = p.settings_dir = dir.path();
-    p.icon_path = dir / "icon.ico";
-    p.ffmpeg_dir = dir / "ffmpeg";
-    p.settings = dir / "settings.json";
-    p.default_outdir = dir / "downloads";
+    const AppPaths p = vorn::test::temp_app_paths(dir);
     set_paths(p);
 
     FirstPaint painted;

@@ -19,6 +19,7 @@
 #include "preview/storyboard.h"
 #include "tests/fixtures/media.h"
 #include "tests/fixtures/site.h"
+#include "tests/support/app_paths.h"
 #include "tests/support/tempdir.h"
 #include "widgets/button.h"
 #include "widgets/chip.h"
@@ -76,12 +77,7 @@ void drag_handle(RangeSlider* s, double from, double to) {
 TEST(AppEndToEnd, LoadScrubEstimateDownload) {
     MediaSite& site = MediaSite::shared();
     TempDir dir;
-    AppPaths p;
-    p.app_dir = p.res_dir = p.settings_dir = dir.path();
-    p.icon_path = dir / "icon.ico";
-    p.ffmpeg_dir = dir / "ffmpeg";
-    p.settings = dir / "settings.json";
-    p.default_outdir = dir / "downloads";
+    const AppPaths p = vorn::test::temp_app_paths(dir);
     set_paths(p);
     AppConfig cfg;
     cfg.settings_file = p.settings;
