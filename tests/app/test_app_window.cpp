@@ -23,6 +23,7 @@
 #include "widgets/chip.h"
 #include "widgets/entry.h"
 #include "widgets/menu.h"
+#include "widgets/popups.h"
 #include "widgets/select.h"
 #include "widgets/toggle.h"
 
@@ -347,4 +348,19 @@ TEST_F(AppWindow, ControlsAreFoundByNameWithRoleStateAndValue) {
     off.state = "disabled";
     app->ui().btn->configure(off);
     EXPECT_TRUE(by_name(root, "Download", QAccessible::Button)->state().disabled);
+}
+
+TEST_F(AppWindow, MinimisingOrHidingClosesOpenPopups) {
+    auto app = make();
+    QTest::mouseClick(app->ui().info_btn, Qt::LeftButton, {}, QPoint(20, 20));
+    ASSERT_TRUE(wait_until([&] { return app->info_panel() != nullptr; }));
+    EXPECT_EQ(open_menus().size(), 1u);
+    app->minimize();
+    EXPECT_TRUE(open_menus().empty());
+
+    app->root()->showNormal();
+    QTest::mouseClick(app->ui().quality, Qt::LeftButton, {}, QPoint(20, 20));
+    ASSERT_EQ(open_menus().size(), 1u);
+    app->root()->hide(); // unmapped by the window system
+    EXPECT_TRUE(open_menus().empty());
 }
