@@ -4,6 +4,12 @@ add_library(vorn_options INTERFACE)
 target_compile_features(vorn_options INTERFACE cxx_std_20)
 set(CMAKE_CXX_EXTENSIONS OFF)
 target_compile_options(vorn_options INTERFACE -Wall -Wextra -Wpedantic)
+# GCC 12 reports -Wrestrict falsely inside std::string's inlined concatenation and assignment at -O2
+# (GCC bug 105329), which would make optimised builds noisy or, with -Werror, fail.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(vorn_options INTERFACE -Wno-restrict)
+endif()
 if(VORN_WERROR)
     target_compile_options(vorn_options INTERFACE -Werror)
 endif()
