@@ -301,13 +301,15 @@ void App::apply_theme(const Palette& t) {
 }
 
 void App::set_status(const std::string& text, const std::string& kind) {
-    on_gui([this, text, kind] {
-        status_kind_ = kind;
-        w_.status->setText(QString::fromStdString(text));
-        const std::string* c = palette_.find(kind);
-        colour_label(w_.status, palette_[Role::bg], c ? *c : palette_[Role::dim]);
-        w_.status->set_action({});
-    });
+    on_gui([this, text, kind] { show_status(text, kind); });
+}
+
+void App::show_status(const std::string& text, const std::string& kind) {
+    status_kind_ = kind;
+    w_.status->setText(QString::fromStdString(text));
+    const std::string* c = palette_.find(kind);
+    colour_label(w_.status, palette_[Role::bg], c ? *c : palette_[Role::dim]);
+    w_.status->set_action({});
 }
 
 void App::remember() {

@@ -163,6 +163,8 @@ private:
     // on a worker (the chip updates when they land). Throws nothing.
     std::optional<Streams> pick_formats();
     void resolve_later(std::shared_ptr<const nlohmann::json> info, const std::string& spec);
+    // The status line's change itself, on the GUI thread.
+    void show_status(const std::string& text, const std::string& kind);
     // Download.
     void set_progress(double pct);
     void enable_button();

@@ -32,11 +32,14 @@ void App::start() {
         w_.quality->get(), w_.vcodec->get(), w_.acodec->get(), w_.abitrate->get(), *audio_only_,
         w_.folder_entry->get().toStdString(),
         cut_range(w_.slider->duration(), w_.slider->start(), w_.slider->end()), cfg_.default_outdir);
+    // The job may outlive the window: its sink holds only the queue, which drops everything posted
+    // once the window is gone, and touches the controller only inside the posted closures.
     JobSink sink;
-    sink.status = [this](const std::string& text, const std::string& kind) { set_status(text, kind); };
-    sink.progress = [this](double pct) { set_progress(pct); };
-    sink.enable_button = [this] { enable_button(); };
-    // The sink's functions only post to the GUI thread, which drops them once the window is gone.
+    sink.status = [gui = gui_, this](const std::string& text, const std::string& kind) {
+        gui.post([this, text, kind] { show_status(text, kind); });
+    };
+    sink.progress = [gui = gui_, this](double pct) { gui.post([this, pct] { w_.bar->set(pct); }); };
+    sink.enable_button = [gui = gui_, this] { gui.post([this] { enable_button(); }); };
     std::thread([url, o, sink] { run(url, o, sink); }).detach();
 }
 
@@ -45,11 +48,9 @@ void App::set_progress(double pct) {
 }
 
 void App::enable_button() {
-    on_gui([this] {
-        ButtonConfig on;
-        on.state = "normal";
-        w_.btn->configure(on);
-    });
+    ButtonConfig on;
+    on.state = "normal";
+    w_.btn->configure(on);
 }
 
 } // namespace vorn
