@@ -21,6 +21,7 @@
 #include "tests/fixtures/site.h"
 #include "tests/support/app_paths.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/wait.h"
 #include "widgets/button.h"
 #include "widgets/chip.h"
 #include "widgets/entry.h"
@@ -32,18 +33,9 @@ using namespace vorn;
 using vorn::test::MediaSite;
 using vorn::test::read_file;
 using vorn::test::TempDir;
+using vorn::test::wait_until;
 
 namespace {
-
-bool wait_until(const std::function<bool()>& cond, int ms) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!cond()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
 
 const nlohmann::json& format(const nlohmann::json& rec, const std::string& id) {
     for (const auto& f : rec["formats"])

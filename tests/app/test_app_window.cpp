@@ -19,6 +19,7 @@
 #include "preview/rangeslider.h"
 #include "tests/support/http_server.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/wait.h"
 #include "widgets/button.h"
 #include "widgets/chip.h"
 #include "widgets/entry.h"
@@ -30,19 +31,10 @@
 using namespace vorn;
 using vorn::test::read_file;
 using vorn::test::TempDir;
+using vorn::test::wait_until;
 using vorn::test::write_file;
 
 namespace {
-
-bool wait_until(const std::function<bool()>& cond, int ms = 5000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!cond()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
 
 class AppWindow : public ::testing::Test {
 protected:

@@ -19,11 +19,14 @@
 #include "preview/screen.h"
 #include "preview/storyboard.h"
 #include "tests/support/http_server.h"
+#include "tests/support/wait.h"
 
 using namespace vorn;
 using namespace std::chrono_literals;
 using nlohmann::json;
 using vorn::test::HttpServer;
+
+using vorn::test::wait_until;
 
 namespace {
 
@@ -50,12 +53,6 @@ std::string sheet_png(int sheet, int rows = ROWS) {
         p.fillRect((k % COLS) * TW, (k / COLS) * TH, TW, TH, tile_colour(sheet, k));
     p.end();
     return encode(im, "PNG");
-}
-
-void wait_until(const std::function<bool()>& cond, int ms = 10000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!cond() && std::chrono::steady_clock::now() < end)
-        QTest::qWait(5);
 }
 
 // The colour of a shown picture, checked at its centre and near two corners: a fitted tile is uniform.

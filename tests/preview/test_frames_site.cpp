@@ -21,11 +21,13 @@
 #include "tests/fixtures/media.h"
 #include "tests/fixtures/site.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/wait.h"
 
 using namespace vorn;
 using nlohmann::json;
 using vorn::test::MediaSite;
 using vorn::test::TempDir;
+using vorn::test::wait_until;
 
 namespace {
 
@@ -52,12 +54,6 @@ json absolute_record(const MediaSite& site, const std::string& id) {
             for (auto& frag : f["fragments"])
                 frag["url"] = site.base() + frag["url"].get<std::string>();
     return info;
-}
-
-void wait_until(const std::function<bool()>& cond, int ms = 20000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!cond() && std::chrono::steady_clock::now() < end)
-        QTest::qWait(5);
 }
 
 } // namespace
@@ -144,7 +140,7 @@ TEST(SiteStoryboards, EachTimeShowsTheVideosOwnFrameOfThatSecond) {
         frames.reset_locked(sb);
     }
     const auto settle = [&] {
-        wait_until([&] { return frames.fetchers_running() == 0; });
+        wait_until([&] { return frames.fetchers_running() == 0; }, 20000);
         QCoreApplication::processEvents();
     };
 

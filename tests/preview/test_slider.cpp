@@ -11,10 +11,13 @@
 #include "app/palette.h"
 #include "preview/cutrange.h"
 #include "preview/rangeslider.h"
+#include "tests/support/wait.h"
 #include "widgets/shapes.h"
 
 using namespace vorn;
 using Track = RangeSlider::Track;
+
+using vorn::test::wait_until;
 
 namespace {
 
@@ -32,12 +35,6 @@ Track track(double duration, double start, double end, int width = W) {
 
 const Palette& light() {
     return THEMES.at("light");
-}
-
-void wait_until(const std::function<bool()>& cond, int ms = 3000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!cond() && std::chrono::steady_clock::now() < end)
-        QTest::qWait(5);
 }
 
 } // namespace

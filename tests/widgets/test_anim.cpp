@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/wait.h"
 #include "widgets/anim.h"
 #include "widgets/ease.h"
 
@@ -34,6 +35,8 @@ TEST(Ease, EndsAndReferenceValues) {
     EXPECT_DOUBLE_EQ(bez(0.5, 1.0, 1.0), 1 - std::pow(0.5, 3));
 }
 
+using vorn::test::wait_until;
+
 namespace {
 
 struct Recorder {
@@ -46,12 +49,6 @@ struct Recorder {
         return [this] { ++done; };
     }
 };
-
-void wait_until(const std::function<bool()>& cond, int ms = 2000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!cond() && std::chrono::steady_clock::now() < end)
-        QTest::qWait(5);
-}
 
 } // namespace
 

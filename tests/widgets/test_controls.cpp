@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "app/palette.h"
+#include "tests/support/wait.h"
 #include "widgets/button.h"
 #include "widgets/chip.h"
 #include "widgets/entry.h"
@@ -25,6 +26,8 @@
 
 using namespace vorn;
 
+using vorn::test::wait_until;
+
 namespace {
 
 const Palette& light() {
@@ -33,13 +36,6 @@ const Palette& light() {
 
 QColor role(Role r, const Palette& t = light()) {
     return qcolour(t[r]);
-}
-
-bool wait_until(const std::function<bool()>& cond, int ms = 2000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!cond() && std::chrono::steady_clock::now() < end)
-        QTest::qWait(5);
-    return cond();
 }
 
 QColor pixel(QWidget& w, int x, int y) {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "app/palette.h"
+#include "tests/support/wait.h"
 #include "widgets/popups.h"
 
 namespace vorn::test {
@@ -22,16 +23,6 @@ inline const Palette& light() {
 }
 inline const Palette& dark() {
     return THEMES.at("dark");
-}
-
-inline bool wait_until(const std::function<bool()>& cond, int ms = 2000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!cond()) {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
 }
 
 // A plain control that counts what reaches it.
