@@ -13,7 +13,6 @@
 #include <fstream>
 #include <stdexcept>
 
-#include <QCoreApplication>
 #include <QProcess>
 #include <QStringList>
 
@@ -148,13 +147,3 @@ BENCHMARK(BM_Download)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SelectStreams)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

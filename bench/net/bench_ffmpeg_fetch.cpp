@@ -3,7 +3,6 @@
 // the process's own resident size before the fetch; the counters give the figure and its ratio to it.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 
@@ -122,11 +121,3 @@ void BM_FetchPeakMemory(benchmark::State& state) {
 BENCHMARK(BM_FetchPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -10,7 +10,6 @@
 #include <memory>
 #include <mutex>
 
-#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
@@ -131,13 +130,3 @@ void BM_ScreenFadeStep(benchmark::State& state) {
 BENCHMARK(BM_ScreenFadeStep)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

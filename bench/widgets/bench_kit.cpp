@@ -3,9 +3,7 @@
 // compose under 10 %. The first mask of a full-width control is reported for reference (it is paid once
 // per geometry; a theme fade only ever hits the cache).
 #include <chrono>
-#include <cstdlib>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -104,15 +102,3 @@ void BM_ComposeSliderStrip(benchmark::State& state) {
 BENCHMARK(BM_ComposeSliderStrip)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
