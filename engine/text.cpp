@@ -40,24 +40,6 @@ std::string ascii_lower(std::string_view s) {
     return out;
 }
 
-double num_field(const nlohmann::json& rec, const char* key) {
-    if (!rec.is_object())
-        return 0;
-    auto it = rec.find(key);
-    if (it == rec.end() || !it->is_number())
-        return 0;
-    return it->get<double>();
-}
-
-std::string text_field(const nlohmann::json& rec, const char* key) {
-    if (!rec.is_object())
-        return {};
-    auto it = rec.find(key);
-    if (it == rec.end() || !it->is_string())
-        return {};
-    return it->get<std::string>();
-}
-
 std::filesystem::path utf8_path(const std::string& s) {
     return std::filesystem::path(std::u8string(s.begin(), s.end()));
 }

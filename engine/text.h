@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/fields.h" // num_field, text_field
+
 namespace vorn {
 
 // White space trimmed at both ends (ASCII white space: the only kind the engine and the boxes produce).
@@ -21,12 +23,6 @@ std::string first_code_points(std::string_view s, std::size_t n);
 
 // ASCII letters lower-cased; other bytes, UTF-8 sequences included, are kept.
 std::string ascii_lower(std::string_view s);
-
-// A number field of a record, or 0 when missing, null or not a number.
-double num_field(const nlohmann::json& rec, const char* key);
-
-// A text field of a record, or "" when missing, null or not text.
-std::string text_field(const nlohmann::json& rec, const char* key);
 
 // A path from UTF-8 text on every platform.
 std::filesystem::path utf8_path(const std::string& s);

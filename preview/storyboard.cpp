@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/fields.h"
 #include "widgets/imageops.h"
 
 namespace vorn {
@@ -11,30 +12,12 @@ namespace {
 
 using nlohmann::json;
 
-// A numeric field, or 0 when it is missing, null, not a number or not finite.
-double number(const json& obj, const char* key) {
-    if (!obj.is_object())
-        return 0;
-    const auto it = obj.find(key);
-    if (it == obj.end() || !it->is_number())
-        return 0;
-    const double v = it->get<double>();
-    return std::isfinite(v) ? v : 0;
-}
-
 // A pixel size or grid count: its integer part when within (0, limit], else nothing.
 std::optional<int> count_field(const json& fmt, const char* key, int limit) {
-    const double v = std::trunc(number(fmt, key));
+    const double v = std::trunc(num_field(fmt, key));
     if (v < 1 || v > limit)
         return std::nullopt;
     return static_cast<int>(v);
-}
-
-std::string text(const json& obj, const char* key) {
-    if (!obj.is_object())
-        return {};
-    const auto it = obj.find(key);
-    return it != obj.end() && it->is_string() ? it->get<std::string>() : std::string{};
 }
 
 bool has_fragments(const json& fmt) {
@@ -56,9 +39,9 @@ std::optional<Storyboard> read_storyboard(const json& info) {
     const json* best = nullptr;
     double best_w = 0;
     for (const auto& f : *formats) {
-        if (!f.is_object() || text(f, "format_note") != "storyboard" || !has_fragments(f))
+        if (!f.is_object() || text_field(f, "format_note") != "storyboard" || !has_fragments(f))
             continue;
-        const double w = number(f, "width");
+        const double w = num_field(f, "width");
         if (best == nullptr || w > best_w) {
             best = &f;
             best_w = w;
@@ -74,7 +57,7 @@ std::optional<Storyboard> read_storyboard(const json& info) {
     const auto cols = count_field(*best, "columns", MAX_GRID_SIDE);
     Storyboard sb;
     for (const auto& frag : (*best)["fragments"]) {
-        std::string url = text(frag, "url");
+        std::string url = text_field(frag, "url");
         if (!url.empty())
             sb.frags.push_back(std::move(url));
     }
@@ -88,8 +71,8 @@ std::optional<Storyboard> read_storyboard(const json& info) {
     sb.count = sb.per * static_cast<long long>(sb.frags.size());
     // The stated frame rate is exact; dividing the length by the tile count would include the empty tail
     // of the last sheet and make frames drift ahead of the requested time.
-    const double fps = number(*best, "fps");
-    sb.tile = fps > 0 ? 1.0 / fps : number(info, "duration") / static_cast<double>(sb.count);
+    const double fps = num_field(*best, "fps");
+    sb.tile = fps > 0 ? 1.0 / fps : num_field(info, "duration") / static_cast<double>(sb.count);
     if (!(sb.tile > 0) || !std::isfinite(sb.tile))
         return std::nullopt;
     return sb;

@@ -1,0 +1,16 @@
+#pragma once
+// Reading fields of the engine's records (media info, formats, progress reports), where a missing, null,
+// empty or zero field all count as absent. Every reader of those records goes through these.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace vorn {
+
+// A number field, or 0 when missing, null, not a number or not finite.
+double num_field(const nlohmann::json& rec, const char* key);
+
+// A text field, or "" when missing, null or not text.
+std::string text_field(const nlohmann::json& rec, const char* key);
+
+} // namespace vorn
