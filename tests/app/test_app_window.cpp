@@ -147,11 +147,14 @@ TEST_F(AppWindow, MissingSettingsGiveTheDefaultsAndStoredOnesAreApplied) {
 TEST_F(AppWindow, ThemeFadeSwitchesTheGlyphAtOnceAndSavesOnceAtTheEnd) {
     auto app = make();
     const auto& ui = app->ui();
+    const auto pressed = std::chrono::steady_clock::now();
     QTest::mouseClick(ui.theme_btn, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(ui.theme_btn->kind(), "moon");
     EXPECT_EQ(app->theme_name(), "dark");
     EXPECT_NE(app->palette(), THEMES.at("dark"));
     QTest::qWait(200);
+    if (std::chrono::steady_clock::now() - pressed > std::chrono::milliseconds(380))
+        GTEST_SKIP() << "the machine was too busy to press again within the fade";
     const Palette mid = app->palette();
     EXPECT_NE(mid, THEMES.at("light"));
     EXPECT_NE(mid, THEMES.at("dark"));

@@ -98,12 +98,13 @@ TEST(Anim, ASecondRunCancelsTheFirstTween) {
     QObject owner;
     Anim a(&owner);
     Recorder first, second;
-    a.run(200, first.step(), first.finish());
+    // Long enough that a busy machine cannot let it finish before the second run replaces it.
+    a.run(2000, first.step(), first.finish());
     QTest::qWait(40);
     const std::size_t seen = first.steps.size();
     a.run(60, second.step(), second.finish());
     wait_until([&] { return second.done > 0; });
-    QTest::qWait(250);
+    QTest::qWait(100);
     EXPECT_EQ(first.steps.size(), seen);
     EXPECT_EQ(first.done, 0);
     EXPECT_EQ(second.done, 1);
@@ -114,7 +115,7 @@ TEST(Anim, StopLeavesTheValueAndCallsNothing) {
     Anim a(&owner);
     a.stop(); // idle: nothing happens
     Recorder r;
-    a.run(100, r.step(), r.finish());
+    a.run(2000, r.step(), r.finish());
     QTest::qWait(30);
     a.stop();
     const auto seen = r.steps;
