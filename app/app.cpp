@@ -150,7 +150,6 @@ void App::build() {
     auto* top = new QVBoxLayout(root_);
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(0);
-    top->setSizeConstraint(QLayout::SetFixedSize);
     build_title_bar(root_);
     top->addWidget(w_.header);
     w_.rule = new QWidget(root_);

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QTest>
 
@@ -220,6 +221,11 @@ TEST_F(AppWindow, MaximiseRestoresTheExactGeometryAndADragRestoresUnderThePointe
     const QRect before(root->pos(), root->size());
     app->toggle_maximize();
     EXPECT_EQ(app->ui().max_btn->kind(), "restore");
+    EXPECT_EQ(root->size(), root->screen()->availableGeometry().size());
+    // Laying the window out again (a font or screen change does) keeps the maximised size.
+    root->layout()->invalidate();
+    root->layout()->activate();
+    QApplication::processEvents();
     EXPECT_EQ(root->size(), root->screen()->availableGeometry().size());
     app->toggle_maximize();
     EXPECT_EQ(QRect(root->pos(), root->size()), before);
