@@ -20,6 +20,9 @@ constexpr std::string_view PROGRESS_MARK = "vorn:progress ";
 constexpr std::string_view SAVED_MARK = "vorn:saved ";
 // ffmpeg's own progress during a section download (it re-encodes and yt-dlp reports nothing meanwhile).
 constexpr std::string_view FFMPEG_TIME = "out_time_us=";
+// Characters of a title kept when the whole title makes too long a file name: four bytes each at most,
+// plus the section suffix and the extensions of the intermediate files, stay well under 255 bytes.
+constexpr int TRIMMED_NAME_CHARS = 50;
 
 bool starts_with(std::string_view s, std::string_view p) {
     return s.substr(0, p.size()) == p;
@@ -185,28 +188,41 @@ void run(const std::string& url, const DownloadOptions& o, const JobSink& sink, 
         }
         use_ffmpeg(*ffmpeg);
 
-        const std::vector<std::string> args = download_args(o, ffmpeg->parent_path());
+        std::vector<std::string> args = download_args(o, ffmpeg->parent_path());
         say(sink, "Starting...", "dim");
 
         json saved;
-        const EngineOutput r = run_engine(
-            args, url,
-            [&](std::string_view line) {
-                if (starts_with(line, PROGRESS_MARK)) {
-                    const json d = json::parse(line.substr(PROGRESS_MARK.size()), nullptr, false);
-                    if (d.is_object())
-                        hook(d, sink);
-                } else if (starts_with(line, SAVED_MARK)) {
-                    const json s = json::parse(line.substr(SAVED_MARK.size()), nullptr, false);
-                    if (s.is_object())
-                        saved = s;
-                } else if (o.rng && starts_with(line, FFMPEG_TIME)) {
-                    const json d = section_event(line.substr(FFMPEG_TIME.size()), *o.rng);
-                    if (d.is_object())
-                        hook(d, sink);
-                }
-            },
-            outdir);
+        const auto attempt = [&] {
+            return run_engine(
+                args, url,
+                [&](std::string_view line) {
+                    if (starts_with(line, PROGRESS_MARK)) {
+                        const json d = json::parse(line.substr(PROGRESS_MARK.size()), nullptr, false);
+                        if (d.is_object())
+                            hook(d, sink);
+                    } else if (starts_with(line, SAVED_MARK)) {
+                        const json s = json::parse(line.substr(SAVED_MARK.size()), nullptr, false);
+                        if (s.is_object())
+                            saved = s;
+                    } else if (o.rng && starts_with(line, FFMPEG_TIME)) {
+                        const json d = section_event(line.substr(FFMPEG_TIME.size()), *o.rng);
+                        if (d.is_object())
+                            hook(d, sink);
+                    }
+                },
+                outdir);
+        };
+        EngineOutput r = attempt();
+        // A title of many letters outside ASCII can exceed the file system's 255 bytes for a name; the
+        // file is then never opened, so the job tries once more with the title shortened rather than
+        // fail a download that is otherwise fine.
+        if ((r.crashed || r.exit_code != 0) &&
+            ascii_lower(engine_message(r.err, r.exit_code, r.crashed)).find("file name too long") !=
+                std::string::npos) {
+            args.insert(args.end(), {"--trim-filenames", std::to_string(TRIMMED_NAME_CHARS)});
+            saved = json();
+            r = attempt();
+        }
         if (r.crashed || r.exit_code != 0) {
             say(sink, failed(engine_message(r.err, r.exit_code, r.crashed)), "bad");
             return;

@@ -278,6 +278,23 @@ TEST_F(Job, TitlesAreMadeSafeAsFileNamesAndKeepTheirLetters) {
     EXPECT_EQ(test::files_in(out_.path()).size(), 0u);
 }
 
+TEST_F(Job, ATitleTooLongForAFileNameIsShortenedNotAFailure) {
+    json rec = test::clip_record();
+    rec["id"] = "longname";
+    std::string title;
+    for (int i = 0; i < 100; ++i)
+        title += "\xE6\x98\xA0"; // 100 CJK letters: 300 bytes, more than a file name may hold
+    rec["title"] = title;
+    site_->put_video("longname", rec);
+    const Recorder r = download(site_->watch_url("longname"), test::options_in(out_.path(), 144));
+    EXPECT_EQ(r.last_status().rfind("Done - 144p", 0), 0u) << r.last_status();
+    const fs::path file = saved_file();
+    const std::string name = file.filename().string();
+    EXPECT_LE(name.size(), 255u);
+    EXPECT_EQ(name.rfind(title.substr(0, 30), 0), 0u) << name; // it starts with the title's own letters
+    EXPECT_EQ(file.extension(), ".mp4");
+}
+
 TEST_F(Job, FailuresOfTheEngineAreReportedAndNothingIsDone) {
     struct Case {
         std::string link;
