@@ -26,8 +26,13 @@ namespace vorn {
 
 namespace fs = std::filesystem;
 
+// Short enough to show whole after "Couldn't load that link: ".
 const char* const ENGINE_MISSING_MESSAGE =
-    "yt-dlp is not installed. Install it with \"pip install yt-dlp\", or put yt-dlp beside this program.";
+#ifdef _WIN32
+    "yt-dlp is not installed. Put yt-dlp.exe beside this program, or install it with \"pip install yt-dlp\".";
+#else
+    "yt-dlp is not installed. Install it with your package manager (for example \"apt install yt-dlp\").";
+#endif
 
 namespace {
 
