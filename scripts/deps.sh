@@ -6,7 +6,7 @@ PACKAGES=(
     # build
     cmake ninja-build g++ pkg-config
     # libraries
-    qt6-base-dev qt6-image-formats-plugins libgl-dev libcurl4-openssl-dev libzip-dev nlohmann-json3-dev
+    qt6-base-dev qt6-image-formats-plugins libgl-dev libcurl4-openssl-dev libzip-dev nlohmann-json3-dev libssl-dev
     # run time: the media engine and the programs it drives
     yt-dlp ffmpeg
     # tests and benchmarks
