@@ -397,12 +397,19 @@ TEST_F(Job, KillingTheJobsGroupLeavesNoProcessBehind) {
                          "Best available", false, std::make_pair(1, 5));
     Recorder rec;
     std::thread job([&] { run(site_->watch_url("slow"), o, rec.sink(), no_fetch(ffmpeg_dir_.path())); });
-    // Wait until yt-dlp has started ffmpeg on the slow media: two processes in the group.
+    // Wait until yt-dlp has started ffmpeg on the slow media: two processes in the group, still two a
+    // moment later (yt-dlp's short-lived ffmpeg and ffprobe version probes come and go at its start).
     std::vector<long long> groups;
-    for (int i = 0; i < 300; ++i) {
+    const auto two_running = [&] {
         groups = running_engine_groups();
-        if (!groups.empty() && test::processes_in_groups(groups).size() >= 2)
-            break;
+        return !groups.empty() && test::processes_in_groups(groups).size() >= 2;
+    };
+    for (int i = 0; i < 300; ++i) {
+        if (two_running()) {
+            std::this_thread::sleep_for(300ms);
+            if (two_running())
+                break;
+        }
         std::this_thread::sleep_for(50ms);
     }
     ASSERT_FALSE(groups.empty());
