@@ -22,9 +22,7 @@ void App::start() {
         return;
     }
     remember();
-    ButtonConfig off;
-    off.state = "disabled";
-    w_.btn->configure(off);
+    w_.btn->set_enabled(false);
     set_progress(0);
 
     // The job gets plain values only; it never looks at a control.
@@ -48,9 +46,7 @@ void App::set_progress(double pct) {
 }
 
 void App::enable_button() {
-    ButtonConfig on;
-    on.state = "normal";
-    w_.btn->configure(on);
+    w_.btn->set_enabled(true);
 }
 
 } // namespace vorn

@@ -19,16 +19,6 @@
 
 namespace vorn {
 
-namespace {
-
-void enable(Button* b, bool on) {
-    ButtonConfig c;
-    c.state = on ? "normal" : "disabled";
-    b->configure(c);
-}
-
-} // namespace
-
 void App::load_video() {
     const std::string url(trim(w_.url->get().toStdString()));
     if (url.empty()) {
@@ -39,7 +29,7 @@ void App::load_video() {
         set_status(NOT_A_LINK_MESSAGE, "bad");
         return;
     }
-    enable(w_.load_btn, false);
+    w_.load_btn->set_enabled(false);
     set_status("Loading video info...");
 
     // Everything the loader needs is read here, on the GUI thread. The selector is resolved ahead so
@@ -56,7 +46,7 @@ void App::load_video() {
             const std::string why = explain_load_failure(e.what());
             gui.post([this, why] {
                 set_status(why, "bad");
-                enable(w_.load_btn, true);
+                w_.load_btn->set_enabled(true);
             });
             return;
         }
@@ -86,7 +76,7 @@ void App::load_video() {
             if (!thumb.empty())
                 keep->load_thumb(thumb);
         }
-        gui.post([this] { enable(w_.load_btn, true); });
+        gui.post([this] { w_.load_btn->set_enabled(true); });
     }).detach();
 }
 
