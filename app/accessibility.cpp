@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "app/timefmt.h"
+#include "base/timefmt.h"
 #include "preview/rangeslider.h"
 
 namespace vorn {

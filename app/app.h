@@ -25,7 +25,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/gui.h"
-#include "app/palette.h"
+#include "widgets/palette.h"
 #include "chrome/winsys.h"
 #include "engine/estimate.h"
 #include "update/update.h"

@@ -4,7 +4,7 @@
 #include "app/app.h"
 #include "engine/format.h"
 #include "engine/job.h"
-#include "engine/text.h"
+#include "base/text.h"
 #include "preview/cutrange.h"
 #include "preview/rangeslider.h"
 #include "widgets/button.h"

@@ -2,8 +2,9 @@
 #include <thread>
 
 #include "app/app.h"
+#include "base/fields.h"
+#include "base/text.h"
 #include "engine/format.h"
-#include "engine/text.h"
 #include "preview/cutrange.h"
 #include "preview/frames.h"
 #include "preview/rangeslider.h"

@@ -2,12 +2,13 @@
 #include <thread>
 
 #include "app/app.h"
-#include "app/timefmt.h"
+#include "base/fields.h"
+#include "base/text.h"
+#include "base/timefmt.h"
 #include "engine/ffmpeg.h"
 #include "engine/format.h"
 #include "engine/load.h"
 #include "engine/runner.h"
-#include "engine/text.h"
 #include "preview/frames.h"
 #include "preview/rangeslider.h"
 #include "preview/screen.h"

@@ -3,7 +3,7 @@
 #include <QUrl>
 
 #include "app/app.h"
-#include "app/constants.h"
+#include "base/constants.h"
 #include "app/statusline.h"
 #include "update/update.h"
 #include "widgets/surface.h"

@@ -7,8 +7,8 @@
 #include <QWindow>
 
 #include "app/app.h"
-#include "app/constants.h"
-#include "app/paths.h"
+#include "base/constants.h"
+#include "base/paths.h"
 #include "chrome/brand.h"
 #include "chrome/titlebutton.h"
 #include "widgets/fonts.h"

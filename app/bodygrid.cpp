@@ -4,7 +4,7 @@
 
 #include <QResizeEvent>
 
-#include "app/constants.h"
+#include "base/constants.h"
 
 namespace vorn {
 

@@ -8,8 +8,8 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "app/constants.h"
-#include "app/paths.h"
+#include "base/constants.h"
+#include "base/paths.h"
 
 namespace vorn {
 

@@ -7,8 +7,8 @@
 #include <QImageReader>
 #include <QString>
 
-#include "app/palette.h"
-#include "app/paths.h"
+#include "widgets/palette.h"
+#include "base/paths.h"
 #include "widgets/imageops.h"
 #include "widgets/shapes.h"
 

@@ -10,9 +10,11 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "app/palette.h"
 #include "widgets/imageops.h"
+#include "widgets/palette.h"
 #include "widgets/shapes.h"
+
+#include "base/numeric.h"
 
 namespace vorn {
 
@@ -181,8 +183,7 @@ void ink_by_coverage(QImage& glyph, const std::array<int, 3>& rgb) {
 
 int glyph_stroke(double units, int size) {
     const double u = size * SS / 24.0;
-    // nearbyint rounds a half to the even neighbour in the default rounding mode.
-    return std::max(1, static_cast<int>(std::nearbyint(units * u)));
+    return std::max(1, round_half_even(units * u));
 }
 
 QImage glyph_master(std::string_view kind, int size, std::string_view colour) {

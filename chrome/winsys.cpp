@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "app/paths.h"
+#include "base/paths.h"
 
 namespace vorn {
 namespace {

@@ -1,6 +1,6 @@
 #include "chrome/winsys_calls.h"
 
-#include "app/palette.h"
+#include "widgets/palette.h"
 
 namespace vorn::winsys {
 

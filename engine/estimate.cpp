@@ -6,10 +6,11 @@
 
 #include <QTemporaryDir>
 
-#include "app/timefmt.h"
+#include "base/fields.h"
+#include "base/text.h"
+#include "base/timefmt.h"
 #include "engine/format.h"
 #include "engine/runner.h"
-#include "engine/text.h"
 
 namespace vorn {
 

@@ -21,7 +21,8 @@
 
 #include <zip.h>
 
-#include "app/paths.h"
+#include "base/env.h"
+#include "base/paths.h"
 #include "net/http.h"
 #include "vorn/build_config.h"
 
@@ -47,11 +48,6 @@ constexpr char PATH_SEP = ':';
 struct FetchError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-std::string env_value(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? std::string(v) : std::string();
-}
 
 std::vector<std::string> split(const std::string& s, char sep) {
     std::vector<std::string> out;
@@ -252,8 +248,8 @@ std::optional<fs::path> have_ffmpeg(const FfmpegConfig& cfg) {
     if (!cfg.dir.empty() && fs::is_regular_file(cfg.ffmpeg_exe(), ec) &&
         fs::is_regular_file(cfg.ffprobe_exe(), ec))
         return cfg.ffmpeg_exe();
-    const std::string path_value = env_value("PATH");
-    const std::string pathext_value = env_value("PATHEXT");
+    const std::string path_value = env_value("PATH").value_or("");
+    const std::string pathext_value = env_value("PATHEXT").value_or("");
     auto ffmpeg = find_on_path("ffmpeg", path_value, pathext_value);
     if (ffmpeg && find_on_path("ffprobe", path_value, pathext_value))
         return ffmpeg;

@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <system_error>
 
-#include "app/timefmt.h"
+#include "base/fields.h"
+#include "base/text.h"
+#include "base/timefmt.h"
 #include "engine/runner.h"
-#include "engine/text.h"
 
 namespace vorn {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/text.h"
+#include "base/text.h"
 
 namespace vorn {
 

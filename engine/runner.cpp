@@ -20,7 +20,7 @@
 #endif
 
 #include "engine/ffmpeg.h"
-#include "engine/text.h"
+#include "base/text.h"
 
 namespace vorn {
 

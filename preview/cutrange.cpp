@@ -4,31 +4,16 @@
 #include <cmath>
 #include <limits>
 
+#include "base/numeric.h"
+
 namespace vorn {
-
-namespace {
-
-// Saturates instead of overflowing: an engine may report an absurd length.
-int to_int(double v) {
-    constexpr double lo = std::numeric_limits<int>::min();
-    constexpr double hi = std::numeric_limits<int>::max();
-    if (std::isnan(v))
-        return 0;
-    return static_cast<int>(std::clamp(v, lo, hi));
-}
-
-int round_even(double v) {
-    return to_int(std::nearbyint(v)); // the default rounding mode sends a half to the even neighbour
-}
-
-} // namespace
 
 std::optional<std::pair<int, int>> cut_range(double duration, double start, double end) {
     if (!(duration > 0) || !std::isfinite(duration))
         return std::nullopt;
-    const int last = to_int(std::trunc(duration));
-    int s = round_even(start);
-    int e = std::min(round_even(end), last);
+    const int last = saturate_int(std::trunc(duration));
+    int s = round_half_even(start);
+    int e = std::min(round_half_even(end), last);
     // Rounding both handles (11.5 -> 12, 12.5 -> 12) or cutting the end back to the whole seconds can
     // leave nothing between them; the handles stood at least a second apart, so keep that second and
     // the end the user chose.

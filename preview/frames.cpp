@@ -9,7 +9,7 @@
 #include <QImageReader>
 #include <QPointer>
 
-#include "app/constants.h"
+#include "base/constants.h"
 #include "net/http.h"
 #include "preview/screen.h"
 

@@ -6,17 +6,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/timefmt.h"
+#include "base/numeric.h"
+#include "base/timefmt.h"
 #include "widgets/fonts.h"
 
 namespace vorn {
 
 namespace {
-
-// nearbyint sends a half to the even neighbour in the default rounding mode.
-int round_even(double v) {
-    return static_cast<int>(std::nearbyint(v));
-}
 
 QString qstr(const std::string& s) {
     return QString::fromStdString(s);
@@ -69,12 +65,12 @@ Look RangeSlider::Track::strip(const Palette& t, const std::array<double, 2>& gr
     Look parts{ShapePart{0, y, width, TRACK, TRACK / 2, t[Role::track], {}, 0}};
     if (!live())
         return parts;
-    const int xs = round_even(x_of(start)), xe = round_even(x_of(end));
+    const int xs = round_half_even(x_of(start)), xe = round_half_even(x_of(end));
     if (xe - xs >= TRACK)
         parts.push_back(ShapePart{xs, y, xe - xs, TRACK, TRACK / 2, t[Role::accent], {}, 0});
     const std::array<int, 2> at{xs, xe};
     for (int i = 0; i < 2; ++i) {
-        const int d = round_even(KNOB + (GROWN - KNOB) * grow[i]);
+        const int d = round_half_even(KNOB + (GROWN - KNOB) * grow[i]);
         // Never negative, so a canvas narrower than a handle still draws from the origin.
         const int x = std::max(0, std::min(at[i] - d / 2, width - d));
         parts.push_back(ShapePart{x, (STRIP - d) / 2, d, d, d / 2, t[Role::card], t[Role::accent], 3});

@@ -5,7 +5,7 @@
 #include <QSize>
 #include <QString>
 
-#include "app/constants.h"
+#include "base/constants.h"
 #include "widgets/surface.h"
 
 namespace vorn {

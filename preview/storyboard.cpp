@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/fields.h"
+#include "base/fields.h"
 #include "widgets/imageops.h"
+
+#include "base/numeric.h"
 
 namespace vorn {
 
@@ -107,9 +109,8 @@ QImage fit(const QImage& im, int w, int h) {
         return {};
     const QImage rgb = im.format() == QImage::Format_RGB888 ? im : im.convertToFormat(QImage::Format_RGB888);
     const double s = std::max(static_cast<double>(w) / rgb.width(), static_cast<double>(h) / rgb.height());
-    // nearbyint rounds half to even in the default rounding mode.
-    const int nw = std::max(w, static_cast<int>(std::nearbyint(rgb.width() * s)));
-    const int nh = std::max(h, static_cast<int>(std::nearbyint(rgb.height() * s)));
+    const int nw = std::max(w, round_half_even(rgb.width() * s));
+    const int nh = std::max(h, round_half_even(rgb.height() * s));
     const QImage big = nw == rgb.width() && nh == rgb.height() ? rgb : img::resize_lanczos(rgb, nw, nh);
     const int x = (nw - w) / 2;
     const int y = (nh - h) / 2;

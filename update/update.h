@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/constants.h"
+#include "base/constants.h"
 
 namespace vorn {
 

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "app/constants.h"
+#include "base/constants.h"
 #include "widgets/fonts.h"
 #include "widgets/shapes.h"
 

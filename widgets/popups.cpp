@@ -9,20 +9,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "base/numeric.h"
 #include "widgets/surface.h"
 
 namespace vorn {
 
-int round_even(double v) {
-    double f = std::floor(v);
-    const double d = v - f;
-    if (d > 0.5 || (d == 0.5 && std::fmod(f, 2.0) != 0.0))
-        f += 1.0;
-    return static_cast<int>(f);
-}
-
 int slide_top(int y, int slide, double p) {
-    return round_even(y - slide * (1.0 - p));
+    return round_half_even(y - slide * (1.0 - p));
 }
 
 namespace {

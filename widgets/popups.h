@@ -9,15 +9,13 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/palette.h"
+#include "widgets/palette.h"
 #include "widgets/anim.h"
 
 class QPainter;
 
 namespace vorn {
 
-// Rounds to the nearest integer, a half to the even neighbour.
-int round_even(double v);
 // The top edge of a pop-up at progress p of its reveal towards y, having slid `slide` pixels down.
 int slide_top(int y, int slide, double p);
 

@@ -8,6 +8,8 @@
 #include "widgets/shapes.h"
 #include "widgets/surface.h"
 
+#include "base/numeric.h"
+
 namespace vorn {
 
 Progress::Progress(QWidget* parent, int height) : QWidget(parent), req_h_(height) {
@@ -26,7 +28,7 @@ QSize Progress::minimumSizeHint() const {
 }
 
 int Progress::fill_width(int w, double pct) {
-    const int rounded = static_cast<int>(std::nearbyint(w * pct / 100.0));
+    const int rounded = round_half_even(w * pct / 100.0);
     return rounded / 2 * 2;
 }
 

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "app/palette.h"
+#include "widgets/palette.h"
 #include "widgets/anim.h"
 
 namespace vorn {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "app/palette.h"
+#include "widgets/palette.h"
 #include "widgets/imageops.h"
 
 namespace vorn {

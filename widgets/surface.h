@@ -21,7 +21,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/palette.h"
+#include "widgets/palette.h"
 
 class QPainter;
 

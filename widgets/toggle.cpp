@@ -7,6 +7,8 @@
 
 #include "widgets/shapes.h"
 
+#include "base/numeric.h"
+
 namespace vorn {
 
 Toggle::Toggle(QWidget* parent, const QString& text, std::shared_ptr<bool> variable,
@@ -34,7 +36,7 @@ QSize Toggle::minimumSizeHint() const {
 }
 
 int Toggle::knob_at(double p) {
-    return static_cast<int>(std::nearbyint(PAD + p * (W - H)));
+    return round_half_even(PAD + p * (W - H));
 }
 
 void Toggle::theme(const Palette& t) {

@@ -9,7 +9,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "app/palette.h"
+#include "widgets/palette.h"
 #include "widgets/anim.h"
 #include "widgets/fonts.h"
 #include "widgets/surface.h"

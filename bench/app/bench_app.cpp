@@ -20,7 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/app.h"
-#include "app/paths.h"
+#include "base/paths.h"
 #include "preview/frames.h"
 #include "preview/rangeslider.h"
 #include "tests/fixtures/site.h"

@@ -14,7 +14,7 @@
 
 #include <zip.h>
 
-#include "app/paths.h"
+#include "base/paths.h"
 #include "engine/ffmpeg.h"
 #include "tests/support/http_server.h"
 #include "tests/support/tempdir.h"

@@ -18,7 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/palette.h"
+#include "widgets/palette.h"
 #include "preview/frames.h"
 #include "preview/screen.h"
 #include "preview/storyboard.h"

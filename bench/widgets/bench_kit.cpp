@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/palette.h"
+#include "widgets/palette.h"
 #include "widgets/button.h"
 #include "widgets/shapes.h"
 

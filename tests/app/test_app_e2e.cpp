@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
-#include "app/paths.h"
+#include "base/paths.h"
 #include "app/statusline.h"
-#include "app/timefmt.h"
+#include "base/timefmt.h"
 #include "preview/frames.h"
 #include "preview/rangeslider.h"
 #include "preview/screen.h"

@@ -13,7 +13,7 @@
 
 #include "app/app.h"
 #include "app/bodygrid.h"
-#include "app/paths.h"
+#include "base/paths.h"
 #include "app/settings.h"
 #include "app/statusline.h"
 #include "chrome/titlebutton.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/palette.h"
+#include "widgets/palette.h"
 #include "chrome/glyphs.h"
 #include "widgets/imageops.h"
 #include "widgets/shapes.h"

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/palette.h"
-#include "app/paths.h"
+#include "widgets/palette.h"
+#include "base/paths.h"
 #include "chrome/brand.h"
 #include "resources/iconart.h"
 #include "tests/support/tempdir.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/palette.h"
+#include "widgets/palette.h"
 #include "chrome/glyphs.h"
 #include "chrome/titlebutton.h"
 #include "tests/widgets/test_menu_support.h"

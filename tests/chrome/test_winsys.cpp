@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/palette.h"
+#include "widgets/palette.h"
 #include "chrome/winsys.h"
 #include "chrome/winsys_calls.h"
 #include "tests/support/tempdir.h"

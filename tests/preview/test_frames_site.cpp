@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/palette.h"
+#include "widgets/palette.h"
 #include "preview/frames.h"
 #include "preview/screen.h"
 #include "preview/storyboard.h"

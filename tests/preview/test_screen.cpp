@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/palette.h"
+#include "widgets/palette.h"
 #include "preview/screen.h"
 #include "preview/storyboard.h"
 #include "widgets/imageops.h"

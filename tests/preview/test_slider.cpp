@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/palette.h"
+#include "widgets/palette.h"
 #include "preview/cutrange.h"
 #include "preview/rangeslider.h"
 #include "tests/support/wait.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The program's folders pointed at one temporary folder, for tests and benchmarks that build the window.
-#include "app/paths.h"
+#include "base/paths.h"
 #include "tests/support/tempdir.h"
 
 namespace vorn::test {

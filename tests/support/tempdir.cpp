@@ -49,8 +49,6 @@ void write_file(const std::filesystem::path& p, const std::string& bytes) {
 }
 
 std::filesystem::path source_dir() {
-    if (const char* s = std::getenv("VORN_SOURCE_DIR"))
-        return s;
     return build::SOURCE_DIR;
 }
 

@@ -22,7 +22,7 @@ private:
 std::string read_file(const std::filesystem::path& p);
 void write_file(const std::filesystem::path& p, const std::string& bytes);
 
-// The repository's root folder, as CTest passes it.
+// The repository's root folder, fixed at build time.
 std::filesystem::path source_dir();
 
 } // namespace vorn::test

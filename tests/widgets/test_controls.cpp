@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/palette.h"
+#include "widgets/palette.h"
 #include "tests/support/wait.h"
 #include "widgets/button.h"
 #include "widgets/chip.h"

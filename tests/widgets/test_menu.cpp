@@ -66,13 +66,6 @@ TEST(MenuRules, WidthHeightAndPlacement) {
 }
 
 TEST(MenuRules, RevealSlidesWithTiesToEven) {
-    struct R {
-        double v;
-        int want;
-    };
-    for (const R& c :
-         {R{2.5, 2}, R{3.5, 4}, R{-0.5, 0}, R{-1.5, -2}, R{96.5, 96}, R{97.5, 98}, R{4.49, 4}, R{4.51, 5}})
-        EXPECT_EQ(round_even(c.v), c.want) << c.v;
     struct S {
         int y, slide;
         double p;

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/palette.h"
+#include "widgets/palette.h"
 #include "tests/support/wait.h"
 #include "widgets/popups.h"
 

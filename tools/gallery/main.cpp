@@ -15,25 +15,20 @@
 #include <QTest>
 #include <QWidget>
 
-#include "app/palette.h"
+#include "base/paths.h"
+#include "chrome/brand.h"
+#include "chrome/glyphs.h"
+#include "preview/rangeslider.h"
 #include "vorn/build_config.h"
 #include "widgets/button.h"
 #include "widgets/chip.h"
 #include "widgets/entry.h"
 #include "widgets/fonts.h"
+#include "widgets/palette.h"
 #include "widgets/progress.h"
 #include "widgets/shapes.h"
 #include "widgets/surface.h"
 #include "widgets/toggle.h"
-
-#ifdef VORN_GALLERY_GLYPHS
-#include "app/paths.h"
-#include "chrome/brand.h"
-#include "chrome/glyphs.h"
-#endif
-#ifdef VORN_GALLERY_SLIDER
-#include "preview/rangeslider.h"
-#endif
 
 using namespace vorn;
 
@@ -195,7 +190,6 @@ private:
         }
         y_ += 6;
 
-#ifdef VORN_GALLERY_SLIDER
         section("Range slider: empty, loaded, handles close, dragging");
         for (int i = 0; i < 4; ++i) {
             auto* s = put(new RangeSlider(&host_), 16, y_, 688, RangeSlider::HEIGHT);
@@ -220,11 +214,7 @@ private:
                 });
             y_ += RangeSlider::HEIGHT + 6;
         }
-#else
-        section("Range slider: not built yet");
-#endif
 
-#ifdef VORN_GALLERY_GLYPHS
         section("Glyphs at 15 px in the 'dim' and 'text' inks, then 4x enlarged");
         auto* g = put(new Pictures(&host_, qcolour(t_[Role::bg])), 16, y_, 688, 90);
         int x = 0;
@@ -250,9 +240,6 @@ private:
             b->add(QPoint(292, 4), withicon->scaled(80, 80));
         }
         y_ += 96;
-#else
-        section("Glyphs and brand tile: not built yet");
-#endif
     }
 
     void section(const QString& title) {
@@ -274,11 +261,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: vorn-gallery OUT.png\n");
         return 2;
     }
-#ifdef VORN_GALLERY_GLYPHS
     AppPaths ap;
     ap.icon_path = std::filesystem::path(build::SOURCE_DIR) / "resources" / "icon.ico";
     set_paths(ap);
-#endif
     std::vector<QImage> sheets;
     for (const char* name : {"light", "dark"}) {
         Sheet s(THEMES.at(name), QString("%1 palette").arg(name));

@@ -1,4 +1,4 @@
-#include "app/palette.h"
+#include "widgets/palette.h"
 
 #include <algorithm>
 #include <cmath>

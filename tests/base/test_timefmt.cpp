@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/timefmt.h"
+#include "base/timefmt.h"
 
 using vorn::fmt_time;
 

@@ -1,4 +1,4 @@
-#include "app/fields.h"
+#include "base/fields.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "app/paths.h"
+#include "base/paths.h"
 
 #include <cstdlib>
 #include <system_error>
@@ -6,6 +6,8 @@
 #ifndef _WIN32
 #include <unistd.h>
 #endif
+
+#include "base/env.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -35,12 +37,6 @@ bool can_write_into(const fs::path& dir) {
         probe = probe.parent_path();
     return ::access(probe.c_str(), W_OK) == 0;
 #endif
-}
-
-std::optional<std::string> env(const char* name) {
-    if (const char* v = std::getenv(name))
-        return std::string(v);
-    return std::nullopt;
 }
 
 } // namespace
@@ -93,10 +89,10 @@ void init_paths() {
 #ifdef _WIN32
     e.windows = true;
 #endif
-    e.appdata = env("APPDATA");
-    e.xdg_config_home = env("XDG_CONFIG_HOME");
-    e.xdg_data_home = env("XDG_DATA_HOME");
-    e.home = env("HOME");
+    e.appdata = env_value("APPDATA");
+    e.xdg_config_home = env_value("XDG_CONFIG_HOME");
+    e.xdg_data_home = env_value("XDG_DATA_HOME");
+    e.home = env_value("HOME");
     QString dl = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     if (!dl.isEmpty())
         e.download_dir = dl.toStdString();

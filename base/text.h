@@ -1,14 +1,10 @@
 #pragma once
-// Text helpers of the engine bridge: UTF-8 aware cutting and trimming, and reading fields of the
-// engine's records, where a missing, null, empty or zero field all count as absent.
+// Text helpers shared by every layer: UTF-8 aware cutting and trimming, ASCII case folding, and paths
+// to and from UTF-8 text.
 #include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
-
-#include "app/fields.h" // num_field, text_field
 
 namespace vorn {
 
