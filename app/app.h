@@ -24,7 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/gui.h"
+#include "base/guiqueue.h"
 #include "widgets/palette.h"
 #include "chrome/winsys.h"
 #include "engine/estimate.h"

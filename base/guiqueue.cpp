@@ -1,4 +1,4 @@
-#include "app/gui.h"
+#include "base/guiqueue.h"
 
 #include <QMetaObject>
 

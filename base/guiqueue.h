@@ -1,5 +1,6 @@
 #pragma once
-// The one way from a worker thread to the GUI thread.
+// Reports a running worker streams to the GUI thread (a download's progress and status); a worker's
+// final value goes back through run_in_background (base/background.h).
 #include <functional>
 #include <memory>
 #include <mutex>
