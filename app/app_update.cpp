@@ -3,8 +3,8 @@
 #include <QUrl>
 
 #include "app/app.h"
-#include "base/constants.h"
 #include "app/statusline.h"
+#include "base/constants.h"
 #include "update/update.h"
 #include "widgets/surface.h"
 
@@ -12,12 +12,8 @@ namespace vorn {
 
 void App::check_for_update() {
     check_async(
-        UPDATE_APP_ID,
-        [gui = gui_, this](const std::optional<UpdateNotice>& found) {
-            if (found)
-                gui.post([this, n = *found] { show_notice(n); });
-        },
-        std::string(APP_VERSION), cfg_.update);
+        root_, UPDATE_APP_ID, [this](const UpdateNotice& n) { show_notice(n); }, std::string(APP_VERSION),
+        cfg_.update);
 }
 
 void App::show_notice(const UpdateNotice& n) {

@@ -10,6 +10,7 @@
 #include <pthread.h>
 #endif
 
+#include "base/background.h"
 #include "net/http.h"
 #include "vorn/build_config.h"
 
@@ -205,21 +206,43 @@ std::optional<UpdateNotice> read_manifest(const json& doc, const std::string& ap
     return notice;
 }
 
-void name_this_thread() {
+// Names the pool thread after the check while it runs, so a debugger or a process list shows what waits
+// on the network; the thread gets its own name back for the next work it takes.
+class ThreadName {
+public:
+    ThreadName() {
 #if defined(_WIN32)
-    using SetDesc = HRESULT(WINAPI*)(HANDLE, PCWSTR);
-    if (auto k = GetModuleHandleW(L"kernel32.dll"))
-        if (auto f =
-                reinterpret_cast<SetDesc>(reinterpret_cast<void*>(GetProcAddress(k, "SetThreadDescription"))))
-            f(GetCurrentThread(), L"vorn-update-check");
-#elif defined(__APPLE__)
-    pthread_setname_np(UPDATE_THREAD_NAME);
+        set(L"vorn-update-check");
 #elif defined(__linux__)
-    // Linux keeps at most 15 characters of a thread's name.
-    const std::string name = std::string(UPDATE_THREAD_NAME).substr(0, 15);
-    pthread_setname_np(pthread_self(), name.c_str());
+        pthread_getname_np(pthread_self(), old_, sizeof old_);
+        // Linux keeps at most 15 characters of a thread's name.
+        const std::string name = std::string(UPDATE_THREAD_NAME).substr(0, 15);
+        pthread_setname_np(pthread_self(), name.c_str());
 #endif
-}
+    }
+    ~ThreadName() {
+#if defined(_WIN32)
+        set(L"");
+#elif defined(__linux__)
+        pthread_setname_np(pthread_self(), old_);
+#endif
+    }
+    ThreadName(const ThreadName&) = delete;
+    ThreadName& operator=(const ThreadName&) = delete;
+
+private:
+#if defined(_WIN32)
+    static void set(PCWSTR name) {
+        using SetDesc = HRESULT(WINAPI*)(HANDLE, PCWSTR);
+        if (auto k = GetModuleHandleW(L"kernel32.dll"))
+            if (auto f = reinterpret_cast<SetDesc>(
+                    reinterpret_cast<void*>(GetProcAddress(k, "SetThreadDescription"))))
+                f(GetCurrentThread(), name);
+    }
+#elif defined(__linux__)
+    char old_[16] = {0};
+#endif
+};
 
 } // namespace
 
@@ -291,26 +314,18 @@ std::optional<UpdateNotice> check(const std::string& app_id, std::optional<std::
     }
 }
 
-std::thread::id check_async(const std::string& app_id, UpdateCallback callback,
-                            std::optional<std::string> current_version, const UpdateConfig& cfg) {
-    try {
-        std::thread t(
-            [app_id, callback = std::move(callback), current_version = std::move(current_version), cfg] {
-                try {
-                    name_this_thread();
-                    const auto result = check(app_id, current_version, cfg);
-                    if (callback)
-                        callback(result);
-                } catch (...) {
-                    // A failing check or callback must look like no update at all.
-                }
-            });
-        const auto id = t.get_id();
-        t.detach(); // never joined: a pending check must not keep the program from closing
-        return id;
-    } catch (...) {
-        return {};
-    }
+void check_async(QObject* receiver, const std::string& app_id, std::function<void(const UpdateNotice&)> found,
+                 std::optional<std::string> current_version, const UpdateConfig& cfg) {
+    run_in_background(
+        receiver,
+        [app_id, current_version = std::move(current_version), cfg] {
+            const ThreadName named;
+            return check(app_id, current_version, cfg);
+        },
+        [found = std::move(found)](const std::optional<UpdateNotice>& n) {
+            if (n && found)
+                found(*n);
+        });
 }
 
 } // namespace vorn

@@ -6,9 +6,9 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include <QObject>
 #include <nlohmann/json.hpp>
 
 #include "base/constants.h"
@@ -49,12 +49,10 @@ bool is_newer(const nlohmann::json& candidate, const nlohmann::json& current);
 std::optional<UpdateNotice> check(const std::string& app_id, std::optional<std::string> current_version,
                                   const UpdateConfig& cfg = {});
 
-using UpdateCallback = std::function<void(const std::optional<UpdateNotice>&)>;
-
-// Runs check on a detached thread named "vorn-update-check" and calls callback there with the result.
-// Every failure, of the check or of the callback, is swallowed; if the check itself fails the callback
-// is not called. Returns the thread's id (a default id when no thread could be started).
-std::thread::id check_async(const std::string& app_id, UpdateCallback callback,
-                            std::optional<std::string> current_version, const UpdateConfig& cfg = {});
+// Runs check() on the background pool (on a worker named "vorn-update-check" while it checks) and hands
+// a notice to `found` on the receiver's thread. Nothing arrives when there is no newer version, when the
+// check fails in any way, or once the receiver is gone.
+void check_async(QObject* receiver, const std::string& app_id, std::function<void(const UpdateNotice&)> found,
+                 std::optional<std::string> current_version, const UpdateConfig& cfg = {});
 
 } // namespace vorn

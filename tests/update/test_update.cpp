@@ -1,16 +1,18 @@
-#include <gtest/gtest.h>
-
+#include <atomic>
 #include <chrono>
-#include <future>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
-#ifdef __linux__
-#include <pthread.h>
-#endif
+#include <QObject>
+#include <gtest/gtest.h>
 
 #include "tests/support/http_server.h"
+#include "tests/support/wait.h"
 #include "update/update.h"
 
 namespace vorn {
@@ -272,61 +274,79 @@ TEST(UpdateCheck, EmptyUrlSendsNoRequest) {
     EXPECT_EQ(UpdateConfig().url, std::string(build::UPDATE_URL));
 }
 
-TEST(UpdateCheckAsync, DeliversOnItsOwnNamedThread) {
+#ifdef __linux__
+// Names of this process's threads, as the kernel keeps them.
+std::set<std::string> thread_names() {
+    std::set<std::string> names;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        if (std::getline(comm, name))
+            names.insert(name);
+    }
+    return names;
+}
+#endif
+
+TEST(UpdateCheckAsync, ChecksOnANamedWorkerAndDeliversOnTheReceiversThread) {
     HttpServer srv;
-    srv.serve("/updates.json", entry(R"("version": "3.0", "notes": "big", )" + OK_URL));
+    std::atomic<bool> named_while_checking{false};
+    const std::string body = entry(R"("version": "3.0", "notes": "big", )" + OK_URL);
+    srv.raw().Get("/updates.json", [&](const httplib::Request&, httplib::Response& res) {
+#ifdef __linux__
+        named_while_checking = thread_names().contains(std::string(UPDATE_THREAD_NAME).substr(0, 15));
+#else
+        named_while_checking = true;
+#endif
+        res.set_content(body, "application/json");
+    });
     UpdateConfig cfg;
     cfg.url = srv.url("/updates.json");
-    struct Seen {
-        std::optional<UpdateNotice> result;
-        std::thread::id thread;
-        std::string name;
-    };
-    std::promise<Seen> done;
-    const auto id = check_async(
-        UPDATE_APP_ID,
-        [&](const std::optional<UpdateNotice>& n) {
-            Seen s{n, std::this_thread::get_id(), {}};
-#ifdef __linux__
-            char buf[32] = {0};
-            pthread_getname_np(pthread_self(), buf, sizeof buf);
-            s.name = buf;
-#endif
-            done.set_value(s);
+    QObject receiver;
+    std::optional<UpdateNotice> got;
+    std::thread::id delivered_on;
+    check_async(
+        &receiver, UPDATE_APP_ID,
+        [&](const UpdateNotice& n) {
+            got = n;
+            delivered_on = std::this_thread::get_id();
         },
         "1.0.0", cfg);
-    auto fut = done.get_future();
-    ASSERT_EQ(fut.wait_for(30s), std::future_status::ready);
-    const Seen s = fut.get();
-    EXPECT_EQ(s.result, notice("3.0", {"big"}));
-    EXPECT_EQ(s.thread, id);
-    EXPECT_NE(s.thread, std::this_thread::get_id());
+    ASSERT_TRUE(test::wait_until([&] { return got.has_value(); }, 30000));
+    EXPECT_EQ(*got, notice("3.0", {"big"}));
+    EXPECT_EQ(delivered_on, std::this_thread::get_id());
+    EXPECT_TRUE(named_while_checking);
 #ifdef __linux__
-    EXPECT_EQ(s.name, std::string(UPDATE_THREAD_NAME).substr(0, 15)); // the kernel keeps 15 characters
+    // The pool thread gives the name back once the check is over.
+    EXPECT_TRUE(test::wait_until([] { return !thread_names().contains("vorn-update-che"); }));
 #endif
 }
 
-TEST(UpdateCheckAsync, FailuresOfTheCallbackAreSwallowed) {
+TEST(UpdateCheckAsync, NothingArrivesWithoutANoticeOrAfterTheReceiverIsGone) {
     HttpServer srv;
-    srv.serve("/updates.json", "not json");
-    UpdateConfig cfg;
-    cfg.url = srv.url("/updates.json");
-    // A throwing callback must not end the process (an escaping exception would terminate it).
-    for (int i = 0; i < 3; ++i) {
-        std::promise<std::optional<UpdateNotice>> called;
+    srv.serve("/broken.json", "not json");
+    // A newer version, but only after the receiver has gone.
+    const std::string newer = entry(R"("version": "3.0", )" + OK_URL);
+    srv.raw().Get("/slow.json", [&](const httplib::Request&, httplib::Response& res) {
+        srv.nap(300ms);
+        res.set_content(newer, "application/json");
+    });
+    UpdateConfig broken, slow;
+    broken.url = srv.url("/broken.json");
+    slow.url = srv.url("/slow.json");
+    int calls = 0;
+    QObject receiver;
+    check_async(
+        &receiver, UPDATE_APP_ID, [&](const UpdateNotice&) { ++calls; }, "1.0.0", broken);
+    {
+        QObject gone;
         check_async(
-            UPDATE_APP_ID,
-            [&](const std::optional<UpdateNotice>& n) {
-                called.set_value(n);
-                throw std::runtime_error("callback failed");
-            },
-            "1.0.0", cfg);
-        auto fut = called.get_future();
-        ASSERT_EQ(fut.wait_for(30s), std::future_status::ready);
-        EXPECT_EQ(fut.get(), std::nullopt);
+            &gone, UPDATE_APP_ID, [&](const UpdateNotice&) { ++calls; }, "1.0.0", slow);
     }
-    // The last thread may still be unwinding; give it the time to finish or to bring the process down.
-    std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(
+        test::wait_until([&] { return srv.hits("/broken.json") == 1 && srv.hits("/slow.json") == 1; }));
+    QTest::qWait(600); // past the late reply
+    EXPECT_EQ(calls, 0);
 }
 
 } // namespace
