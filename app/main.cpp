@@ -1,12 +1,12 @@
 #include <cstdlib>
 
-#include "app/app.h"
+#include "app/mainwindow.h"
 #include "app/startup.h"
 #include "engine/runner.h"
 
 int main(int argc, char** argv) {
     vorn::StartOptions options;
-    options.make_main = [] { return std::unique_ptr<QObject>(new vorn::App()); };
+    options.make_main = [] { return std::unique_ptr<QObject>(new vorn::MainWindow()); };
     const int status = vorn::start_program(argc, argv, options);
     // Nothing is waited for: a running load ends with the process, and so does a download, whose engine
     // children are stopped first so that nothing goes on writing after the window has gone.

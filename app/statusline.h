@@ -1,8 +1,11 @@
 #pragma once
-// The status line: a label whose text can carry a click action (the update notice's link).
-#include <functional>
-
+// The status line: one line of text in the colour of its kind, which can carry a link (the update
+// notice's download page) that a press opens.
 #include <QLabel>
+#include <QUrl>
+
+#include "app/status.h"
+#include "widgets/palette.h"
 
 namespace vorn {
 
@@ -10,16 +13,30 @@ class StatusLine : public QLabel {
     Q_OBJECT
 public:
     StatusLine(QWidget* parent, const QFont& font);
-    // An empty action removes the click binding and puts the default cursor back; a set one shows the
-    // hand cursor and runs on every primary-button press.
-    void set_action(std::function<void()> action);
-    bool has_action() const { return static_cast<bool>(action_); }
+
+    // New text of a kind; any link goes.
+    void show_status(const QString& text, StatusKind kind);
+    // Text that opens url on a primary-button press, with the hand cursor while it is there.
+    void show_link(const QString& text, const QUrl& url);
+    void theme(const Palette& t);
+
+    StatusKind kind() const { return kind_; }
+    bool has_link() const { return !url_.isEmpty(); }
+
+Q_SIGNALS:
+    // The link was pressed and handed to the desktop.
+    void opened(const QUrl& url);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
-    std::function<void()> action_;
+    void recolour();
+
+    StatusKind kind_ = StatusKind::dim;
+    QUrl url_;
+    Palette t_;
+    bool themed_ = false;
 };
 
 } // namespace vorn

@@ -1,34 +1,15 @@
 #include "preview/frames.h"
 
-#include <atomic>
-#include <system_error>
-#include <thread>
-
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
-#include <QPointer>
 
+#include "base/background.h"
 #include "base/constants.h"
 #include "net/http.h"
 #include "preview/screen.h"
 
 namespace vorn {
-
-struct StoryboardFrames::Shared {
-    std::shared_ptr<std::mutex> lock;
-    OnGui on_gui;
-    HttpGet get;
-    QSize frame;
-    // Dereferenced on the GUI thread only, where the panel lives and dies.
-    QPointer<Screen> screen;
-    std::atomic<int> running{0}; // sheet fetchers not yet finished
-    // Guarded by *lock.
-    std::shared_ptr<const Storyboard> sb;
-    SheetCache sheets;
-    std::set<long long> fetching;
-    long long frame_index = -1;
-};
 
 HttpGet default_image_get(std::chrono::milliseconds timeout) {
     return [timeout](const std::string& url) {
@@ -56,174 +37,101 @@ QImage decode_rgb(const std::string& bytes) {
     return im.convertToFormat(QImage::Format_RGB888);
 }
 
-StoryboardFrames::StoryboardFrames(std::shared_ptr<std::mutex> lock, OnGui on_gui, Screen* screen,
-                                   HttpGet get)
-    : shared_(std::make_shared<Shared>()), life_(std::make_shared<int>(0)) {
-    shared_->screen = screen;
-    shared_->lock = std::move(lock);
-    shared_->on_gui = std::move(on_gui);
-    shared_->get = std::move(get);
-    shared_->frame = screen ? screen->frame_size() : QSize(FRAME_W, FRAME_H);
-}
+StoryboardFrames::StoryboardFrames(Screen* screen, HttpGet get, QObject* parent)
+    : QObject(parent), screen_(screen), get_(std::move(get)),
+      frame_(screen ? screen->frame_size() : QSize(FRAME_W, FRAME_H)) {}
 
-StoryboardFrames::~StoryboardFrames() = default;
-
-void StoryboardFrames::reset_locked(std::optional<Storyboard> sb) {
-    shared_->sb = sb ? std::make_shared<const Storyboard>(std::move(*sb)) : nullptr;
-    shared_->sheets.clear();
-    shared_->fetching.clear();
-    shared_->frame_index = -1;
-}
-
-std::shared_ptr<const Storyboard> StoryboardFrames::storyboard_locked() const {
-    return shared_->sb;
+void StoryboardFrames::reset(std::optional<Storyboard> sb) {
+    sb_ = sb ? std::make_shared<const Storyboard>(std::move(*sb)) : nullptr;
+    sheets_.clear();
+    fetching_.clear();
+    frame_index_ = -1;
+    ++link_;
 }
 
 void StoryboardFrames::want_frame(double seconds) {
-    std::shared_ptr<const Storyboard> sb;
-    QImage sheet;
-    long long i = 0;
-    long long s = 0;
-    bool start = false;
-    {
-        std::lock_guard g(*shared_->lock);
-        if (!shared_->sb)
-            return;
-        i = tile_index(*shared_->sb, seconds);
-        if (i == shared_->frame_index)
-            return;
-        shared_->frame_index = i;
-        s = sheet_of(*shared_->sb, i);
-        sb = shared_->sb;
-        sheet = shared_->sheets.find(s);
-        if (sheet.isNull() && !shared_->fetching.contains(s)) {
-            shared_->fetching.insert(s);
-            start = true;
-        }
-    }
+    if (!sb_)
+        return;
+    const long long i = tile_index(*sb_, seconds);
+    if (i == frame_index_)
+        return;
+    frame_index_ = i;
+    const long long s = sheet_of(*sb_, i);
+    const QImage sheet = sheets_.find(s);
     if (!sheet.isNull()) {
-        show_tile(*shared_, *sb, sheet, i);
+        show_tile(sheet, i);
         return;
     }
-    if (!start)
+    if (!fetching_.insert(s).second)
         return; // a fetch of this sheet is under way and draws the frame current when it lands
-    ++shared_->running;
-    try {
-        std::thread(fetch_sheet, shared_, std::move(sb), s, std::weak_ptr<void>(life_)).detach();
-    } catch (const std::system_error&) {
-        // No thread to be had: forget the fetch, so a later request may try again.
-        --shared_->running;
-        std::lock_guard g(*shared_->lock);
-        shared_->fetching.erase(s);
-    }
+    ++pending_;
+    std::string url;
+    if (s >= 0 && s < static_cast<long long>(sb_->frags.size()))
+        url = sb_->frags[static_cast<std::size_t>(s)];
+    run_in_background(
+        this,
+        [get = get_, url]() -> QImage {
+            try {
+                return url.empty() ? QImage() : decode_rgb(get(url));
+            } catch (...) {
+                return {}; // any failure is silent: the panel keeps what it shows
+            }
+        },
+        [this, sb = sb_, s](const QImage& image) { sheet_arrived(sb, s, image); });
 }
 
-void StoryboardFrames::fetch_sheet(const std::shared_ptr<Shared>& sh, std::shared_ptr<const Storyboard> sb,
-                                   long long sheet, const std::weak_ptr<void>& life) {
-    struct Done {
-        Shared& sh;
-        ~Done() { --sh.running; }
-    } done{*sh};
-    QImage image;
-    try {
-        if (sheet >= 0 && sheet < static_cast<long long>(sb->frags.size()))
-            image = decode_rgb(sh->get(sb->frags[static_cast<std::size_t>(sheet)]));
-    } catch (...) {
-        // Any failure is silent: the panel keeps what it shows.
-    }
-    {
-        std::lock_guard g(*sh->lock);
-        // After a reset the set belongs to the new storyboard; an entry of the same index there is a
-        // fetch of the new link's sheet and must stay.
-        if (sh->sb != sb)
-            return;
-        sh->fetching.erase(sheet);
-        if (image.isNull())
-            return;
-        sh->sheets.insert(sheet, std::move(image));
-    }
-    // The closure keeps the state it needs alive by itself, so it touches nothing freed whichever thread
-    // lets go of the owner; once the owner is gone it does nothing.
-    sh->on_gui([life, sh] {
-        if (life.expired())
-            return;
-        long long i = -1;
-        {
-            std::lock_guard g(*sh->lock);
-            i = sh->frame_index;
-        }
-        draw(*sh, i);
-    });
+void StoryboardFrames::sheet_arrived(const std::shared_ptr<const Storyboard>& sb, long long sheet,
+                                     const QImage& image) {
+    --pending_;
+    // After a reset the set belongs to the new storyboard; an entry of the same index there is a fetch
+    // of the new link's sheet and must stay.
+    if (sb != sb_)
+        return;
+    fetching_.erase(sheet);
+    if (image.isNull())
+        return;
+    sheets_.insert(sheet, image);
+    draw_frame(frame_index_);
 }
 
 void StoryboardFrames::draw_frame(long long i) {
-    draw(*shared_, i);
-}
-
-void StoryboardFrames::draw(Shared& sh, long long i) {
-    if (i < 0)
+    if (i < 0 || !sb_)
         return;
-    std::shared_ptr<const Storyboard> sb;
-    QImage sheet;
-    {
-        std::lock_guard g(*sh.lock);
-        if (!sh.sb)
-            return;
-        sb = sh.sb;
-        sheet = sh.sheets.find(sheet_of(*sb, i));
-    }
+    const QImage sheet = sheets_.find(sheet_of(*sb_, i));
     if (!sheet.isNull())
-        show_tile(sh, *sb, sheet, i);
+        show_tile(sheet, i);
 }
 
-void StoryboardFrames::show_tile(Shared& sh, const Storyboard& sb, const QImage& sheet, long long i) {
-    if (!sh.screen)
+void StoryboardFrames::show_tile(const QImage& sheet, long long i) {
+    if (!screen_)
         return;
-    const QImage tile = cut_tile(sheet, sb, i);
+    const QImage tile = cut_tile(sheet, *sb_, i);
     if (tile.isNull())
         return;
-    sh.screen->show(fit(tile, sh.frame.width(), sh.frame.height()));
+    screen_->show(fit(tile, frame_.width(), frame_.height()));
 }
 
 void StoryboardFrames::load_thumb(const std::string& url) {
-    if (url.empty())
-        return;
-    QImage poster;
-    try {
-        poster = fit(decode_rgb(shared_->get(url)), shared_->frame.width(), shared_->frame.height());
-    } catch (...) {
+    if (url.empty()) {
+        Q_EMIT posterEnded();
         return;
     }
-    if (poster.isNull())
-        return;
-    shared_->on_gui([life = std::weak_ptr<void>(life_), sh = shared_, poster = std::move(poster)] {
-        if (life.expired() || !sh->screen)
-            return;
-        sh->screen->show(poster);
-    });
-}
-
-long long StoryboardFrames::current_frame() const {
-    std::lock_guard g(*shared_->lock);
-    return shared_->frame_index;
-}
-
-std::vector<long long> StoryboardFrames::cached_sheets() const {
-    std::lock_guard g(*shared_->lock);
-    return shared_->sheets.keys();
-}
-
-QSize StoryboardFrames::frame_size() const {
-    return shared_->frame;
-}
-
-int StoryboardFrames::fetchers_running() const {
-    return shared_->running.load();
-}
-
-std::set<long long> StoryboardFrames::fetching() const {
-    std::lock_guard g(*shared_->lock);
-    return shared_->fetching;
+    ++pending_;
+    run_in_background(
+        this,
+        [get = get_, url, frame = frame_]() -> QImage {
+            try {
+                return fit(decode_rgb(get(url)), frame.width(), frame.height());
+            } catch (...) {
+                return {};
+            }
+        },
+        [this, link = link_](const QImage& poster) {
+            --pending_;
+            if (link == link_ && !poster.isNull() && screen_)
+                screen_->show(poster);
+            Q_EMIT posterEnded();
+        });
 }
 
 } // namespace vorn

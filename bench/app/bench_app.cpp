@@ -19,13 +19,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/app.h"
+#include "app/downloadform.h"
+#include "app/mainwindow.h"
+#include "app/session.h"
 #include "base/paths.h"
 #include "preview/frames.h"
 #include "preview/rangeslider.h"
 #include "tests/fixtures/site.h"
 #include "tests/support/app_paths.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/wait.h"
 #include "widgets/button.h"
 #include "widgets/entry.h"
 
@@ -34,7 +37,7 @@ using namespace vorn;
 namespace {
 
 vorn::test::TempDir* g_dir = nullptr;
-App* g_app = nullptr;
+MainWindow* g_app = nullptr;
 
 AppConfig bench_config() {
     AppConfig cfg;
@@ -86,7 +89,7 @@ void BM_ThemeFadeFrame(benchmark::State& state) {
     for (auto _ : state) {
         // Every frame brings colours not seen before, as a real fade does.
         g_app->apply_theme(mix(a, b, (i++ % 97) / 97.0));
-        g_app->root()->repaint();
+        g_app->repaint();
     }
     const double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
                         static_cast<double>(state.iterations());
@@ -96,7 +99,7 @@ void BM_ThemeFadeFrame(benchmark::State& state) {
 BENCHMARK(BM_ThemeFadeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DragStep(benchmark::State& state) {
-    RangeSlider* s = g_app->ui().slider;
+    auto* s = g_app->findChild<RangeSlider*>();
     const int y = RangeSlider::STRIP_Y + RangeSlider::STRIP / 2;
     // Between 0.2 s and 3.8 s of the clip every tile lies in the first, cached sheet.
     const QPoint from(qRound(s->x_of(s->start())), y);
@@ -109,7 +112,7 @@ void BM_DragStep(benchmark::State& state) {
         QMouseEvent move(QEvent::MouseMove, p, s->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
                          Qt::NoModifier);
         QApplication::sendEvent(s, &move);
-        g_app->root()->repaint();
+        g_app->repaint();
     }
     const double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
                         static_cast<double>(state.iterations());
@@ -117,13 +120,6 @@ void BM_DragStep(benchmark::State& state) {
     state.counters["percent_of_16ms"] = 100 * each / 0.016;
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-bool wait_until(const std::function<bool()>& cond, int ms) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!cond() && std::chrono::steady_clock::now() < end)
-        QTest::qWait(20);
-    return cond();
-}
 
 } // namespace
 
@@ -137,7 +133,7 @@ int main(int argc, char** argv) {
 
     FirstPaint painted;
     qa.installEventFilter(&painted);
-    App app(bench_config());
+    MainWindow app(bench_config());
     g_app = &app;
     while (!painted.seen)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -152,14 +148,18 @@ int main(int argc, char** argv) {
 
     // A loaded video with its first storyboard sheet in memory and the estimate's pick cached.
     auto& site = vorn::test::MediaSite::shared();
-    app.ui().url->field()->setText(QString::fromStdString(site.watch_url("clip")));
-    app.load_video();
-    if (!wait_until([&] { return app.ui().load_btn->enabled() && app.info(); }, 120000)) {
+    Button* load = nullptr;
+    for (Button* b : app.findChildren<Button*>())
+        if (b->accessibleName() == QLatin1String("Load"))
+            load = b;
+    app.findChild<QLineEdit*>()->setText(QString::fromStdString(site.watch_url("clip")));
+    QTest::mouseClick(load, Qt::LeftButton);
+    if (!vorn::test::wait_until([&] { return load->enabled() && app.session()->info(); }, 120000)) {
         std::fprintf(stderr, "the loopback video did not load\n");
         return 1;
     }
-    app.on_scrub(0);
-    wait_until([&] { return !app.frames().cached_sheets().empty(); }, 20000);
+    app.form()->frames().want_frame(0.5);
+    vorn::test::wait_until([&] { return !app.form()->frames().cached_sheets().empty(); }, 20000);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -18,10 +18,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "widgets/palette.h"
 #include "preview/frames.h"
 #include "preview/screen.h"
 #include "preview/storyboard.h"
+#include "widgets/palette.h"
 
 using namespace vorn;
 
@@ -70,14 +70,8 @@ void BM_ScrubCachedSheet(benchmark::State& state) {
     Screen screen;
     screen.theme(THEMES.at("dark"));
     screen.show();
-    auto lock = std::make_shared<std::mutex>();
     // The sheet comes from memory: the network is not what is measured here.
-    StoryboardFrames frames(
-        lock,
-        [](std::function<void()> fn) {
-            QMetaObject::invokeMethod(qApp, std::move(fn), Qt::QueuedConnection);
-        },
-        &screen, [&jpeg](const std::string&) { return jpeg; });
+    StoryboardFrames frames(&screen, [&jpeg](const std::string&) { return jpeg; });
     Storyboard sb;
     sb.w = 320;
     sb.h = 180;
@@ -86,14 +80,10 @@ void BM_ScrubCachedSheet(benchmark::State& state) {
     sb.count = 25;
     sb.tile = 1.0;
     sb.frags = {"http://127.0.0.1/sheet0.jpg"};
-    {
-        std::lock_guard g(*lock);
-        frames.reset_locked(sb);
-    }
+    frames.reset(sb);
     frames.want_frame(0.5);
-    while (frames.fetchers_running() > 0)
-        QThread::msleep(1);
-    QCoreApplication::processEvents();
+    while (frames.pending() > 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     if (frames.cached_sheets().size() != 1) {
         state.SkipWithError("the sheet did not arrive");
         return;

@@ -1,7 +1,6 @@
 // The whole program against the loopback media site with the real yt-dlp and ffmpeg: paste, Load, scrub,
 // estimate, Download, and the result line; plus a failed load that must leave the loaded video alone.
 #include <chrono>
-#include <cstdio>
 #include <functional>
 
 #include <QApplication>
@@ -9,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app.h"
-#include "base/paths.h"
+#include "app/downloadform.h"
+#include "app/mainwindow.h"
+#include "app/session.h"
 #include "app/statusline.h"
+#include "base/paths.h"
 #include "base/timefmt.h"
 #include "preview/frames.h"
 #include "preview/rangeslider.h"
@@ -20,6 +21,7 @@
 #include "tests/fixtures/media.h"
 #include "tests/fixtures/site.h"
 #include "tests/support/app_paths.h"
+#include "tests/support/find.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/wait.h"
 #include "widgets/button.h"
@@ -37,17 +39,24 @@ using vorn::test::wait_until;
 
 namespace {
 
-const nlohmann::json& format(const nlohmann::json& rec, const std::string& id) {
-    for (const auto& f : rec["formats"])
-        if (f["format_id"] == id)
-            return f;
-    throw std::runtime_error("no format " + id);
+// The clip with the sizes and bitrates a site would state for it, fixed here so the chip's texts can
+// be written out.
+nlohmann::json stated_clip() {
+    nlohmann::json rec = vorn::test::clip_record();
+    for (auto& f : rec["formats"]) {
+        if (f["format_id"] == "v240") {
+            f["filesize"] = 1572864; // 1.5 MiB
+            f["tbr"] = 1600;
+        } else if (f["format_id"] == "a128") {
+            f["filesize"] = 524288; // 0.5 MiB
+        }
+    }
+    return rec;
 }
 
-std::string one_decimal(double mb) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, mb < 100 ? "%.1f" : "%.0f", mb);
-    return buf;
+Entry* entry(QWidget* w, const char* name) {
+    auto* field = test::control<QLineEdit>(w, QAccessible::EditableText, name);
+    return field ? qobject_cast<Entry*>(field->parentWidget()) : nullptr;
 }
 
 // Drags a slider handle from one time to another with real mouse events.
@@ -68,6 +77,7 @@ void drag_handle(RangeSlider* s, double from, double to) {
 
 TEST(AppEndToEnd, LoadScrubEstimateDownload) {
     MediaSite& site = MediaSite::shared();
+    site.put_video("stated", stated_clip());
     TempDir dir;
     const AppPaths p = vorn::test::temp_app_paths(dir);
     set_paths(p);
@@ -76,82 +86,80 @@ TEST(AppEndToEnd, LoadScrubEstimateDownload) {
     cfg.app_dir = p.app_dir;
     cfg.default_outdir = p.default_outdir;
     cfg.check_updates = false;
-    App app(cfg);
-    const auto& ui = app.ui();
+    MainWindow win(cfg);
+    Entry* url = entry(&win, "Video URL");
+    Button* load = test::control<Button>(&win, QAccessible::Button, "Load");
+    Button* download = test::control<Button>(&win, QAccessible::Button, "Download");
+    auto* quality = test::control<Select>(&win, QAccessible::ComboBox, "Video quality");
+    auto* slider = win.findChild<RangeSlider*>();
+    auto* screen = win.findChild<Screen*>();
+    auto* chip = test::described<Chip>(&win, "Estimated size");
+    auto* status = test::described<StatusLine>(&win, "Status");
+    auto* title = test::described<QLabel>(&win, "Video title");
+    auto* sub = test::described<QLabel>(&win, "Uploader and length");
+    auto* bar = test::control<Progress>(&win, QAccessible::ProgressBar, "Download progress");
+    ASSERT_TRUE(url && load && download && quality && slider && screen && chip && status && bar);
 
     // Load.
-    ui.url->field()->setText(QString::fromStdString("  " + site.watch_url("clip") + " "));
-    QTest::mouseClick(ui.load_btn, Qt::LeftButton);
-    EXPECT_FALSE(ui.load_btn->enabled());
-    ASSERT_TRUE(wait_until([&] { return ui.load_btn->enabled(); }, 120000))
-        << ui.status->text().toStdString();
-    EXPECT_EQ(ui.status->text(), "Loaded. Drag the handles to trim, then Download.");
-    EXPECT_EQ(app.status_kind(), "ok");
-    EXPECT_EQ(ui.vid_title->text(), "Loopback clip");
-    EXPECT_EQ(ui.vid_sub->text(), "Loopback Studio     0:06 long");
+    url->field()->setText(QString::fromStdString("  " + site.watch_url("stated") + " "));
+    QTest::mouseClick(load, Qt::LeftButton);
+    EXPECT_FALSE(load->enabled());
+    ASSERT_TRUE(wait_until([&] { return load->enabled(); }, 120000)) << status->text().toStdString();
+    ASSERT_TRUE(
+        wait_until([&] { return status->text() == "Loaded. Drag the handles to trim, then Download."; }));
+    EXPECT_EQ(win.status_kind(), StatusKind::ok);
+    EXPECT_EQ(title->text(), "Loopback clip");
+    EXPECT_EQ(sub->text(), "Loopback Studio     0:06 long");
     // The best height is 240: everything above it is marked, nothing below.
-    EXPECT_EQ(ui.quality->notes().count("240p"), 0u);
-    EXPECT_EQ(ui.quality->notes().count("360p"), 1u);
-    EXPECT_EQ(ui.quality->notes().count("4320p"), 1u);
-    EXPECT_EQ(ui.slider->duration(), 6.0);
-    EXPECT_EQ(ui.slider->end(), 6.0);
-    EXPECT_TRUE(ui.screen->note().isEmpty()); // the link has storyboards
-    // The poster arrived before Load came back.
-    EXPECT_FALSE(ui.screen->src().isNull());
-
-    const nlohmann::json rec = vorn::test::clip_record();
-    const nlohmann::json v = format(rec, "v240"), a = format(rec, "a128");
-    const double whole_mb = (v["filesize"].get<double>() + a["filesize"].get<double>()) / 1048576;
-    EXPECT_EQ(ui.size_lbl->text().toStdString(),
-              "Download size: ~" + one_decimal(whole_mb) + " MB     (240p, whole video)");
+    EXPECT_EQ(quality->notes().count("240p"), 0u);
+    EXPECT_EQ(quality->notes().count("360p"), 1u);
+    EXPECT_EQ(quality->notes().count("4320p"), 1u);
+    EXPECT_EQ(slider->duration(), 6.0);
+    EXPECT_EQ(slider->end(), 6.0);
+    EXPECT_TRUE(screen->note().isEmpty()); // the link has storyboards
+    EXPECT_FALSE(screen->src().isNull());  // the poster arrived before Load came back
+    // Resolved along with the load: the chip is right at once.
+    EXPECT_EQ(chip->text(), "Download size: ~2.0 MB     (240p, whole video)");
 
     // Scrub: the start handle to 3 s shows tile 3 of the widest storyboard, from its first sheet.
-    drag_handle(ui.slider, 0.0, 3.0);
-    EXPECT_NEAR(ui.slider->start(), 3.0, 0.05);
-    const auto info = app.info();
+    drag_handle(slider, 0.0, 3.0);
+    EXPECT_NEAR(slider->start(), 3.0, 0.05);
+    const auto info = win.session()->info();
     const auto sb = read_storyboard(*info);
     ASSERT_TRUE(sb);
     EXPECT_EQ(sb->w, 80);
-    const long long tile = tile_index(*sb, ui.slider->start());
-    ASSERT_TRUE(wait_until(
-        [&] { return app.frames().current_frame() == tile && !app.frames().cached_sheets().empty(); },
-        20000));
+    const long long tile = tile_index(*sb, slider->start());
+    StoryboardFrames& frames = win.form()->frames();
+    ASSERT_TRUE(
+        wait_until([&] { return frames.current_frame() == tile && !frames.cached_sheets().empty(); }, 20000));
     const QImage sheet = decode_rgb(default_image_get()(sb->frags[sheet_of(*sb, tile)]));
     const QImage want = fit(cut_tile(sheet, *sb, tile), FRAME_W, FRAME_H);
-    ASSERT_TRUE(wait_until([&] { return ui.screen->src() == want; }, 5000));
-
-    const auto rng = std::make_pair(int(std::lround(ui.slider->start())), 6);
-    const double secs = rng.second - rng.first;
-    const double kbps = v["tbr"].get<double>() + a["abr"].get<double>();
-    EXPECT_EQ(ui.size_lbl->text().toStdString(), "Download size: roughly " +
-                                                     one_decimal(kbps * 1000 * secs / 8 / 1048576) +
-                                                     " MB     (240p, " + fmt_time(secs) + " section)");
+    ASSERT_TRUE(wait_until([&] { return screen->src() == want; }, 5000));
+    // 1728 kbit/s over the three seconds left.
+    EXPECT_EQ(chip->text(), "Download size: roughly 0.6 MB     (240p, 0:03 section)");
 
     // Download: the settings are written at the press, the bar rises, the result line names the cut.
     const auto out = dir / "out";
-    ui.folder_entry->field()->setText(QString::fromStdString(out.string()));
-    QTest::mouseClick(ui.btn, Qt::LeftButton);
-    EXPECT_FALSE(ui.btn->enabled());
+    entry(&win, "Save to")->field()->setText(QString::fromStdString(out.string()));
+    QTest::mouseClick(download, Qt::LeftButton);
+    EXPECT_FALSE(download->enabled());
     const std::string saved = read_file(dir / "settings.json");
     EXPECT_NE(saved.find("\"folder\": \"" + out.string() + "\""), std::string::npos) << saved;
-    ASSERT_TRUE(wait_until([&] { return ui.btn->enabled(); }, 240000));
-    const std::string line = ui.status->text().toStdString();
-    EXPECT_EQ(line, "Done - 240p cut " + fmt_time(rng.first) + "-" + fmt_time(rng.second) +
-                        ", re-encoded for an exact cut");
-    EXPECT_EQ(app.status_kind(), "ok");
-    EXPECT_TRUE(wait_until([&] { return ui.bar->shown() == 100.0; }, 2000));
-    const auto file =
-        out / ("Loopback clip_" + std::to_string(rng.first) + "-" + std::to_string(rng.second) + "s.mp4");
-    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    ASSERT_TRUE(wait_until([&] { return download->enabled(); }, 240000));
+    ASSERT_TRUE(wait_until([&] { return status->text().startsWith("Done"); }));
+    EXPECT_EQ(status->text(), "Done - 240p cut 0:03-0:06, re-encoded for an exact cut");
+    EXPECT_EQ(win.status_kind(), StatusKind::ok);
+    EXPECT_TRUE(wait_until([&] { return bar->shown() == 100.0; }, 2000));
+    EXPECT_TRUE(std::filesystem::exists(out / "Loopback clip_3-6s.mp4"));
 
     // A failed load keeps the loaded video, its slider and its chip.
-    const QString chip = ui.size_lbl->text();
-    ui.url->field()->setText(QString::fromStdString(site.missing_url()));
-    QTest::mouseClick(ui.load_btn, Qt::LeftButton);
-    ASSERT_TRUE(wait_until([&] { return ui.load_btn->enabled(); }, 120000));
-    EXPECT_EQ(app.status_kind(), "bad");
-    EXPECT_EQ(ui.vid_title->text(), "Loopback clip");
-    EXPECT_NEAR(ui.slider->start(), rng.first, 0.05);
-    EXPECT_EQ(ui.size_lbl->text(), chip);
-    EXPECT_EQ(app.info(), info);
+    const QString chip_text = chip->text();
+    url->field()->setText(QString::fromStdString(site.missing_url()));
+    QTest::mouseClick(load, Qt::LeftButton);
+    ASSERT_TRUE(wait_until([&] { return load->enabled(); }, 120000));
+    ASSERT_TRUE(wait_until([&] { return win.status_kind() == StatusKind::bad; }));
+    EXPECT_EQ(title->text(), "Loopback clip");
+    EXPECT_NEAR(slider->start(), 3.0, 0.05);
+    EXPECT_EQ(chip->text(), chip_text);
+    EXPECT_EQ(win.session()->info(), info);
 }

@@ -11,13 +11,16 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app.h"
 #include "app/bodygrid.h"
-#include "base/paths.h"
+#include "app/downloadform.h"
+#include "app/mainwindow.h"
 #include "app/settings.h"
 #include "app/statusline.h"
+#include "base/paths.h"
+#include "chrome/titlebar.h"
 #include "chrome/titlebutton.h"
 #include "preview/rangeslider.h"
+#include "tests/support/find.h"
 #include "tests/support/http_server.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/wait.h"
@@ -30,12 +33,53 @@
 #include "widgets/toggle.h"
 
 using namespace vorn;
+using test::control;
+using test::described;
 using vorn::test::read_file;
 using vorn::test::TempDir;
 using vorn::test::wait_until;
 using vorn::test::write_file;
 
 namespace {
+
+// The window's controls, found as a screen reader finds them.
+struct Ui {
+    explicit Ui(QWidget* w)
+        : url(entry(w, "Video URL")), load(control<Button>(w, QAccessible::Button, "Load")),
+          quality(control<Select>(w, QAccessible::ComboBox, "Video quality")),
+          vcodec(control<Select>(w, QAccessible::ComboBox, "Video codec")),
+          abitrate(control<Select>(w, QAccessible::ComboBox, "Audio quality")),
+          acodec(control<Select>(w, QAccessible::ComboBox, "Audio codec")),
+          audio_only(control<Toggle>(w, QAccessible::CheckBox, "Audio only (no video)")),
+          whole(control<Button>(w, QAccessible::Button, "Whole video")), folder(entry(w, "Save to")),
+          download(control<Button>(w, QAccessible::Button, "Download")),
+          chip(described<Chip>(w, "Estimated size")), status(described<StatusLine>(w, "Status")),
+          info(control<TitleButton>(w, QAccessible::Button, "About this program")),
+          min(control<TitleButton>(w, QAccessible::Button, "Minimise")),
+          close(control<TitleButton>(w, QAccessible::Button, "Close")) {}
+
+    // A text box is its rounded frame around the editable field a screen reader sees.
+    static Entry* entry(QWidget* w, const char* name) {
+        auto* field = control<QLineEdit>(w, QAccessible::EditableText, name);
+        return field ? qobject_cast<Entry*>(field->parentWidget()) : nullptr;
+    }
+
+    TitleButton* theme(QWidget* w, bool dark) const {
+        return control<TitleButton>(w, QAccessible::Button,
+                                    dark ? "Switch to the light theme" : "Switch to the dark theme");
+    }
+
+    Entry* url;
+    Button* load;
+    Select *quality, *vcodec, *abitrate, *acodec;
+    Toggle* audio_only;
+    Button* whole;
+    Entry* folder;
+    Button* download;
+    Chip* chip;
+    StatusLine* status;
+    TitleButton *info, *min, *close;
+};
 
 class AppWindow : public ::testing::Test {
 protected:
@@ -68,10 +112,10 @@ protected:
         };
     }
 
-    std::unique_ptr<App> make() {
-        auto app = std::make_unique<App>(cfg);
+    std::unique_ptr<MainWindow> make() {
+        auto win = std::make_unique<MainWindow>(cfg);
         QApplication::processEvents();
-        return app;
+        return win;
     }
 };
 
@@ -84,88 +128,101 @@ TEST(WindowOrigin, CentredThirtyAboveTheMiddleNeverPastTheEdges) {
     EXPECT_EQ(window_origin(1921, 1081, 720, 900), QPoint(600, 60)); // floor division
 }
 
-TEST_F(AppWindow, LayoutFollowsTheColumnRule) {
-    auto app = make();
-    const auto& ui = app->ui();
-    EXPECT_EQ(app->root()->width(), 720);
-    EXPECT_EQ(ui.body->columns(720), (std::array<int, 3>{275, 275, 126}));
-    EXPECT_EQ(ui.url->width(), 550);
-    EXPECT_EQ(ui.load_btn->geometry().left(), 22 + 550 + 12);
-    EXPECT_EQ(ui.load_btn->geometry().right(), 720 - 22 - 1);
-    EXPECT_EQ(ui.quality->width(), 275 - 12);
-    EXPECT_EQ(ui.vcodec->geometry().left(), 22 + 275);
-    EXPECT_EQ(ui.vcodec->width(), 275 + 126);
-    EXPECT_EQ(ui.full_btn->width(), 126);
-    EXPECT_EQ(ui.btn->width(), 676);
-    EXPECT_EQ(ui.btn->height(), 52);
+TEST_F(AppWindow, LayoutLinesUpTheControlsAcrossTheBody) {
+    auto win = make();
+    const Ui ui(win.get());
+    auto box = [&](const QWidget* w) { return QRect(w->mapTo(win.get(), QPoint(0, 0)), w->size()); };
+    const QRect url = box(ui.url), load = box(ui.load), download = box(ui.download);
 
-    // Title buttons: 220 px together against the right edge, info first.
-    const QWidget* order[] = {ui.info_btn, ui.theme_btn, ui.min_btn, ui.max_btn, ui.close_btn};
-    int x = 500;
-    for (const QWidget* b : order) {
-        EXPECT_EQ(b->mapTo(app->root(), QPoint(0, 0)), QPoint(x, 0));
-        EXPECT_EQ(b->size(), QSize(44, 40));
-        x += 44;
+    // The first two columns share the spare width; the third is as wide as its widest control.
+    const auto cols = win->form()->columns(win->width());
+    EXPECT_EQ(cols[0], cols[1]);
+    EXPECT_EQ(cols[2], std::max({ui.load->sizeHint().width(), ui.whole->sizeHint().width()}));
+
+    // Download spans the body; the link box and Load share its width, Load flush right.
+    EXPECT_EQ(download.left(), url.left());
+    EXPECT_EQ(load.right(), download.right());
+    EXPECT_EQ(win->width() - 1 - download.right(), download.left()); // as far from either edge
+    EXPECT_GT(load.left(), url.right());
+    EXPECT_EQ(load.top(), url.top());
+    EXPECT_EQ(box(ui.folder).left(), url.left());
+    EXPECT_EQ(box(ui.whole).right(), download.right());
+    // The quality box ends a gap before the codec box, which runs to the right edge of the body.
+    EXPECT_GT(box(ui.vcodec).left(), box(ui.quality).right());
+    EXPECT_EQ(box(ui.vcodec).right(), download.right());
+    EXPECT_EQ(box(ui.acodec).left(), box(ui.vcodec).left());
+    EXPECT_EQ(box(ui.abitrate).width(), box(ui.quality).width());
+    EXPECT_EQ(box(ui.chip).width(), download.width());
+
+    // Title buttons: side by side against the window's right edge, info first, close last.
+    const TitleButton* order[] = {ui.info, ui.theme(win.get(), false), ui.min,
+                                  control<TitleButton>(win.get(), QAccessible::Button, "Maximise"), ui.close};
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        EXPECT_EQ(box(order[i]).top(), 0);
+        if (i > 0) {
+            EXPECT_EQ(box(order[i]).left(), box(order[i - 1]).right() + 1) << i;
+        }
     }
-    EXPECT_EQ(ui.header->height(), 40);
-    EXPECT_EQ(ui.rule->geometry(), QRect(0, 40, 720, 1));
+    EXPECT_EQ(box(ui.close).right(), win->width() - 1);
+    EXPECT_EQ(box(ui.close).height(), win->title_bar()->height());
 
     // The window is as high as its content asks and placed by the rule.
-    const QRect screen = app->root()->screen()->geometry();
-    EXPECT_EQ(app->root()->height(), app->root()->sizeHint().height());
-    EXPECT_EQ(app->root()->pos(), window_origin(screen.width(), screen.height(), 720, app->root()->height()));
+    const QRect screen = win->screen()->geometry();
+    EXPECT_EQ(win->height(), win->sizeHint().height());
+    EXPECT_EQ(win->pos(), window_origin(screen.width(), screen.height(), win->width(), win->height()));
 }
 
 TEST_F(AppWindow, MissingSettingsGiveTheDefaultsAndStoredOnesAreApplied) {
     {
-        auto app = make();
-        const auto& ui = app->ui();
-        EXPECT_EQ(app->theme_name(), "light");
-        EXPECT_EQ(app->palette(), THEMES.at("light"));
+        auto win = make();
+        const Ui ui(win.get());
+        EXPECT_EQ(win->theme_name(), "light");
+        EXPECT_EQ(win->palette(), THEMES.at("light"));
         EXPECT_EQ(ui.quality->get(), "1080p");
         EXPECT_EQ(ui.vcodec->get(), "H.264 (most compatible)");
         EXPECT_EQ(ui.abitrate->get(), "Best available");
         EXPECT_EQ(ui.acodec->get(), "AAC (most compatible)");
-        EXPECT_FALSE(ui.ao_chk->value());
-        EXPECT_EQ(ui.folder_entry->get().toStdString(), (dir / "downloads").string());
-        EXPECT_EQ(ui.size_lbl->text(), "Estimated size: load a video first");
+        EXPECT_FALSE(ui.audio_only->value());
+        EXPECT_EQ(ui.folder->get().toStdString(), (dir / "downloads").string());
+        EXPECT_EQ(ui.chip->text(), "Estimated size: load a video first");
         EXPECT_EQ(ui.status->text(), "Ready");
-        EXPECT_EQ(ui.theme_btn->kind(), "sun");
+        EXPECT_EQ(ui.theme(win.get(), false)->kind(), "sun");
     }
     write_file(dir / "settings.json", R"j({"theme": "dark", "quality": "720p (HD)", "abitrate": "999 kbps",
         "audio_only": 1, "folder": "/srv/media", "vcodec": "VP9"})j");
-    auto app = make();
-    const auto& ui = app->ui();
-    EXPECT_EQ(app->theme_name(), "dark");
-    EXPECT_EQ(ui.theme_btn->kind(), "moon");
+    auto win = make();
+    const Ui ui(win.get());
+    EXPECT_EQ(win->theme_name(), "dark");
+    EXPECT_EQ(ui.theme(win.get(), true)->kind(), "moon");
     EXPECT_EQ(ui.quality->get(), "720p");
     EXPECT_EQ(ui.abitrate->get(), "96 kbps"); // outside the list: the box stays on its first entry
     EXPECT_EQ(ui.vcodec->get(), "VP9");
-    EXPECT_TRUE(ui.ao_chk->value());
-    EXPECT_EQ(ui.folder_entry->get(), "/srv/media");
+    EXPECT_TRUE(ui.audio_only->value());
+    EXPECT_EQ(ui.audio_only->knob_x(), Toggle::knob_at(1.0)); // drawn on, not only stored
+    EXPECT_EQ(ui.folder->get(), "/srv/media");
 }
 
 TEST_F(AppWindow, ThemeFadeSwitchesTheGlyphAtOnceAndSavesOnceAtTheEnd) {
-    auto app = make();
-    const auto& ui = app->ui();
+    auto win = make();
+    TitleButton* theme = Ui(win.get()).theme(win.get(), false);
     const auto pressed = std::chrono::steady_clock::now();
-    QTest::mouseClick(ui.theme_btn, Qt::LeftButton, {}, QPoint(20, 20));
-    EXPECT_EQ(ui.theme_btn->kind(), "moon");
-    EXPECT_EQ(app->theme_name(), "dark");
-    EXPECT_NE(app->palette(), THEMES.at("dark"));
+    QTest::mouseClick(theme, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(theme->kind(), "moon");
+    EXPECT_EQ(win->theme_name(), "dark");
+    EXPECT_NE(win->palette(), THEMES.at("dark"));
     QTest::qWait(200);
     if (std::chrono::steady_clock::now() - pressed > std::chrono::milliseconds(380))
         GTEST_SKIP() << "the machine was too busy to press again within the fade";
-    const Palette mid = app->palette();
+    const Palette mid = win->palette();
     EXPECT_NE(mid, THEMES.at("light"));
     EXPECT_NE(mid, THEMES.at("dark"));
     EXPECT_FALSE(std::filesystem::exists(dir / "settings.json"));
 
     // A second press 200 ms in turns back from the colours on screen; only that fade saves.
-    QTest::mouseClick(ui.theme_btn, Qt::LeftButton, {}, QPoint(20, 20));
-    EXPECT_EQ(ui.theme_btn->kind(), "sun");
+    QTest::mouseClick(theme, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(theme->kind(), "sun");
     ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(dir / "settings.json"); }, 3000));
-    EXPECT_EQ(app->palette(), THEMES.at("light"));
+    EXPECT_EQ(win->palette(), THEMES.at("light"));
     const std::string saved = read_file(dir / "settings.json");
     EXPECT_EQ(saved.rfind("{\n \"theme\": \"light\",\n \"quality\": \"1080p\",", 0), 0u) << saved;
     std::filesystem::remove(dir / "settings.json");
@@ -174,18 +231,34 @@ TEST_F(AppWindow, ThemeFadeSwitchesTheGlyphAtOnceAndSavesOnceAtTheEnd) {
 }
 
 TEST_F(AppWindow, StatusIsDeferredColouredByKindAndKeepsItsKindThroughThemes) {
-    auto app = make();
-    const auto& ui = app->ui();
+    auto win = make();
+    const Ui ui(win.get());
     auto colour = [&] { return ui.status->palette().color(QPalette::WindowText); };
-    app->set_status("Broken", "bad");
+    win->set_status("Broken", StatusKind::bad);
     EXPECT_EQ(ui.status->text(), "Ready"); // shown once the current event has been handled
     ASSERT_TRUE(wait_until([&] { return ui.status->text() == "Broken"; }));
     EXPECT_EQ(colour(), qcolour(THEMES.at("light")[Role::bad]));
-    app->apply_theme(THEMES.at("dark"));
+    win->apply_theme(THEMES.at("dark"));
     EXPECT_EQ(colour(), qcolour(THEMES.at("dark")[Role::bad]));
-    app->set_status("Odd", "sparkly");
-    ASSERT_TRUE(wait_until([&] { return ui.status->text() == "Odd"; }));
+    win->set_status("Plain");
+    ASSERT_TRUE(wait_until([&] { return ui.status->text() == "Plain"; }));
     EXPECT_EQ(colour(), qcolour(THEMES.at("dark")[Role::dim]));
+}
+
+TEST(StatusKinds, AJobsReportKindGivesTheLinesColour) {
+    struct Case {
+        const char* job_kind;
+        StatusKind kind;
+        Role role;
+    };
+    for (const Case& c :
+         {Case{"ok", StatusKind::ok, Role::ok}, Case{"bad", StatusKind::bad, Role::bad},
+          Case{"dim", StatusKind::dim, Role::dim}, Case{"sparkly", StatusKind::dim, Role::dim},
+          Case{"", StatusKind::dim, Role::dim}}) {
+        EXPECT_EQ(status_kind_of(c.job_kind), c.kind) << c.job_kind;
+        EXPECT_EQ(status_role(c.kind), c.role) << c.job_kind;
+    }
+    EXPECT_EQ(status_role(StatusKind::accent), Role::accent);
 }
 
 TEST_F(AppWindow, UpdateNoticeIsAccentClickableAndReplacedByTheNextStatus) {
@@ -196,87 +269,89 @@ TEST_F(AppWindow, UpdateNoticeIsAccentClickableAndReplacedByTheNextStatus) {
         "application/json");
     cfg.check_updates = true;
     cfg.update.url = site.url("/updates.json");
-    auto app = make();
-    const auto& ui = app->ui();
+    auto win = make();
+    const Ui ui(win.get());
     ASSERT_TRUE(
         wait_until([&] { return ui.status->text() == "Version 9.1.0 is available - click to download"; }));
-    EXPECT_EQ(app->status_kind(), "accent");
-    EXPECT_TRUE(ui.status->has_action());
+    EXPECT_EQ(win->status_kind(), StatusKind::accent);
+    EXPECT_TRUE(ui.status->has_link());
     EXPECT_EQ(ui.status->cursor().shape(), Qt::PointingHandCursor);
-    app->apply_theme(THEMES.at("dark"));
+    win->apply_theme(THEMES.at("dark"));
     EXPECT_EQ(ui.status->palette().color(QPalette::WindowText), qcolour(THEMES.at("dark")[Role::accent]));
     ASSERT_EQ(site.requests().size(), 1u);
     EXPECT_EQ(site.requests()[0].user_agent, "VornApps/1.0.0");
 
-    app->set_status("Loading video info...");
+    win->set_status("Loading video info...");
     ASSERT_TRUE(wait_until([&] { return ui.status->text() == "Loading video info..."; }));
-    EXPECT_FALSE(ui.status->has_action());
+    EXPECT_FALSE(ui.status->has_link());
     EXPECT_NE(ui.status->cursor().shape(), Qt::PointingHandCursor);
 }
 
 TEST_F(AppWindow, MaximiseRestoresTheExactGeometryAndADragRestoresUnderThePointer) {
-    auto app = make();
-    QWidget* root = app->root();
-    root->move(130, 70);
-    const QRect before(root->pos(), root->size());
-    app->toggle_maximize();
-    EXPECT_EQ(app->ui().max_btn->kind(), "restore");
-    EXPECT_EQ(root->size(), root->screen()->availableGeometry().size());
+    auto win = make();
+    TitleBar* bar = win->title_bar();
+    win->move(130, 70);
+    const QRect before(win->pos(), win->size());
+    bar->toggle_maximize();
+    TitleButton* max = control<TitleButton>(win.get(), QAccessible::Button, "Restore");
+    ASSERT_NE(max, nullptr);
+    EXPECT_EQ(max->kind(), "restore");
+    EXPECT_EQ(win->size(), win->screen()->availableGeometry().size());
     // Laying the window out again (a font or screen change does) keeps the maximised size.
-    root->layout()->invalidate();
-    root->layout()->activate();
+    win->layout()->invalidate();
+    win->layout()->activate();
     QApplication::processEvents();
-    EXPECT_EQ(root->size(), root->screen()->availableGeometry().size());
-    app->toggle_maximize();
-    EXPECT_EQ(QRect(root->pos(), root->size()), before);
-    EXPECT_EQ(app->ui().max_btn->kind(), "max");
+    EXPECT_EQ(win->size(), win->screen()->availableGeometry().size());
+    bar->toggle_maximize();
+    EXPECT_EQ(QRect(win->pos(), win->size()), before);
+    EXPECT_EQ(max->kind(), "max");
 
     // Grabbed 600 px from the left of a maximised window: it restores and keeps the pointer at 600.
     for (int grab : {600, 1500}) {
-        app->toggle_maximize();
-        QWidget* header = app->ui().header;
-        const QPoint local(std::min(grab, header->width() - 1), 20);
-        QTest::mousePress(header, Qt::LeftButton, {}, local);
-        const QPoint global = header->mapToGlobal(local) + QPoint(5, 5);
-        QMouseEvent move(QEvent::MouseMove, header->mapFromGlobal(global), global, Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(header, &move);
-        QTest::mouseRelease(header, Qt::LeftButton, {}, header->mapFromGlobal(global));
-        EXPECT_EQ(root->size(), before.size());
-        EXPECT_FALSE(app->restore_geometry());
-        EXPECT_EQ(global.x() - root->x(), std::min(local.x(), 720 - 40)) << grab;
+        bar->toggle_maximize();
+        const QPoint local(std::min(grab, bar->width() - 1), 20);
+        QTest::mousePress(bar, Qt::LeftButton, {}, local);
+        const QPoint global = bar->mapToGlobal(local) + QPoint(5, 5);
+        QMouseEvent move(QEvent::MouseMove, bar->mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(bar, &move);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->mapFromGlobal(global));
+        EXPECT_EQ(win->size(), before.size());
+        EXPECT_FALSE(bar->restore_geometry());
+        EXPECT_EQ(global.x() - win->x(), std::min(local.x(), before.width() - 40)) << grab;
     }
 }
 
 TEST_F(AppWindow, TitleButtonsDoNotDragAndFolderChooserCancelKeepsTheText) {
-    auto app = make();
-    const QPoint at = app->root()->pos();
+    auto win = make();
+    const Ui ui(win.get());
+    const QPoint at = win->pos();
     // The pointer grab keeps every event of a press on a title button with that button.
-    QTest::mousePress(app->ui().min_btn, Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseMove(app->ui().min_btn, QPoint(-100, 20));
-    QTest::mouseRelease(app->ui().min_btn, Qt::LeftButton, {}, QPoint(-100, 20));
-    EXPECT_FALSE(app->root()->isMinimized());
-    EXPECT_EQ(app->root()->pos(), at);
+    QTest::mousePress(ui.min, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(ui.min, QPoint(-100, 20));
+    QTest::mouseRelease(ui.min, Qt::LeftButton, {}, QPoint(-100, 20));
+    EXPECT_FALSE(win->isMinimized());
+    EXPECT_EQ(win->pos(), at);
 
-    const QString before = app->ui().folder_entry->get();
+    const QString before = ui.folder->get();
     next_folder.reset();
-    app->pick_folder();
-    EXPECT_EQ(app->ui().folder_entry->get(), before);
+    win->pick_folder();
+    EXPECT_EQ(ui.folder->get(), before);
     EXPECT_EQ(chooser_started_in, before);
     next_folder = "/tmp/elsewhere";
-    app->pick_folder();
-    EXPECT_EQ(app->ui().folder_entry->get(), "/tmp/elsewhere");
-    app->ui().folder_entry->field()->clear();
+    win->pick_folder();
+    EXPECT_EQ(ui.folder->get(), "/tmp/elsewhere");
+    ui.folder->field()->clear();
     next_folder.reset();
-    app->pick_folder();
+    win->pick_folder();
     EXPECT_EQ(chooser_started_in.toStdString(), dir.path().string());
 }
 
 TEST_F(AppWindow, EmptyAndBadLinksAreTurnedAwayWithoutAJob) {
-    auto app = make();
-    const auto& ui = app->ui();
-    QTest::mouseClick(ui.load_btn, Qt::LeftButton);
-    QTest::mouseClick(ui.btn, Qt::LeftButton);
+    auto win = make();
+    const Ui ui(win.get());
+    QTest::mouseClick(ui.load, Qt::LeftButton);
+    QTest::mouseClick(ui.download, Qt::LeftButton);
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_EQ(warnings[0], std::make_pair(QString("No URL"), QString("Paste a link first.")));
     EXPECT_FALSE(std::filesystem::exists(dir / "settings.json")); // Download without a link saves nothing
@@ -285,35 +360,13 @@ TEST_F(AppWindow, EmptyAndBadLinksAreTurnedAwayWithoutAJob) {
     QTest::keyClick(ui.url->field(), Qt::Key_Return);
     ASSERT_TRUE(wait_until([&] { return ui.status->text() != "Ready"; }));
     EXPECT_EQ(ui.status->text(), "That doesn't look like a link. Paste a full web address.");
-    EXPECT_EQ(app->status_kind(), "bad");
-    EXPECT_TRUE(ui.load_btn->enabled());
+    EXPECT_EQ(win->status_kind(), StatusKind::bad);
+    EXPECT_TRUE(ui.load->enabled());
 }
-
-namespace {
-
-// Every accessible element under iface, depth first.
-void collect(QAccessibleInterface* iface, std::vector<QAccessibleInterface*>& out) {
-    if (!iface)
-        return;
-    out.push_back(iface);
-    for (int i = 0; i < iface->childCount(); ++i)
-        collect(iface->child(i), out);
-}
-
-QAccessibleInterface* by_name(QWidget* root, const QString& name, QAccessible::Role role) {
-    std::vector<QAccessibleInterface*> all;
-    collect(QAccessible::queryAccessibleInterface(root), all);
-    for (auto* i : all)
-        if (i->role() == role && i->text(QAccessible::Name) == name)
-            return i;
-    return nullptr;
-}
-
-} // namespace
 
 TEST_F(AppWindow, ControlsAreFoundByNameWithRoleStateAndValue) {
-    auto app = make();
-    QWidget* root = app->root();
+    auto win = make();
+    QWidget* root = win.get();
     struct Want {
         const char* name;
         QAccessible::Role role;
@@ -333,35 +386,34 @@ TEST_F(AppWindow, ControlsAreFoundByNameWithRoleStateAndValue) {
         {"Video URL", QAccessible::EditableText, nullptr},
     };
     for (const auto& w : wants) {
-        QAccessibleInterface* i = by_name(root, w.name, w.role);
+        QAccessibleInterface* i = test::accessible(root, w.role, w.name);
         ASSERT_NE(i, nullptr) << w.name;
         if (w.value) {
             EXPECT_EQ(i->text(QAccessible::Value), w.value) << w.name;
         }
     }
-    QAccessibleInterface* ao = by_name(root, "Audio only (no video)", QAccessible::CheckBox);
+    QAccessibleInterface* ao = test::accessible(root, QAccessible::CheckBox, "Audio only (no video)");
     ASSERT_NE(ao, nullptr);
     EXPECT_FALSE(ao->state().checked);
-    QTest::mouseClick(app->ui().ao_chk, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(Ui(root).audio_only, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(ao->state().checked);
 
-    ButtonConfig off;
-    off.state = "disabled";
-    app->ui().btn->configure(off);
-    EXPECT_TRUE(by_name(root, "Download", QAccessible::Button)->state().disabled);
+    win->form()->set_downloading(true);
+    EXPECT_TRUE(test::accessible(root, QAccessible::Button, "Download")->state().disabled);
 }
 
 TEST_F(AppWindow, MinimisingOrHidingClosesOpenPopups) {
-    auto app = make();
-    QTest::mouseClick(app->ui().info_btn, Qt::LeftButton, {}, QPoint(20, 20));
-    ASSERT_TRUE(wait_until([&] { return app->info_panel() != nullptr; }));
+    auto win = make();
+    const Ui ui(win.get());
+    QTest::mouseClick(ui.info, Qt::LeftButton, {}, QPoint(20, 20));
+    ASSERT_TRUE(wait_until([&] { return win->info_panel() != nullptr; }));
     EXPECT_EQ(open_menus().size(), 1u);
-    app->minimize();
+    win->title_bar()->minimize();
     EXPECT_TRUE(open_menus().empty());
 
-    app->root()->showNormal();
-    QTest::mouseClick(app->ui().quality, Qt::LeftButton, {}, QPoint(20, 20));
+    win->showNormal();
+    QTest::mouseClick(ui.quality, Qt::LeftButton, {}, QPoint(20, 20));
     ASSERT_EQ(open_menus().size(), 1u);
-    app->root()->hide(); // unmapped by the window system
+    win->hide(); // unmapped by the window system
     EXPECT_TRUE(open_menus().empty());
 }

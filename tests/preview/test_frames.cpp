@@ -14,12 +14,12 @@
 
 #include <gtest/gtest.h>
 
-#include "widgets/palette.h"
 #include "preview/frames.h"
 #include "preview/screen.h"
 #include "preview/storyboard.h"
 #include "tests/support/http_server.h"
 #include "tests/support/wait.h"
+#include "widgets/palette.h"
 
 using namespace vorn;
 using namespace std::chrono_literals;
@@ -72,15 +72,7 @@ protected:
     }
     void TearDown() override { settle(); }
 
-    void make_frames(HttpGet get) {
-        frames = std::make_unique<StoryboardFrames>(
-            lock,
-            [this](std::function<void()> fn) {
-                ++posted;
-                QMetaObject::invokeMethod(qApp, std::move(fn), Qt::QueuedConnection);
-            },
-            &screen, std::move(get));
-    }
+    void make_frames(HttpGet get) { frames = std::make_unique<StoryboardFrames>(&screen, std::move(get)); }
 
     // A storyboard of `sheets` sheets, one tile a second, served from /sb/N.png unless a test serves
     // a sheet itself; the last sheet holds `last_rows` rows.
@@ -102,22 +94,17 @@ protected:
                    {"fps", 1},
                    {"fragments", fragments}}}}};
     }
-    void load(const json& i) {
-        std::lock_guard g(*lock);
-        frames->reset_locked(read_storyboard(i));
-    }
-    // Every fetch ended and what it handed to the GUI thread has run.
+    void load(const json& i) { frames->reset(read_storyboard(i)); }
+    // Every fetch ended and its picture has been handled on the GUI thread.
     void settle() {
         if (frames)
-            wait_until([&] { return frames->fetchers_running() == 0; });
+            wait_until([&] { return frames->pending() == 0; });
         QCoreApplication::processEvents();
     }
     std::size_t total_hits() const { return server.requests().size(); }
 
     HttpServer server;
-    std::shared_ptr<std::mutex> lock = std::make_shared<std::mutex>();
     Screen screen;
-    std::atomic<int> posted{0};
     std::unique_ptr<StoryboardFrames> frames;
 };
 
@@ -236,14 +223,14 @@ TEST_F(Frames, SheetsOfAnEarlierLinkAreDroppedWhenTheyLand) {
 
     // The old sheet lands first: dropped, never drawn, and the new fetch of the same index stays marked.
     release_old = true;
-    wait_until([&] { return server.hits("/old/0.png") == 1 && frames->fetchers_running() == 1; });
+    wait_until([&] { return server.hits("/old/0.png") == 1 && frames->pending() == 1; });
     QTest::qWait(20);
-    EXPECT_EQ(frames->fetchers_running(), 1);
+    EXPECT_EQ(frames->pending(), 1);
     EXPECT_TRUE(frames->cached_sheets().empty());
     EXPECT_EQ(frames->fetching(), (std::set<long long>{0}));
     EXPECT_TRUE(screen.src().isNull());
     frames->want_frame(3.5); // so no second request for sheet 0 starts
-    EXPECT_EQ(frames->fetchers_running(), 1);
+    EXPECT_EQ(frames->pending(), 1);
 
     release_new = true;
     settle();
@@ -332,7 +319,7 @@ TEST_F(Frames, SheetsAboveTheSizeLimitAreRefused) {
     EXPECT_TRUE(frames->cached_sheets().empty());
 }
 
-TEST_F(Frames, APosterIsFittedOnTheCallersThreadAndReplacesAFrame) {
+TEST_F(Frames, APosterIsFittedOffTheGuiThreadAndReplacesAFrame) {
     // 800 x 300 in two halves: covering 400 x 225 scales it to 600 x 225 and keeps the middle.
     QImage poster(800, 300, QImage::Format_RGB888);
     poster.fill(QColor(200, 30, 30));
@@ -351,12 +338,11 @@ TEST_F(Frames, APosterIsFittedOnTheCallersThreadAndReplacesAFrame) {
         return default_image_get()(url);
     });
     load(link); // the poster arrives after a load, which resets the frames
-    std::thread loader([&] { frames->load_thumb(server.url("/poster.png")); });
-    loader.join();
+    frames->load_thumb(server.url("/poster.png"));
+    EXPECT_EQ(screen.src().pixelColor(10, 100), tile_colour(0, 0)); // shown only once it has come back
+    settle();
+    EXPECT_NE(fitted_on, std::thread::id());
     EXPECT_NE(fitted_on, std::this_thread::get_id());
-    EXPECT_EQ(posted.load(), 2); // the earlier frame's hand-off, then the poster's
-    EXPECT_EQ(screen.src().pixelColor(10, 100), tile_colour(0, 0)); // shown only on the GUI thread
-    QCoreApplication::processEvents();
     ASSERT_EQ(screen.src().size(), QSize(FRAME_W, FRAME_H));
     EXPECT_EQ(screen.src().pixelColor(10, 100), QColor(200, 30, 30));
     EXPECT_EQ(screen.src().pixelColor(390, 100), QColor(30, 200, 30));
@@ -377,35 +363,47 @@ TEST_F(Frames, APosterThatFailsShowsNothing) {
     for (const std::string& url :
          {std::string(), server.url("/404.jpg"), server.url("/text.jpg"),
           std::string("http://127.0.0.1:1/p.jpg"), std::string("file:///etc/hostname")}) {
-        std::thread loader([&] { frames->load_thumb(url); });
-        loader.join();
-        QCoreApplication::processEvents();
+        frames->load_thumb(url);
+        settle();
         EXPECT_TRUE(screen.src().isNull()) << url;
         EXPECT_EQ(screen.note(), "Load a video to trim it") << url;
     }
-    EXPECT_EQ(posted.load(), 0);
     EXPECT_EQ(total_hits(), 2u); // the empty address asks nothing
 }
 
-TEST_F(Frames, WorkersThatOutliveTheirOwnerTouchNothing) {
+TEST_F(Frames, PicturesThatLandAfterTheirOwnerOrLinkIsGoneAreDropped) {
     std::atomic<bool> release{false};
     const std::string png = sheet_png(0);
-    server.raw().Get("/slow/0.png", [&](const httplib::Request&, httplib::Response& res) {
-        while (!release && server.nap(5ms)) {
-        }
-        res.set_content(png, "image/png");
-    });
-    server.serve("/poster.png", sheet_png(3), 200, "image/png");
+    const std::string poster_png = sheet_png(3);
+    const auto gated = [&](const char* path, const std::string& body) {
+        server.raw().Get(path, [&, body](const httplib::Request&, httplib::Response& res) {
+            while (!release && server.nap(5ms)) {
+            }
+            res.set_content(body, "image/png");
+        });
+    };
+    gated("/slow/0.png", png);
+    gated("/poster.png", poster_png);
+    load(info(1, "/slow/", ROWS, false));
+
+    // A poster asked for before another link was loaded.
+    frames->load_thumb(server.url("/poster.png"));
+    ASSERT_TRUE(wait_until([&] { return server.hits("/poster.png") == 1; }));
+    load(info(1));
+    release = true;
+    settle();
+    EXPECT_TRUE(screen.src().isNull());
+
+    // A sheet and a poster still on their way when their owner goes.
+    release = false;
     load(info(1, "/slow/", ROWS, false));
     frames->want_frame(0.5);
-    std::thread loader([&] { frames->load_thumb(server.url("/poster.png")); });
-    loader.join(); // its hand-off is posted, not yet run
-
-    frames.reset(); // the owner goes; a fetch is still on its way
+    frames->load_thumb(server.url("/poster.png"));
+    ASSERT_TRUE(
+        wait_until([&] { return server.hits("/poster.png") == 2 && server.hits("/slow/0.png") == 1; }));
+    frames.reset();
     release = true;
-    wait_until([&] { return posted.load() == 2; });
-    ASSERT_EQ(posted.load(), 2);
-    QTest::qWait(20);
+    QTest::qWait(200);
     QCoreApplication::processEvents();
     EXPECT_TRUE(screen.src().isNull()); // neither the poster nor the frame reached the panel
 }

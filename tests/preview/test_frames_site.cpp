@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include "widgets/palette.h"
 #include "preview/frames.h"
 #include "preview/screen.h"
 #include "preview/storyboard.h"
@@ -22,6 +21,7 @@
 #include "tests/fixtures/site.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/wait.h"
+#include "widgets/palette.h"
 
 using namespace vorn;
 using nlohmann::json;
@@ -126,21 +126,12 @@ TEST(SiteStoryboards, EachTimeShowsTheVideosOwnFrameOfThatSecond) {
             }
     };
 
-    auto lock = std::make_shared<std::mutex>();
     Screen screen;
     screen.theme(THEMES.at("dark"));
-    StoryboardFrames frames(
-        lock,
-        [](std::function<void()> fn) {
-            QMetaObject::invokeMethod(qApp, std::move(fn), Qt::QueuedConnection);
-        },
-        &screen);
-    {
-        std::lock_guard g(*lock);
-        frames.reset_locked(sb);
-    }
+    StoryboardFrames frames(&screen);
+    frames.reset(sb);
     const auto settle = [&] {
-        wait_until([&] { return frames.fetchers_running() == 0; }, 20000);
+        wait_until([&] { return frames.pending() == 0; }, 20000);
         QCoreApplication::processEvents();
     };
 
@@ -160,6 +151,6 @@ TEST(SiteStoryboards, EachTimeShowsTheVideosOwnFrameOfThatSecond) {
 
     // The poster is the video's first frame, at full size.
     frames.load_thumb(info["thumbnail"].get<std::string>());
-    QCoreApplication::processEvents();
+    settle();
     expect_closest(screen.src(), fulls, 0, "poster");
 }

@@ -1,0 +1,257 @@
+#include "app/downloadform.h"
+
+#include <algorithm>
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "base/constants.h"
+#include "base/fields.h"
+#include "base/text.h"
+#include "base/timefmt.h"
+#include "engine/estimate.h"
+#include "engine/format.h"
+#include "preview/frames.h"
+#include "preview/rangeslider.h"
+#include "preview/screen.h"
+#include "preview/storyboard.h"
+#include "widgets/button.h"
+#include "widgets/chip.h"
+#include "widgets/entry.h"
+#include "widgets/fonts.h"
+#include "widgets/menu.h" // Select hands out its Menu
+#include "widgets/progress.h"
+#include "widgets/select.h"
+#include "widgets/toggle.h"
+
+namespace vorn {
+
+namespace {
+
+std::vector<std::string> values_of(const auto& table) {
+    return {table.begin(), table.end()};
+}
+
+QLabel* make_label(QWidget* parent, const QString& text, const QFont& font) {
+    auto* l = new QLabel(text, parent);
+    l->setFont(font);
+    l->setAutoFillBackground(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+void colour_label(QLabel* l, const std::string& bg, const std::string& fg) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, qcolour(bg));
+    p.setColor(QPalette::WindowText, qcolour(fg));
+    l->setPalette(p);
+}
+
+} // namespace
+
+DownloadForm::DownloadForm(QWidget* parent, const StoredChoices& stored)
+    : BodyGrid(parent, QMargins(22, 16, 22, 0)) {
+    setAutoFillBackground(true);
+    *audio_only_value_ = stored.audio_only; // the switch starts from its value
+
+    add(label(QStringLiteral("Video URL")), 0, 0, 1, Place::left, {0, 0, 0, 6});
+    url_ = new Entry(this);
+    url_->setAccessibleName(QStringLiteral("Video URL"));
+    url_->field()->setAccessibleName(QStringLiteral("Video URL"));
+    connect(url_->field(), &QLineEdit::returnPressed, this, &DownloadForm::loadRequested);
+    add(url_, 1, 0, 2, Place::fill);
+    load_ = new Button(
+        this, QStringLiteral("Load"), [this] { Q_EMIT loadRequested(); }, "soft", 12, 40, 106);
+    load_->setAccessibleName(QStringLiteral("Load"));
+    add(load_, 1, 2, 1, Place::fill, {12, 0, 0, 0});
+
+    title_ = make_label(this, QStringLiteral("No video loaded"), ui_font("Segoe UI Semibold", 11));
+    title_->setAccessibleDescription(QStringLiteral("Video title"));
+    add(title_, 2, 0, 3, Place::fill, {0, 14, 0, 2});
+    sub_ = make_label(this, QStringLiteral("Paste a link and press Load"), ui_font("Segoe UI", 9));
+    sub_->setAccessibleDescription(QStringLiteral("Uploader and length"));
+    add(sub_, 3, 0, 3, Place::fill);
+
+    auto choice = [&](const QString& name, int row, int col, int span, QMargins m, const auto& table) {
+        add(label(name), row, col, 1, Place::left, {0, 18, 0, 6});
+        auto* s = new Select(this, values_of(table), [this] { Q_EMIT choicesChanged(); });
+        s->setAccessibleName(name);
+        add(s, row + 1, col, span, Place::fill, m);
+        return s;
+    };
+    quality_ = choice(QStringLiteral("Video quality"), 4, 0, 1, {0, 0, 12, 0}, QUALITIES);
+    vcodec_ = choice(QStringLiteral("Video codec"), 4, 1, 2, {}, VCODECS);
+    abitrate_ = choice(QStringLiteral("Audio quality"), 6, 0, 1, {0, 0, 12, 0}, ABITRATES);
+    acodec_ = choice(QStringLiteral("Audio codec"), 6, 1, 2, {}, ACODECS);
+
+    audio_only_ = new Toggle(this, QStringLiteral("Audio only (no video)"), audio_only_value_,
+                             [this] { Q_EMIT choicesChanged(); });
+    audio_only_->setAccessibleName(QStringLiteral("Audio only (no video)"));
+    add(audio_only_, 8, 0, 3, Place::fill, {0, 18, 0, 0});
+
+    add(label(QStringLiteral("Cut out a section - drag the handles")), 9, 0, 2, Place::left, {0, 20, 0, 6});
+    whole_ = new Button(
+        this, QStringLiteral("Whole video"), [this] { whole_video(); }, "soft", 10, 32, 126, Role::bg,
+        ui_font("Segoe UI", 9));
+    whole_->setAccessibleName(QStringLiteral("Whole video"));
+    add(whole_, 9, 2, 1, Place::right, {0, 20, 0, 6});
+
+    screen_ = new Screen(this, FRAME_W, FRAME_H);
+    screen_->setAccessibleName(QStringLiteral("Preview"));
+    screen_->show(QImage(), QStringLiteral("Load a video to trim it"));
+    add(screen_, 10, 0, 3, Place::centre);
+    frames_ = new StoryboardFrames(screen_, default_image_get(), this);
+    connect(frames_, &StoryboardFrames::posterEnded, this, [this] { set_loading(false); });
+
+    slider_ = new RangeSlider(
+        this, [this](int which) { scrub(which); }, [this] { Q_EMIT choicesChanged(); },
+        [](double s) { return fmt_time(s); });
+    slider_->setAccessibleName(QStringLiteral("Section"));
+    add(slider_, 11, 0, 3, Place::fill, {0, 4, 0, 0});
+
+    chip_ = new Chip(this);
+    chip_->setAccessibleDescription(QStringLiteral("Estimated size"));
+    chip_->set_text(QString::fromUtf8(ESTIMATE_NO_VIDEO));
+    add(chip_, 12, 0, 3, Place::fill, {0, 18, 0, 0});
+
+    add(label(QStringLiteral("Save to")), 13, 0, 1, Place::left, {0, 18, 0, 6});
+    folder_ = new Entry(this, 12, 40, 10, 15, ui_font("Segoe UI", 9));
+    folder_->setAccessibleName(QStringLiteral("Save to"));
+    folder_->field()->setAccessibleName(QStringLiteral("Save to"));
+    add(folder_, 14, 0, 2, Place::fill);
+    browse_ = new Button(
+        this, QStringLiteral("Browse"), [this] { Q_EMIT browseRequested(); }, "soft", 12, 40, 106);
+    browse_->setAccessibleName(QStringLiteral("Browse"));
+    add(browse_, 14, 2, 1, Place::fill, {12, 0, 0, 0});
+
+    download_ = new Button(
+        this, QStringLiteral("Download"), [this] { Q_EMIT downloadRequested(); }, "primary", 16, 52, 10,
+        Role::bg, ui_font("Segoe UI Semibold", 11));
+    download_->setAccessibleName(QStringLiteral("Download"));
+    add(download_, 15, 0, 3, Place::fill, {0, 22, 0, 14});
+    bar_ = new Progress(this);
+    bar_->setAccessibleName(QStringLiteral("Download progress"));
+    add(bar_, 16, 0, 3, Place::fill, {0, 0, 0, 12});
+
+    quality_->set(stored.quality);
+    vcodec_->set(stored.vcodec);
+    abitrate_->set(stored.abitrate);
+    acodec_->set(stored.acodec);
+    set_folder(QString::fromStdString(stored.folder));
+}
+
+QLabel* DownloadForm::label(const QString& text) {
+    QLabel* l = make_label(this, text, ui_font("Segoe UI", 9));
+    dim_labels_.push_back(l);
+    return l;
+}
+
+void DownloadForm::theme(const Palette& t) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, qcolour(t[Role::bg]));
+    setPalette(p);
+    for (QLabel* l : dim_labels_)
+        colour_label(l, t[Role::bg], t[Role::dim]);
+    colour_label(title_, t[Role::bg], t[Role::text]);
+    colour_label(sub_, t[Role::bg], t[Role::dim]);
+    url_->theme(t);
+    load_->theme(t);
+    quality_->theme(t);
+    vcodec_->theme(t);
+    abitrate_->theme(t);
+    acodec_->theme(t);
+    audio_only_->theme(t);
+    screen_->theme(t);
+    slider_->theme(t);
+    whole_->theme(t);
+    chip_->theme(t);
+    folder_->theme(t);
+    browse_->theme(t);
+    download_->theme(t);
+    bar_->theme(t);
+}
+
+Choices DownloadForm::choices() const {
+    Choices c;
+    c.link = std::string(trim(url_->get().toStdString()));
+    c.quality = quality_->get();
+    c.vcodec = vcodec_->get();
+    c.abitrate = abitrate_->get();
+    c.acodec = acodec_->get();
+    c.audio_only = audio_only_->value();
+    c.folder = folder_->get().toStdString();
+    c.duration = slider_->duration();
+    c.start = slider_->start();
+    c.end = slider_->end();
+    return c;
+}
+
+void DownloadForm::set_folder(const QString& folder) {
+    folder_->field()->setText(folder);
+}
+
+void DownloadForm::set_loading(bool loading) {
+    load_->set_enabled(!loading);
+}
+
+void DownloadForm::set_downloading(bool downloading) {
+    download_->set_enabled(!downloading);
+}
+
+void DownloadForm::show_media(const nlohmann::json& info) {
+    const std::optional<Storyboard> sb = read_storyboard(info);
+    const bool has_sb = sb.has_value();
+    frames_->reset(sb);
+
+    std::string title = text_field(info, "title");
+    if (title.empty())
+        title = "?";
+    if (code_points(title) > 72)
+        title = first_code_points(title, 72) + "...";
+    title_->setText(QString::fromStdString(title));
+
+    std::string uploader = text_field(info, "uploader");
+    uploader = uploader.empty() ? "?" : first_code_points(uploader, 40);
+    const double duration = num_field(info, "duration");
+    sub_->setText(QString::fromStdString(uploader + "     " + fmt_time(duration) + " long"));
+
+    mark_missing_qualities(info);
+    slider_->set_video(duration);
+    screen_->show(QImage(), has_sb ? QString() : QStringLiteral("no preview frames for this one"));
+    frames_->load_thumb(text_field(info, "thumbnail"));
+}
+
+void DownloadForm::mark_missing_qualities(const nlohmann::json& info) {
+    double best = 0;
+    if (auto it = info.find("formats"); it != info.end() && it->is_array())
+        for (const auto& f : *it)
+            best = std::max(best, num_field(f, "height"));
+    Notes notes;
+    if (best > 0)
+        for (const char* q : QUALITIES)
+            if (quality_height(q) > best)
+                notes[q] = "not available for this video";
+    quality_->set_notes(notes);
+}
+
+void DownloadForm::set_estimate(const QString& text) {
+    chip_->set_text(text);
+}
+
+void DownloadForm::set_progress(double pct) {
+    bar_->set(pct);
+}
+
+void DownloadForm::scrub(int which) {
+    frames_->want_frame(which == 0 ? slider_->start() : slider_->end());
+    Q_EMIT scrubbed();
+}
+
+void DownloadForm::whole_video() {
+    slider_->whole();
+    scrub(0);
+    Q_EMIT choicesChanged();
+}
+
+} // namespace vorn

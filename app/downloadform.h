@@ -1,0 +1,89 @@
+#pragma once
+// DownloadForm: the window's body. The link box and Load, the title and uploader of the loaded video, the
+// four choice boxes and the audio-only switch, the preview panel with the trim slider, the size chip, the
+// folder box with Browse, Download and the progress bar. It shows what it is given and announces what the
+// user does; it starts nothing itself, except moving preview frames with the trim handles.
+#include <nlohmann/json.hpp>
+
+#include <QString>
+
+#include "app/bodygrid.h"
+#include "app/choices.h"
+#include "app/settings.h"
+#include "widgets/palette.h"
+
+class QLabel;
+
+namespace vorn {
+
+class Button;
+class Chip;
+class Entry;
+class Progress;
+class RangeSlider;
+class Screen;
+class Select;
+class StoryboardFrames;
+class Toggle;
+
+class DownloadForm : public BodyGrid {
+    Q_OBJECT
+public:
+    // Starts from the stored choices; the boxes ignore values outside their lists.
+    DownloadForm(QWidget* parent, const StoredChoices& stored);
+
+    void theme(const Palette& t);
+
+    // Everything the user has chosen, as plain values.
+    Choices choices() const;
+    void set_folder(const QString& folder);
+
+    void set_loading(bool loading);
+    void set_downloading(bool downloading);
+    // A newly loaded video: title, uploader and length, the qualities it lacks marked, the slider over its
+    // length, the preview cleared for its storyboard, its poster on the way. Load comes back once the
+    // poster has arrived or failed.
+    void show_media(const nlohmann::json& info);
+    void set_estimate(const QString& text);
+    void set_progress(double pct);
+
+    StoryboardFrames& frames() const { return *frames_; }
+
+Q_SIGNALS:
+    void loadRequested();
+    void downloadRequested();
+    void browseRequested();
+    // A box, the switch or a released handle changed what a download would be.
+    void choicesChanged();
+    // A trim handle is moving.
+    void scrubbed();
+
+private:
+    QLabel* label(const QString& text);
+    void scrub(int which);
+    void whole_video();
+    void mark_missing_qualities(const nlohmann::json& info);
+
+    std::vector<QLabel*> dim_labels_;
+    Entry* url_;
+    Button* load_;
+    QLabel* title_;
+    QLabel* sub_;
+    Select* quality_;
+    Select* vcodec_;
+    Select* abitrate_;
+    Select* acodec_;
+    Toggle* audio_only_;
+    std::shared_ptr<bool> audio_only_value_ = std::make_shared<bool>(false);
+    Button* whole_;
+    Screen* screen_;
+    RangeSlider* slider_;
+    Chip* chip_;
+    Entry* folder_;
+    Button* browse_;
+    Button* download_;
+    Progress* bar_;
+    StoryboardFrames* frames_;
+};
+
+} // namespace vorn

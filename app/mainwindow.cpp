@@ -1,0 +1,266 @@
+#include "app/mainwindow.h"
+
+#include <algorithm>
+
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/accessibility.h"
+#include "app/downloadform.h"
+#include "app/session.h"
+#include "app/settings.h"
+#include "app/statusline.h"
+#include "base/constants.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "chrome/titlebar.h"
+#include "chrome/titlebutton.h"
+#include "chrome/winsys.h"
+#include "engine/runner.h"
+#include "widgets/fonts.h"
+#include "widgets/infopanel.h"
+#include "widgets/popups.h"
+#include "widgets/surface.h"
+
+namespace vorn {
+
+namespace {
+
+void fill(QWidget* w, const std::string& bg) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, qcolour(bg));
+    w->setPalette(p);
+}
+
+} // namespace
+
+QPoint window_origin(int screen_w, int screen_h, int win_w, int win_h) {
+    auto floordiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+    return {std::max(0, floordiv(screen_w - win_w, 2)), std::max(0, floordiv(screen_h - win_h, 2) - 30)};
+}
+
+AppConfig default_app_config() {
+    AppConfig c;
+    c.settings_file = paths().settings;
+    c.app_dir = paths().app_dir;
+    c.default_outdir = paths().default_outdir;
+    return c;
+}
+
+MainWindow::MainWindow(const AppConfig& cfg)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), cfg_(cfg) {
+    // Settings are consulted here only; later choices are read from the controls.
+    const StoredChoices stored =
+        stored_choices(load_settings(cfg_.settings_file), path_text(cfg_.default_outdir));
+    theme_name_ = stored.theme;
+    palette_ = THEMES.at(theme_name_);
+
+    install_app_accessibility();
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(QString::fromUtf8(APP_NAME));
+    setAutoFillBackground(true);
+
+    title_bar_ = new TitleBar(this, QString::fromUtf8(APP_NAME), theme_name_ == "dark");
+    rule_ = new QWidget(this);
+    rule_->setFixedHeight(1);
+    rule_->setAutoFillBackground(true);
+    form_ = new DownloadForm(this, stored);
+    status_box_ = new QWidget(this);
+    status_box_->setAutoFillBackground(true);
+    status_ = new StatusLine(status_box_, ui_font("Segoe UI", 9));
+    status_->setText(QStringLiteral("Ready"));
+    status_->setAccessibleDescription(QStringLiteral("Status"));
+    auto* status_row = new QHBoxLayout(status_box_);
+    status_row->setContentsMargins(22, 0, 22, 18);
+    status_row->addWidget(status_);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(title_bar_);
+    column->addWidget(rule_);
+    column->addWidget(form_);
+    column->addWidget(status_box_);
+
+    SessionConfig sc;
+    sc.default_outdir = cfg_.default_outdir;
+    sc.update = cfg_.update;
+    session_ = new Session(sc, this);
+
+    connect(title_bar_, &TitleBar::infoClicked, this, &MainWindow::show_info);
+    connect(title_bar_, &TitleBar::themeClicked, this, &MainWindow::toggle_theme);
+    connect(title_bar_, &TitleBar::closeClicked, this, &MainWindow::close_window);
+    connect(form_, &DownloadForm::loadRequested, this, &MainWindow::load);
+    connect(form_, &DownloadForm::downloadRequested, this, &MainWindow::download);
+    connect(form_, &DownloadForm::browseRequested, this, &MainWindow::pick_folder);
+    connect(form_, &DownloadForm::choicesChanged, this, &MainWindow::estimate);
+    connect(form_, &DownloadForm::scrubbed, this, &MainWindow::estimate);
+    connect(session_, &Session::status, this, &MainWindow::set_status);
+    connect(session_, &Session::loadStarted, form_, [this] { form_->set_loading(true); });
+    connect(session_, &Session::loadFailed, form_, [this] { form_->set_loading(false); });
+    connect(session_, &Session::loaded, this, &MainWindow::show_loaded);
+    connect(session_, &Session::estimateChanged, form_, &DownloadForm::set_estimate);
+    connect(session_, &Session::downloadProgress, form_, &DownloadForm::set_progress);
+    connect(session_, &Session::downloadFinished, form_, [this] { form_->set_downloading(false); });
+    connect(session_, &Session::updateAvailable, this, &MainWindow::show_notice);
+
+    apply_theme(palette_);
+    place_window();
+    setup_window_system();
+    show();
+    QTimer::singleShot(80, this, [this] {
+        activateWindow();
+        setFocus(Qt::ActiveWindowFocusReason);
+    });
+    if (cfg_.check_updates)
+        session_->check_for_update();
+}
+
+MainWindow::~MainWindow() {
+    close_all_menus();
+}
+
+InfoPanel* MainWindow::info_panel() const {
+    return info_panel_.data();
+}
+
+StatusKind MainWindow::status_kind() const {
+    return status_->kind();
+}
+
+void MainWindow::apply_theme(const Palette& t) {
+    palette_ = t;
+    fill(this, t[Role::bg]);
+    fill(rule_, mix(t[Role::panel], t[Role::text], 0.08));
+    fill(status_box_, t[Role::bg]);
+    title_bar_->theme(t);
+    form_->theme(t);
+    status_->theme(t);
+}
+
+void MainWindow::toggle_theme() {
+    // The fade starts from the colours on screen, which may themselves be a blend.
+    const Palette from = palette_;
+    theme_name_ = theme_name_ == "light" ? "dark" : "light";
+    const Palette to = THEMES.at(theme_name_);
+    title_bar_->set_dark(theme_name_ == "dark");
+    fade_.run(
+        420, [this, from, to](double p) { apply_theme(p >= 1.0 ? to : mix(from, to, p)); },
+        [this] { remember(); });
+}
+
+void MainWindow::set_status(const QString& text, StatusKind kind) {
+    QMetaObject::invokeMethod(
+        this, [this, text, kind] { status_->show_status(text, kind); }, Qt::QueuedConnection);
+}
+
+void MainWindow::show_notice(const UpdateNotice& n) {
+    status_->show_link(
+        QStringLiteral("Version %1 is available - click to download").arg(QString::fromStdString(n.version)),
+        QUrl(QString::fromStdString(n.url)));
+}
+
+void MainWindow::remember() {
+    const Choices c = form_->choices();
+    nlohmann::ordered_json d;
+    d["theme"] = theme_name_;
+    d["quality"] = c.quality;
+    d["vcodec"] = c.vcodec;
+    d["acodec"] = c.acodec;
+    d["abitrate"] = c.abitrate;
+    d["audio_only"] = c.audio_only;
+    d["folder"] = c.folder;
+    save_settings(cfg_.settings_file, d);
+}
+
+void MainWindow::pick_folder() {
+    const QString text = QString::fromStdString(form_->choices().folder);
+    const QString start = text.isEmpty() ? QString::fromStdU16String(cfg_.app_dir.u16string()) : text;
+    const QString chosen = cfg_.choose_folder
+                               ? cfg_.choose_folder(this, start)
+                               : QFileDialog::getExistingDirectory(this, QStringLiteral("Save to"), start);
+    if (!chosen.isEmpty())
+        form_->set_folder(QDir::toNativeSeparators(chosen));
+}
+
+void MainWindow::load() {
+    const Choices c = form_->choices();
+    if (c.link.empty()) {
+        warn_no_url();
+        return;
+    }
+    session_->load(c.link, c.spec());
+}
+
+void MainWindow::show_loaded() {
+    form_->show_media(*session_->info());
+    estimate();
+}
+
+void MainWindow::estimate() {
+    session_->estimate(form_->choices());
+}
+
+void MainWindow::download() {
+    const Choices c = form_->choices();
+    if (c.link.empty()) {
+        warn_no_url();
+        return;
+    }
+    remember();
+    form_->set_downloading(true);
+    session_->download(c);
+}
+
+void MainWindow::show_info() {
+    show_info_panel(info_panel_, this, palette_, title_bar_->info_button());
+}
+
+void MainWindow::warn_no_url() {
+    const QString title = QStringLiteral("No URL"), text = QStringLiteral("Paste a link first.");
+    if (cfg_.warn)
+        cfg_.warn(this, title, text);
+    else
+        QMessageBox::warning(this, title, text);
+}
+
+void MainWindow::close_window() {
+    // Nothing may download on once the window is gone.
+    kill_all_engine_children();
+    close();
+}
+
+void MainWindow::place_window() {
+    ensurePolished();
+    if (QLayout* l = layout())
+        l->activate();
+    const int h = sizeHint().height();
+    setFixedSize(WIN_W, h);
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect sg = s ? s->geometry() : QRect(0, 0, WIN_W, h);
+    move(window_origin(sg.width(), sg.height(), WIN_W, h));
+}
+
+void MainWindow::setup_window_system() {
+    const WinHandle hwnd = window_handle(this);
+    dwm(hwnd, DWMWA_DARK, 1);
+    dwm(hwnd, DWMWA_CORNER, DWMWCP_ROUND);
+    claim_taskbar(this, hwnd);
+    set_window_icon(this, hwnd);
+}
+
+bool MainWindow::event(QEvent* e) {
+    // Minimising or hiding the window closes every pop-up.
+    if (e->type() == QEvent::Hide || (e->type() == QEvent::WindowStateChange && isMinimized()))
+        close_all_menus();
+    return QWidget::event(e);
+}
+
+} // namespace vorn

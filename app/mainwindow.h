@@ -1,0 +1,93 @@
+#pragma once
+// MainWindow: the program's one window, frameless, with its own title bar over the download form and the
+// status line. It keeps the palette and its cross-fade, the settings, and the wiring between the form,
+// which shows and asks, and the session, which does the work.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "app/status.h"
+#include "update/update.h"
+#include "widgets/anim.h"
+#include "widgets/palette.h"
+
+namespace vorn {
+
+class DownloadForm;
+class InfoPanel;
+class Session;
+class StatusLine;
+class TitleBar;
+
+// Where the window goes: centred across, 30 pixels above the middle, never past the top or left edge.
+QPoint window_origin(int screen_w, int screen_h, int win_w, int win_h);
+
+// What the window needs from outside, so tests can point it at temporary folders and servers.
+struct AppConfig {
+    std::filesystem::path settings_file;
+    std::filesystem::path app_dir;
+    std::filesystem::path default_outdir;
+    bool check_updates = true;
+    UpdateConfig update;
+    // The folder chooser (empty result: cancelled) and the modal warning box; tests replace them.
+    std::function<QString(QWidget* parent, const QString& start)> choose_folder;
+    std::function<void(QWidget* parent, const QString& title, const QString& text)> warn;
+};
+AppConfig default_app_config();
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainWindow(const AppConfig& cfg = default_app_config());
+    ~MainWindow() override;
+
+    void apply_theme(const Palette& t);
+    // Shown once the current event has been handled, so a status set in the middle of a command never
+    // outruns what the command still does.
+    void set_status(const QString& text, StatusKind kind = StatusKind::dim);
+    // The user's seven choices, written to the settings file.
+    void remember();
+    void pick_folder();
+    void toggle_theme();
+
+    const std::string& theme_name() const { return theme_name_; }
+    const Palette& palette() const { return palette_; }
+    StatusKind status_kind() const;
+    TitleBar* title_bar() const { return title_bar_; }
+    DownloadForm* form() const { return form_; }
+    Session* session() const { return session_; }
+    InfoPanel* info_panel() const;
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    void load();
+    void download();
+    void estimate();
+    void show_loaded();
+    void show_notice(const UpdateNotice& n);
+    void show_info();
+    void close_window();
+    void warn_no_url();
+    void place_window();
+    void setup_window_system();
+
+    AppConfig cfg_;
+    std::string theme_name_ = "light";
+    Palette palette_;
+    Anim fade_{this, 33};
+    TitleBar* title_bar_;
+    QWidget* rule_;
+    DownloadForm* form_;
+    QWidget* status_box_;
+    StatusLine* status_;
+    Session* session_;
+    QPointer<InfoPanel> info_panel_;
+};
+
+} // namespace vorn

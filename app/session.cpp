@@ -1,0 +1,142 @@
+#include "app/session.h"
+
+#include <exception>
+#include <optional>
+#include <utility>
+
+#include "base/background.h"
+#include "base/constants.h"
+#include "base/fields.h"
+#include "engine/ffmpeg.h"
+#include "engine/job.h"
+#include "engine/load.h"
+
+namespace vorn {
+
+namespace {
+
+struct LoadResult {
+    std::shared_ptr<const nlohmann::json> info; // null on failure
+    std::string error;                          // the status line's sentence on failure
+    std::optional<Streams> picked;              // the selector resolved along with the load
+};
+
+LoadResult read_link(const std::string& link, const std::string& spec) {
+    LoadResult r;
+    try {
+        if (auto ff = have_ffmpeg())
+            use_ffmpeg(*ff);
+        r.info = std::make_shared<const nlohmann::json>(extract_info(link));
+    } catch (const std::exception& e) {
+        r.error = explain_load_failure(e.what());
+        return r;
+    }
+    try {
+        r.picked = select_streams(*r.info, spec);
+    } catch (...) {
+        // Resolved again when the estimate asks for it.
+    }
+    return r;
+}
+
+} // namespace
+
+Session::Session(SessionConfig cfg, QObject* parent) : QObject(parent), cfg_(std::move(cfg)) {}
+
+Session::~Session() {
+    reports_.close();
+}
+
+void Session::load(const std::string& link, const std::string& spec) {
+    if (!looks_like_url(link)) {
+        Q_EMIT status(QString::fromUtf8(NOT_A_LINK_MESSAGE), StatusKind::bad);
+        return;
+    }
+    Q_EMIT loadStarted();
+    Q_EMIT status(QStringLiteral("Loading video info..."), StatusKind::dim);
+    run_in_background(
+        this, [link, spec] { return read_link(link, spec); },
+        [this, spec](const LoadResult& r) {
+            if (!r.info) {
+                Q_EMIT status(QString::fromStdString(r.error), StatusKind::bad);
+                Q_EMIT loadFailed();
+                return;
+            }
+            info_ = r.info;
+            fmt_cache_.clear();
+            resolving_.clear();
+            if (r.picked)
+                fmt_cache_[spec] = *r.picked;
+            Q_EMIT loaded();
+            Q_EMIT status(QStringLiteral("Loaded. Drag the handles to trim, then Download."), StatusKind::ok);
+        });
+}
+
+void Session::estimate(const Choices& c) {
+    last_ = c;
+    if (!info_)
+        return; // the chip keeps "load a video first"
+    const std::string spec = c.spec();
+    Streams picked;
+    if (auto it = fmt_cache_.find(spec); it != fmt_cache_.end()) {
+        picked = it->second;
+    } else if (auto f = info_->find("formats"); f != info_->end() && f->is_array() && !f->empty()) {
+        resolve(spec);
+        return;
+    }
+    Q_EMIT estimateChanged(QString::fromStdString(
+        estimate_text(picked, num_field(*info_, "duration"), c.cut(), c.audio_only, c.abitrate)));
+}
+
+void Session::resolve(const std::string& spec) {
+    // Resolving runs the engine (a few tenths of a second): never on the GUI thread.
+    if (!resolving_.insert(spec).second)
+        return;
+    run_in_background(
+        this,
+        [info = info_, spec]() -> std::optional<Streams> {
+            try {
+                return select_streams(*info, spec);
+            } catch (...) {
+                return std::nullopt;
+            }
+        },
+        [this, info = info_, spec](const std::optional<Streams>& got) {
+            if (info != info_)
+                return; // another link has loaded since; its own estimate is under way
+            resolving_.erase(spec);
+            if (!got) {
+                // Not cached: the next estimate tries again.
+                if (last_.spec() == spec)
+                    Q_EMIT estimateChanged(QString::fromUtf8(ESTIMATE_UNAVAILABLE));
+                return;
+            }
+            fmt_cache_[spec] = *got;
+            estimate(last_);
+        });
+}
+
+void Session::download(const Choices& c) {
+    Q_EMIT downloadProgress(0);
+    // The job gets plain values and reports from its own thread through the queue, which drops what
+    // arrives once the session is gone.
+    JobSink sink;
+    sink.status = [q = reports_, this](const std::string& text, const std::string& kind) {
+        q.post([this, text, kind] { Q_EMIT status(QString::fromStdString(text), status_kind_of(kind)); });
+    };
+    sink.progress = [q = reports_, this](double pct) {
+        q.post([this, pct] { Q_EMIT downloadProgress(pct); });
+    };
+    sink.enable_button = [q = reports_, this] { q.post([this] { Q_EMIT downloadFinished(); }); };
+    run_in_background(
+        this, [link = c.link, o = c.download(cfg_.default_outdir), sink] { run(link, o, sink); }, [] {},
+        download_pool());
+}
+
+void Session::check_for_update() {
+    check_async(
+        this, UPDATE_APP_ID, [this](const UpdateNotice& n) { Q_EMIT updateAvailable(n); },
+        std::string(APP_VERSION), cfg_.update);
+}
+
+} // namespace vorn

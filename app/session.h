@@ -1,0 +1,74 @@
+#pragma once
+// Session: what the window is working on, without any widget. It holds the loaded link's record and the
+// streams already resolved for it, starts loads, estimates and downloads on the background pools, and
+// reports by signals on the GUI thread. Workers get copies and return values; only the GUI thread
+// touches the session's state, and nothing a worker hands back arrives once the session is gone.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include <QObject>
+#include <QString>
+#include <nlohmann/json.hpp>
+
+#include "app/choices.h"
+#include "app/status.h"
+#include "base/guiqueue.h"
+#include "engine/estimate.h"
+#include "update/update.h"
+
+namespace vorn {
+
+struct SessionConfig {
+    std::filesystem::path default_outdir; // where a download goes when the folder box is empty
+    UpdateConfig update;
+};
+
+class Session : public QObject {
+    Q_OBJECT
+public:
+    explicit Session(SessionConfig cfg, QObject* parent = nullptr);
+    ~Session() override;
+
+    // Reads the link's record. Text that is not a link is turned away with a status and nothing else.
+    // spec is resolved in the same worker, so the first estimate after the load is only arithmetic.
+    void load(const std::string& link, const std::string& spec);
+    // Prices the choices: at once when their streams are known, else once they have been resolved
+    // (the chip keeps its text meanwhile). Nothing before a link has loaded.
+    void estimate(const Choices& c);
+    // Downloads the choices' link into their folder on the download pool.
+    void download(const Choices& c);
+    // Asks the update manifest once; a newer version arrives as updateAvailable.
+    void check_for_update();
+
+    // The loaded link's record; null before the first successful load. A failed load keeps it.
+    std::shared_ptr<const nlohmann::json> info() const { return info_; }
+
+Q_SIGNALS:
+    void status(const QString& text, vorn::StatusKind kind);
+    void loadStarted();
+    // A new record is in info(); the status line's "Loaded" follows.
+    void loaded();
+    // The load failed; its reason is in the status that came before.
+    void loadFailed();
+    void estimateChanged(const QString& text);
+    void downloadProgress(double pct);
+    // The download has ended, either way; its result is in the last status.
+    void downloadFinished();
+    void updateAvailable(const vorn::UpdateNotice& notice);
+
+private:
+    void resolve(const std::string& spec);
+
+    SessionConfig cfg_;
+    std::shared_ptr<const nlohmann::json> info_;
+    std::map<std::string, Streams> fmt_cache_; // selector -> streams, for info_
+    std::set<std::string> resolving_;          // selectors on a worker, for info_
+    Choices last_;                             // the choices last priced
+    // Carries a running download's reports; closed with the session, so late ones are dropped.
+    GuiQueue reports_;
+};
+
+} // namespace vorn

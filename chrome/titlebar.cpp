@@ -1,0 +1,167 @@
+#include "chrome/titlebar.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include "base/paths.h"
+#include "chrome/brand.h"
+#include "chrome/titlebutton.h"
+#include "widgets/fonts.h"
+#include "widgets/popups.h"
+#include "widgets/surface.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr int BRAND = 20;
+
+// The brand tile: the image, and the white "V" over it when there is no icon to draw from.
+class BrandTile : public QWidget {
+public:
+    BrandTile(QWidget* parent, const QImage* img, bool with_letter)
+        : QWidget(parent), img_(img), letter_(with_letter) {
+        setFixedSize(BRAND, BRAND);
+        setAutoFillBackground(true);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (!img_->isNull())
+            p.drawImage(0, 0, *img_);
+        if (letter_) {
+            QFont f = ui_font("Segoe UI", 9);
+            f.setBold(true);
+            p.setFont(f);
+            p.setPen(QColor(0xff, 0xff, 0xff));
+            p.drawText(QRect(0, 0, BRAND, BRAND), Qt::AlignCenter, QStringLiteral("V"));
+        }
+    }
+
+private:
+    const QImage* img_;
+    bool letter_;
+};
+
+void fill(QWidget* w, const std::string& bg) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, qcolour(bg));
+    w->setPalette(p);
+}
+
+} // namespace
+
+TitleBar::TitleBar(QWidget* parent, const QString& title, bool dark) : QWidget(parent) {
+    setFixedHeight(HEIGHT);
+    setAutoFillBackground(true);
+
+    std::error_code ec;
+    brand_has_icon_ = std::filesystem::exists(paths().icon_path, ec);
+    brand_ = new BrandTile(this, &brand_img_, !brand_has_icon_);
+    brand_->move(14, (HEIGHT - BRAND) / 2);
+
+    auto* label = new QLabel(title, this);
+    label->setFont(ui_font("Segoe UI Semibold", 9));
+    label->setAutoFillBackground(true);
+    label->adjustSize();
+    label->move(14 + BRAND + 9, (HEIGHT - label->height()) / 2);
+    title_ = label;
+
+    close_ = new TitleButton(
+        this, "close", [this] { Q_EMIT closeClicked(); }, true);
+    max_ = new TitleButton(this, "max", [this] { toggle_maximize(); });
+    min_ = new TitleButton(this, "min", [this] { minimize(); });
+    theme_ = new TitleButton(this, dark ? "moon" : "sun", [this] { Q_EMIT themeClicked(); });
+    info_ = new TitleButton(this, "info", [this] { Q_EMIT infoClicked(); });
+}
+
+void TitleBar::theme(const Palette& t) {
+    fill(this, t[Role::panel]);
+    fill(brand_, t[Role::panel]);
+    QPalette p = title_->palette();
+    p.setColor(QPalette::Window, qcolour(t[Role::panel]));
+    p.setColor(QPalette::WindowText, qcolour(t[Role::dim]));
+    title_->setPalette(p);
+    std::optional<QImage> tile;
+    if (brand_has_icon_)
+        tile = brand_image(BRAND, t[Role::accent], t[Role::accentdark]);
+    brand_img_ = tile ? *tile : brand_mark(BRAND, t[Role::accent], t[Role::accentdark]);
+    brand_->update();
+    for (TitleButton* b : {info_, theme_, min_, max_, close_})
+        b->theme(t);
+    set_window_border(window_handle(window_root()), t[Role::winborder]);
+}
+
+void TitleBar::set_dark(bool dark) {
+    theme_->set_kind(dark ? "moon" : "sun");
+}
+
+void TitleBar::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // The title buttons keep to the right end, whatever the width.
+    int x = width();
+    for (TitleButton* b : {close_, max_, min_, theme_, info_}) {
+        x -= b->width();
+        b->move(x, 0);
+    }
+}
+
+void TitleBar::minimize() {
+    close_all_menus();
+    minimise_window(window_root(), window_handle(window_root()));
+}
+
+void TitleBar::toggle_maximize() {
+    QWidget* root = window_root();
+    if (restore_geometry_) {
+        const QRect g = *restore_geometry_;
+        restore_geometry_.reset();
+        root->setFixedSize(g.size());
+        root->move(g.topLeft());
+        max_->set_kind("max");
+        return;
+    }
+    restore_geometry_ = QRect(root->pos(), root->size());
+    const QRect area = work_area(root);
+    root->setFixedSize(area.size());
+    root->move(area.topLeft());
+    max_->set_kind("restore");
+}
+
+void TitleBar::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton)
+        return;
+    dragging_ = true;
+    QWidget* root = window_root();
+    drag_from_ = e->globalPosition().toPoint() - root->pos();
+    // Wayland lets no client place its own window; the compositor runs the drag instead.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && root->windowHandle())
+        root->windowHandle()->startSystemMove();
+}
+
+void TitleBar::mouseMoveEvent(QMouseEvent* e) {
+    if (!dragging_ || !(e->buttons() & Qt::LeftButton))
+        return;
+    QWidget* root = window_root();
+    if (restore_geometry_) {
+        toggle_maximize(); // the restored width is known at once: no need to wait for the window system
+        drag_from_.setX(std::min(drag_from_.x(), root->width() - 40));
+    }
+    root->move(e->globalPosition().toPoint() - drag_from_);
+}
+
+void TitleBar::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton)
+        dragging_ = false;
+}
+
+} // namespace vorn

@@ -1,0 +1,68 @@
+#pragma once
+// TitleBar: the frameless window's own title bar. The brand tile, the program's name and the five title
+// buttons (info, theme, minimise, maximise, close), and what a frame would otherwise give the window it
+// sits in: dragging it by the bar, minimising, maximising to the work area and restoring exactly.
+// Info, theme and close are the window's business and are only announced.
+#include <optional>
+
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+#include "chrome/winsys.h"
+#include "widgets/palette.h"
+
+namespace vorn {
+
+class TitleButton;
+
+class TitleBar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int HEIGHT = 40;
+
+    // dark: the palette the window starts in, which the theme button's glyph names.
+    TitleBar(QWidget* parent, const QString& title, bool dark);
+
+    void theme(const Palette& t);
+    // The theme glyph names the palette being switched to from the moment of the press.
+    void set_dark(bool dark);
+
+    void minimize();
+    void toggle_maximize();
+    // Where the window goes back to, while it is maximised.
+    std::optional<QRect> restore_geometry() const { return restore_geometry_; }
+    // The button the info panel hangs from.
+    TitleButton* info_button() const { return info_; }
+
+Q_SIGNALS:
+    void infoClicked();
+    void themeClicked();
+    void closeClicked();
+
+protected:
+    // Presses on the bar, the brand tile and the title reach here; a press on a title button stays with
+    // the button, so its moves never drag the window.
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QWidget* window_root() const { return window(); }
+
+    QWidget* brand_;
+    QWidget* title_;
+    TitleButton* info_;
+    TitleButton* theme_;
+    TitleButton* min_;
+    TitleButton* max_;
+    TitleButton* close_;
+    QImage brand_img_;
+    bool brand_has_icon_ = false;
+    bool dragging_ = false;
+    QPoint drag_from_{0, 0};
+    std::optional<QRect> restore_geometry_;
+};
+
+} // namespace vorn
