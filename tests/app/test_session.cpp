@@ -1,0 +1,162 @@
+// The session without any window: loads, estimates and downloads against the loopback site with the
+// real engine, reported by signals. It runs under a QCoreApplication, so a widget anywhere in the
+// session would abort the test.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include "app/session.h"
+#include "engine/load.h"
+#include "tests/fixtures/site.h"
+#include "tests/support/tempdir.h"
+#include "tests/support/wait.h"
+
+using namespace vorn;
+using vorn::test::MediaSite;
+using vorn::test::TempDir;
+using vorn::test::wait_until;
+
+namespace {
+
+// The clip with sizes and bitrates stated by the test.
+nlohmann::json stated_clip() {
+    nlohmann::json rec = vorn::test::clip_record();
+    for (auto& f : rec["formats"]) {
+        if (f["format_id"] == "v240") {
+            f["filesize"] = 1572864;
+            f["tbr"] = 1600;
+        } else if (f["format_id"] == "a128") {
+            f["filesize"] = 524288;
+        }
+    }
+    return rec;
+}
+
+class SessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        site.put_video("stated", stated_clip());
+        SessionConfig cfg;
+        cfg.default_outdir = dir / "downloads";
+        cfg.update.url.clear();
+        session = std::make_unique<Session>(cfg);
+        QObject::connect(session.get(), &Session::status, session.get(),
+                         [this](const QString& text, StatusKind kind) {
+                             statuses.emplace_back(text.toStdString(), kind);
+                         });
+        QObject::connect(session.get(), &Session::estimateChanged, session.get(),
+                         [this](const QString& text) { chip = text.toStdString(); });
+    }
+
+    Choices choices(const std::string& link) const {
+        Choices c;
+        c.link = link;
+        c.quality = "1080p";
+        c.duration = 6;
+        c.end = 6;
+        return c;
+    }
+
+    // Loads a link and waits for the outcome; true when it loaded.
+    bool load(const std::string& link) {
+        QSignalSpy ok(session.get(), &Session::loaded), failed(session.get(), &Session::loadFailed);
+        session->load(link, choices(link).spec());
+        EXPECT_TRUE(wait_until([&] { return ok.count() + failed.count() > 0; }, 120000));
+        return ok.count() == 1;
+    }
+
+    MediaSite& site = MediaSite::shared();
+    TempDir dir;
+    std::unique_ptr<Session> session;
+    std::vector<std::pair<std::string, StatusKind>> statuses;
+    std::string chip;
+};
+
+} // namespace
+
+TEST_F(SessionTest, ALoadReportsItsStepsAndPricesTheFirstChoiceAtOnce) {
+    QSignalSpy started(session.get(), &Session::loadStarted);
+    ASSERT_TRUE(load(site.watch_url("stated")));
+    EXPECT_EQ(started.count(), 1);
+    ASSERT_NE(session->info(), nullptr);
+    EXPECT_EQ(session->info()->value("title", ""), "Loopback clip");
+    const std::vector<std::pair<std::string, StatusKind>> want = {
+        {"Loading video info...", StatusKind::dim},
+        {"Loaded. Drag the handles to trim, then Download.", StatusKind::ok}};
+    EXPECT_EQ(statuses, want);
+
+    // The load resolved these choices already: the estimate needs no engine run.
+    session->estimate(choices(site.watch_url("stated")));
+    EXPECT_EQ(chip, "Download size: ~2.0 MB     (240p, whole video)");
+
+    // A section of the same streams is arithmetic too.
+    Choices cut = choices(site.watch_url("stated"));
+    cut.start = 3;
+    session->estimate(cut);
+    EXPECT_EQ(chip, "Download size: roughly 0.6 MB     (240p, 0:03 section)");
+}
+
+TEST_F(SessionTest, AChoiceNotYetResolvedIsPricedWhenItsStreamsAreKnown) {
+    ASSERT_TRUE(load(site.watch_url("stated")));
+    Choices c = choices(site.watch_url("stated"));
+    c.quality = "144p";
+    chip.clear();
+    session->estimate(c);
+    EXPECT_EQ(chip, ""); // the chip keeps its text while the engine resolves
+    ASSERT_TRUE(wait_until([&] { return !chip.empty(); }, 60000));
+    EXPECT_EQ(chip.rfind("Download size: ~", 0), 0u) << chip;
+    EXPECT_NE(chip.find("(144p, whole video)"), std::string::npos) << chip;
+}
+
+TEST_F(SessionTest, BadLinksAndFailedLoadsLeaveTheLoadedRecordAlone) {
+    QSignalSpy started(session.get(), &Session::loadStarted);
+    session->load("just some words", "best");
+    EXPECT_EQ(started.count(), 0);
+    ASSERT_EQ(statuses.size(), 1u);
+    EXPECT_EQ(statuses[0], std::make_pair(std::string(NOT_A_LINK_MESSAGE), StatusKind::bad));
+
+    ASSERT_TRUE(load(site.watch_url("stated")));
+    const auto loaded = session->info();
+    statuses.clear();
+    EXPECT_FALSE(load(site.missing_url()));
+    EXPECT_EQ(session->info(), loaded);
+    ASSERT_EQ(statuses.size(), 2u);
+    EXPECT_EQ(statuses[1].second, StatusKind::bad);
+}
+
+TEST_F(SessionTest, ADownloadReportsProgressAndItsResultLine) {
+    ASSERT_TRUE(load(site.watch_url("stated")));
+    QSignalSpy finished(session.get(), &Session::downloadFinished);
+    std::vector<double> progress;
+    QObject::connect(session.get(), &Session::downloadProgress, session.get(),
+                     [&](double pct) { progress.push_back(pct); });
+    Choices c = choices(site.watch_url("stated"));
+    c.folder = (dir / "out").string();
+    statuses.clear();
+    session->download(c);
+    ASSERT_TRUE(wait_until([&] { return finished.count() == 1; }, 240000));
+    QTest::qWait(50);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.front(), 0.0);
+    EXPECT_EQ(progress.back(), 100.0);
+    ASSERT_FALSE(statuses.empty());
+    EXPECT_EQ(statuses.back(),
+              std::make_pair(std::string("Done - 240p   video: avc1   audio: mp4a   (240p was the highest "
+                                         "available for this codec)"),
+                             StatusKind::ok));
+    EXPECT_TRUE(std::filesystem::exists(dir / "out" / "Loopback clip.mp4"));
+}
+
+TEST_F(SessionTest, NothingArrivesOnceTheSessionIsGone) {
+    bool loaded = false;
+    QObject::connect(session.get(), &Session::loaded, [&] { loaded = true; });
+    session->load(site.watch_url("stated"), "best");
+    session.reset();
+    QTest::qWait(3000); // longer than the load takes
+    EXPECT_FALSE(loaded);
+}
