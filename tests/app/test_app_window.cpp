@@ -20,6 +20,7 @@
 #include "chrome/titlebar.h"
 #include "chrome/titlebutton.h"
 #include "preview/rangeslider.h"
+#include "tests/support/app_paths.h"
 #include "tests/support/find.h"
 #include "tests/support/http_server.h"
 #include "tests/support/tempdir.h"
@@ -90,14 +91,7 @@ protected:
     QString chooser_started_in;
 
     void SetUp() override {
-        AppPaths p;
-        p.app_dir = dir.path();
-        p.res_dir = dir.path();
-        p.icon_path = dir / "no-icon.ico";
-        p.ffmpeg_dir = dir / "ffmpeg";
-        p.settings_dir = dir.path();
-        p.settings = dir / "settings.json";
-        p.default_outdir = dir / "downloads";
+        const AppPaths p = test::temp_app_paths(dir);
         set_paths(p);
         cfg.settings_file = p.settings;
         cfg.app_dir = p.app_dir;
