@@ -38,27 +38,6 @@ using vorn::test::TempDir;
 using vorn::test::wait_until;
 
 namespace {
-
-// The clip with the sizes and bitrates a site would state for it, fixed here so the chip's texts can
-// be written out.
-nlohmann::json stated_clip() {
-    nlohmann::json rec = vorn::test::clip_record();
-    for (auto& f : rec["formats"]) {
-        if (f["format_id"] == "v240") {
-            f["filesize"] = 1572864; // 1.5 MiB
-            f["tbr"] = 1600;
-        } else if (f["format_id"] == "a128") {
-            f["filesize"] = 524288; // 0.5 MiB
-        }
-    }
-    return rec;
-}
-
-Entry* entry(QWidget* w, const char* name) {
-    auto* field = test::control<QLineEdit>(w, QAccessible::EditableText, name);
-    return field ? qobject_cast<Entry*>(field->parentWidget()) : nullptr;
-}
-
 // Drags a slider handle from one time to another with real mouse events.
 void drag_handle(RangeSlider* s, double from, double to) {
     const int y = RangeSlider::STRIP_Y + RangeSlider::STRIP / 2;
@@ -77,7 +56,7 @@ void drag_handle(RangeSlider* s, double from, double to) {
 
 TEST(AppEndToEnd, LoadScrubEstimateDownload) {
     MediaSite& site = MediaSite::shared();
-    site.put_video("stated", stated_clip());
+    site.put_video("stated", vorn::test::stated_clip_record());
     TempDir dir;
     const AppPaths p = vorn::test::temp_app_paths(dir);
     set_paths(p);
@@ -87,7 +66,7 @@ TEST(AppEndToEnd, LoadScrubEstimateDownload) {
     cfg.default_outdir = p.default_outdir;
     cfg.check_updates = false;
     MainWindow win(cfg);
-    Entry* url = entry(&win, "Video URL");
+    Entry* url = test::text_box<Entry>(&win, "Video URL");
     Button* load = test::control<Button>(&win, QAccessible::Button, "Load");
     Button* download = test::control<Button>(&win, QAccessible::Button, "Download");
     auto* quality = test::control<Select>(&win, QAccessible::ComboBox, "Video quality");
@@ -140,7 +119,7 @@ TEST(AppEndToEnd, LoadScrubEstimateDownload) {
 
     // Download: the settings are written at the press, the bar rises, the result line names the cut.
     const auto out = dir / "out";
-    entry(&win, "Save to")->field()->setText(QString::fromStdString(out.string()));
+    test::text_box<Entry>(&win, "Save to")->field()->setText(QString::fromStdString(out.string()));
     QTest::mouseClick(download, Qt::LeftButton);
     EXPECT_FALSE(download->enabled());
     const std::string saved = read_file(dir / "settings.json");

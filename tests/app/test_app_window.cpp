@@ -46,24 +46,19 @@ namespace {
 // The window's controls, found as a screen reader finds them.
 struct Ui {
     explicit Ui(QWidget* w)
-        : url(entry(w, "Video URL")), load(control<Button>(w, QAccessible::Button, "Load")),
+        : url(test::text_box<Entry>(w, "Video URL")), load(control<Button>(w, QAccessible::Button, "Load")),
           quality(control<Select>(w, QAccessible::ComboBox, "Video quality")),
           vcodec(control<Select>(w, QAccessible::ComboBox, "Video codec")),
           abitrate(control<Select>(w, QAccessible::ComboBox, "Audio quality")),
           acodec(control<Select>(w, QAccessible::ComboBox, "Audio codec")),
           audio_only(control<Toggle>(w, QAccessible::CheckBox, "Audio only (no video)")),
-          whole(control<Button>(w, QAccessible::Button, "Whole video")), folder(entry(w, "Save to")),
+          whole(control<Button>(w, QAccessible::Button, "Whole video")),
+          folder(test::text_box<Entry>(w, "Save to")),
           download(control<Button>(w, QAccessible::Button, "Download")),
           chip(described<Chip>(w, "Estimated size")), status(described<StatusLine>(w, "Status")),
           info(control<TitleButton>(w, QAccessible::Button, "About this program")),
           min(control<TitleButton>(w, QAccessible::Button, "Minimise")),
           close(control<TitleButton>(w, QAccessible::Button, "Close")) {}
-
-    // A text box is its rounded frame around the editable field a screen reader sees.
-    static Entry* entry(QWidget* w, const char* name) {
-        auto* field = control<QLineEdit>(w, QAccessible::EditableText, name);
-        return field ? qobject_cast<Entry*>(field->parentWidget()) : nullptr;
-    }
 
     TitleButton* theme(QWidget* w, bool dark) const {
         return control<TitleButton>(w, QAccessible::Button,

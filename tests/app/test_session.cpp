@@ -23,24 +23,10 @@ using vorn::test::wait_until;
 
 namespace {
 
-// The clip with sizes and bitrates stated by the test.
-nlohmann::json stated_clip() {
-    nlohmann::json rec = vorn::test::clip_record();
-    for (auto& f : rec["formats"]) {
-        if (f["format_id"] == "v240") {
-            f["filesize"] = 1572864;
-            f["tbr"] = 1600;
-        } else if (f["format_id"] == "a128") {
-            f["filesize"] = 524288;
-        }
-    }
-    return rec;
-}
-
 class SessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        site.put_video("stated", stated_clip());
+        site.put_video("stated", vorn::test::stated_clip_record());
         SessionConfig cfg;
         cfg.default_outdir = dir / "downloads";
         cfg.update.url.clear();

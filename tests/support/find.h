@@ -2,6 +2,7 @@
 // Finding a window's controls the way a screen reader does: by accessible role and name, or by the
 // description of a line whose name is its changing text.
 #include <QAccessible>
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -30,6 +31,12 @@ template <typename T> T* control(QWidget* root, QAccessible::Role role, const QS
     T* w = i ? qobject_cast<T*>(i->object()) : nullptr;
     EXPECT_NE(w, nullptr) << "no control \"" << name.toStdString() << "\"";
     return w;
+}
+
+// A text box of type Box: the rounded frame around the editable field a screen reader sees.
+template <typename Box> Box* text_box(QWidget* root, const QString& name) {
+    auto* field = control<QLineEdit>(root, QAccessible::EditableText, name);
+    return field ? qobject_cast<Box*>(field->parentWidget()) : nullptr;
 }
 
 // The one widget of type T whose accessible description is this.
