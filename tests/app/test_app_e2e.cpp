@@ -38,6 +38,7 @@ using vorn::test::TempDir;
 using vorn::test::wait_until;
 
 namespace {
+
 // Drags a slider handle from one time to another with real mouse events.
 void drag_handle(RangeSlider* s, double from, double to) {
     const int y = RangeSlider::STRIP_Y + RangeSlider::STRIP / 2;
