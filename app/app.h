@@ -27,6 +27,7 @@
 #include "base/guiqueue.h"
 #include "widgets/palette.h"
 #include "chrome/winsys.h"
+#include "engine/engineenv.h"
 #include "engine/estimate.h"
 #include "update/update.h"
 #include "widgets/anim.h"
@@ -59,6 +60,9 @@ struct AppConfig {
     std::filesystem::path default_outdir;
     bool check_updates = true;
     UpdateConfig update;
+    // The engine that loads, estimates and downloads run. Loads and estimates fill an empty ffmpeg folder
+    // from have_ffmpeg; a download finds or fetches its own.
+    EngineEnv engine;
     // The folder chooser (empty result: cancelled) and the modal warning box; tests replace them.
     std::function<QString(QWidget* parent, const QString& start)> choose_folder;
     std::function<void(QWidget* parent, const QString& title, const QString& text)> warn;

@@ -38,7 +38,7 @@ void App::start() {
     };
     sink.progress = [gui = gui_, this](double pct) { gui.post([this, pct] { w_.bar->set(pct); }); };
     sink.enable_button = [gui = gui_, this] { gui.post([this] { enable_button(); }); };
-    std::thread([url, o, sink] { run(url, o, sink); }).detach();
+    std::thread([url, o, sink, engine = cfg_.engine] { run(url, o, sink, engine); }).detach();
 }
 
 void App::set_progress(double pct) {

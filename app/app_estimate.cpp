@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "base/fields.h"
 #include "base/text.h"
+#include "engine/ffmpeg.h"
 #include "engine/format.h"
 #include "preview/cutrange.h"
 #include "preview/frames.h"
@@ -42,10 +43,10 @@ void App::resolve_later(std::shared_ptr<const nlohmann::json> info, const std::s
     // Resolving runs the engine (a few tenths of a second): never on the GUI thread.
     if (!resolving_.insert(spec).second)
         return;
-    std::thread([this, info, spec, media = media_, gui = gui_] {
+    std::thread([this, info, spec, media = media_, gui = gui_, engine = cfg_.engine] {
         std::optional<Streams> got;
         try {
-            got = select_streams(*info, spec);
+            got = select_streams(*info, spec, engine_env_with_ffmpeg(engine));
         } catch (...) {
         }
         gui.post([this, info, spec, got, media] {

@@ -37,12 +37,11 @@ void App::load_video() {
     // that the first estimate after the load costs only arithmetic.
     const std::string spec = current_spec();
     std::weak_ptr<StoryboardFrames> frames = frames_;
-    std::thread([this, url, spec, media = media_, gui = gui_, frames] {
+    std::thread([this, url, spec, media = media_, gui = gui_, frames, engine = cfg_.engine] {
+        const EngineEnv env = engine_env_with_ffmpeg(engine);
         std::shared_ptr<const nlohmann::json> info;
         try {
-            if (auto ff = have_ffmpeg())
-                use_ffmpeg(*ff);
-            info = std::make_shared<const nlohmann::json>(extract_info(url));
+            info = std::make_shared<const nlohmann::json>(extract_info(url, env));
         } catch (const std::exception& e) {
             const std::string why = explain_load_failure(e.what());
             gui.post([this, why] {
@@ -54,7 +53,7 @@ void App::load_video() {
         std::optional<Storyboard> sb = read_storyboard(*info);
         std::optional<Streams> picked;
         try {
-            picked = select_streams(*info, spec);
+            picked = select_streams(*info, spec, env);
         } catch (...) {
             // Resolved again when the estimate asks for it.
         }

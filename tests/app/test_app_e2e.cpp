@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
-#include "base/paths.h"
 #include "app/statusline.h"
+#include "base/paths.h"
 #include "base/timefmt.h"
 #include "preview/frames.h"
 #include "preview/rangeslider.h"
@@ -76,6 +76,7 @@ TEST(AppEndToEnd, LoadScrubEstimateDownload) {
     cfg.app_dir = p.app_dir;
     cfg.default_outdir = p.default_outdir;
     cfg.check_updates = false;
+    cfg.engine = MediaSite::engine_env();
     App app(cfg);
     const auto& ui = app.ui();
 

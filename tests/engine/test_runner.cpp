@@ -6,7 +6,6 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/ffmpeg.h"
 #include "engine/runner.h"
 #include "tests/engine/engine_env.h"
 
@@ -25,7 +24,7 @@ TEST(Runner, HandsOverEachLineWhileTheChildStillRuns) {
                           "if [ -e '" +
                           flag + "' ]; then echo two; else echo late; fi; printf 'tail'");
     std::vector<std::string> lines;
-    const EngineOutput r = run_engine({}, std::nullopt, [&](std::string_view line) {
+    const EngineOutput r = run_engine(fake.env(), {}, std::nullopt, [&](std::string_view line) {
         lines.emplace_back(line);
         if (line == "one")
             test::write_file(flag, "");
@@ -39,7 +38,8 @@ TEST(Runner, KeepsStderrWholeWithoutBlockingOnIt) {
     // 2 MB on stderr would fill any pipe if nobody read it while stdout is awaited.
     test::FakeEngine fake("head -c 2000000 /dev/zero | tr '\\0' 'e' >&2; echo done; exit 4");
     std::vector<std::string> lines;
-    const EngineOutput r = run_engine({}, std::nullopt, [&](std::string_view l) { lines.emplace_back(l); });
+    const EngineOutput r =
+        run_engine(fake.env(), {}, std::nullopt, [&](std::string_view l) { lines.emplace_back(l); });
     EXPECT_EQ(r.exit_code, 4);
     EXPECT_EQ(r.err.size(), 2000000u);
     EXPECT_EQ(lines, std::vector<std::string>{"done"});
@@ -64,7 +64,7 @@ TEST(Runner, KillingStopsTheChildAndEverythingItStarted) {
     std::atomic<bool> started{false};
     EngineOutput r;
     std::thread worker([&] {
-        r = run_engine({}, std::nullopt, [&](std::string_view l) {
+        r = run_engine(fake.env(), {}, std::nullopt, [&](std::string_view l) {
             if (l == "started")
                 started = true;
         });
@@ -95,7 +95,7 @@ TEST(Runner, LeavingEarlyStopsTheChildAndItsGroup) {
     // ffmpeg running.
     test::FakeEngine fake("sleep 300 & echo started; wait");
     std::vector<long long> groups;
-    EXPECT_THROW(run_engine({}, std::nullopt,
+    EXPECT_THROW(run_engine(fake.env(), {}, std::nullopt,
                             [&](std::string_view) {
                                 groups = running_engine_groups();
                                 throw std::runtime_error("reader gave up");
@@ -108,46 +108,30 @@ TEST(Runner, LeavingEarlyStopsTheChildAndItsGroup) {
     EXPECT_TRUE(test::processes_in_groups(groups).empty());
 }
 
-TEST(Runner, AProgramThatCannotStartIsAnEngineError) {
+TEST(Runner, AnEngineThatCannotRunIsAnEngineError) {
     test::TempDir dir;
-    const auto exe = dir / "yt-dlp";
-    test::write_file(exe, "#!/no/such/interpreter\n");
-    std::filesystem::permissions(exe, std::filesystem::perms::owner_all);
-    test::ScopedEnv path("PATH", dir.path().string());
-    try {
-        run_engine({"--version"}, std::nullopt);
-        ADD_FAILURE() << "a program that cannot start ran";
-    } catch (const EngineError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("yt-dlp could not be started: ", 0), 0u) << e.what();
+    const auto broken = dir / "yt-dlp";
+    test::write_file(broken, "#!/no/such/interpreter\n");
+    fs::permissions(broken, fs::perms::owner_all);
+    struct Case {
+        const char* what;
+        fs::path program;
+        std::string message_start;
+    } cases[] = {
+        {"a program that cannot start", broken, "yt-dlp could not be started: "},
+        {"a program that is not there", dir / "gone" / "yt-dlp", ENGINE_MISSING_MESSAGE},
+        {"a folder in its place", dir.path(), ENGINE_MISSING_MESSAGE},
+    };
+    for (const Case& c : cases) {
+        EngineEnv env;
+        env.ytdlp = c.program;
+        try {
+            run_engine(env, {"--version"}, std::nullopt);
+            ADD_FAILURE() << c.what << " ran";
+        } catch (const EngineError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message_start, 0), 0u) << c.what << ": " << e.what();
+        }
     }
-}
-
-TEST(Runner, PassesTheCallingThreadsFfmpegFolderToEveryChild) {
-    test::TempDir tmp;
-    const std::string argv_file = (tmp / "argv").string();
-    test::FakeEngine fake("printf '%s\\n' \"$@\" >> '" + argv_file + "'; echo '---' >> '" + argv_file + "'");
-    // use_ffmpeg also puts the folder on PATH; the test leaves PATH as it found it.
-    test::ScopedEnv keep_path("PATH", std::string(std::getenv("PATH")));
-    const fs::path folder = tmp / "ffmpeg-here";
-    fs::create_directories(folder);
-    test::write_file(folder / "ffmpeg", "");
-
-    std::thread wired([&] {
-        use_ffmpeg(folder / "ffmpeg");
-        run_engine({"--simulate"}, std::string("https://example.com/a"));
-    });
-    wired.join();
-    std::thread unwired([&] { run_engine({"--simulate"}, std::string("https://example.com/b")); });
-    unwired.join();
-
-    const std::string argv = test::read_file(argv_file);
-    const auto second = argv.find("---");
-    ASSERT_NE(second, std::string::npos);
-    EXPECT_NE(argv.substr(0, second).find("--ffmpeg-location\n" + folder.string() + "\n--simulate\n"),
-              std::string::npos)
-        << argv;
-    EXPECT_EQ(argv.substr(second).find("--ffmpeg-location"), std::string::npos)
-        << "another thread's setting leaked";
 }
 
 } // namespace
