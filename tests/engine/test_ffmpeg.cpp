@@ -422,5 +422,40 @@ TEST(HaveFfmpeg, EmptyPathEntriesNeverMeanTheCurrentFolder) {
     EXPECT_EQ(found, std::nullopt);
 }
 
+TEST(EngineEnvWithFfmpeg, FillsOnlyAMissingFolderAndKeepsTheRest) {
+    TempDir t;
+    const fs::path own = t / "own";
+    EnvVar path("PATH", (t / "nothing-here").string());
+    FfmpegConfig cfg;
+    cfg.dir = own;
+    EngineEnv base;
+    base.ytdlp = "/opt/yt-dlp";
+    base.extra_env = {{"A", "1"}};
+    struct Case {
+        const char* what;
+        bool programs_in_folder;
+        fs::path given;
+        fs::path want;
+    } cases[] = {
+        {"found: its folder", true, {}, own},
+        {"a folder already named wins", true, "/elsewhere", "/elsewhere"},
+        {"none found: still none", false, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(own);
+        if (c.programs_in_folder) {
+            make_program(own / FFMPEG_NAME);
+            make_program(own / FFPROBE_NAME);
+        }
+        EngineEnv env = base;
+        env.ffmpeg_dir = c.given;
+        const EngineEnv got = engine_env_with_ffmpeg(env, cfg);
+        EXPECT_EQ(got.ffmpeg_dir, c.want);
+        EXPECT_EQ(got.ytdlp, base.ytdlp);
+        EXPECT_EQ(got.extra_env, base.extra_env);
+    }
+}
+
 } // namespace
 } // namespace vorn

@@ -4,7 +4,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
+
+#include <QProcessEnvironment>
+#include <QStringList>
 
 #include "engine/estimate.h"
 #include "engine/job.h"
@@ -390,6 +394,32 @@ TEST_F(Job, NoEngineNoFolderNoFfmpeg) {
         EXPECT_EQ(rec.last_kind(), "bad");
         // The folder is made before ffmpeg is looked for, with its parents.
         EXPECT_TRUE(fs::is_directory(out_ / "made" / "on" / "demand"));
+    }
+}
+
+// The site's plugin and the job's ffmpeg folder reach the children only: the program's own environment
+// is the same afterwards, and a call without the site's environment does not know the site.
+TEST_F(Job, TheProgramsEnvironmentIsNeverChanged) {
+    // ffmpeg in a folder that is not on PATH, as a fetched one is.
+    test::TempDir own;
+    for (const char* name : {"ffmpeg", "ffprobe"}) {
+        const auto found = find_on_path(name, std::getenv("PATH"));
+        ASSERT_TRUE(found) << name;
+        fs::create_symlink(*found, own / name);
+    }
+    const QStringList before = QProcessEnvironment::systemEnvironment().toStringList();
+    Recorder rec;
+    run(site_->watch_url("clip"), test::options_in(out_.path(), 144), rec.sink(), MediaSite::engine_env(),
+        no_fetch(own.path()));
+    EXPECT_EQ(rec.last_status(), "Done - 144p   video: avc1   audio: mp4a");
+    const json info = extract_info(site_->watch_url("clip"), MediaSite::engine_env());
+    EXPECT_EQ(select_streams(info, "bestaudio", MediaSite::engine_env()).audio["format_id"], "a96opus");
+    EXPECT_EQ(QProcessEnvironment::systemEnvironment().toStringList(), before);
+    try {
+        extract_info(site_->watch_url("clip"));
+        ADD_FAILURE() << "the site's extractor was found without the site's environment";
+    } catch (const EngineError& e) {
+        EXPECT_NE(std::string(e.what()).find("Unsupported URL"), std::string::npos) << e.what();
     }
 }
 

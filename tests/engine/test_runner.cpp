@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
+
+#include <QProcessEnvironment>
 
 #include "engine/runner.h"
 #include "tests/engine/engine_env.h"
@@ -132,6 +135,61 @@ TEST(Runner, AnEngineThatCannotRunIsAnEngineError) {
             EXPECT_EQ(std::string(e.what()).rfind(c.message_start, 0), 0u) << c.what << ": " << e.what();
         }
     }
+}
+
+// Two calls running at the same time, each with an environment of its own, and one without any: every
+// child sees exactly what its own call was given, and the test process's environment never changes.
+TEST(Runner, EachChildGetsTheEnvironmentOfItsOwnCall) {
+    test::TempDir tmp;
+    const fs::path sync = tmp / "started";
+    fs::create_directories(sync);
+    // Each child waits (up to five seconds) until both environment-carrying children are running, so the
+    // two calls are really in flight together.
+    test::FakeEngine fake("touch '" + sync.string() +
+                          "/'\"$VORN_PROBE\"; i=0; "
+                          "while [ -n \"$VORN_PROBE\" ] && [ $(ls '" +
+                          sync.string() +
+                          "' | wc -l) -lt 2 ] && [ $i -lt 100 ]; do sleep 0.05; i=$((i+1)); done; "
+                          "printf '%s\\n' \"$@\"; echo \"probe=$VORN_PROBE path=$PATH\"");
+    const auto before = QProcessEnvironment::systemEnvironment().toStringList();
+    const std::string own_path = std::getenv("PATH");
+
+    const auto env_with = [&](const std::string& folder, const std::string& probe) {
+        EngineEnv env = fake.env();
+        env.ffmpeg_dir = tmp / folder;
+        // An inherited variable is replaced for the child alone.
+        env.extra_env = {{"VORN_PROBE", probe}, {"PATH", "/only/" + probe + ":" + own_path}};
+        return env;
+    };
+    const auto output_of = [](const EngineEnv& env, std::vector<std::string> args) {
+        std::vector<std::string> lines;
+        run_engine(env, args, std::string("https://example.com/v"),
+                   [&](std::string_view l) { lines.emplace_back(l); });
+        return lines;
+    };
+    std::vector<std::string> a, b;
+    std::thread ta([&] { a = output_of(env_with("ff-a", "a"), {"--simulate"}); });
+    std::thread tb([&] { b = output_of(env_with("ff-b", "b"), {"--simulate"}); });
+    ta.join();
+    tb.join();
+    const std::vector<std::string> plain = output_of(fake.env(), {"--simulate"});
+    // Arguments that name a folder themselves keep theirs, and only theirs.
+    const std::vector<std::string> named = output_of(env_with("ff-a", "a"), {"--ffmpeg-location", "/mine"});
+
+    const std::vector<std::string> head = {"--ignore-config", "--encoding", "utf-8", "--no-colors"};
+    const auto expect = [&](std::vector<std::string> middle, const std::string& last) {
+        std::vector<std::string> all = head;
+        all.insert(all.end(), middle.begin(), middle.end());
+        all.insert(all.end(), {"--", "https://example.com/v", last});
+        return all;
+    };
+    EXPECT_EQ(a, expect({"--ffmpeg-location", (tmp / "ff-a").string(), "--simulate"},
+                        "probe=a path=/only/a:" + own_path));
+    EXPECT_EQ(b, expect({"--ffmpeg-location", (tmp / "ff-b").string(), "--simulate"},
+                        "probe=b path=/only/b:" + own_path));
+    EXPECT_EQ(plain, expect({"--simulate"}, "probe= path=" + own_path));
+    EXPECT_EQ(named, expect({"--ffmpeg-location", "/mine"}, "probe=a path=/only/a:" + own_path));
+    EXPECT_EQ(QProcessEnvironment::systemEnvironment().toStringList(), before);
 }
 
 } // namespace
