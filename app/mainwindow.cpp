@@ -92,6 +92,7 @@ MainWindow::MainWindow(const AppConfig& cfg)
     SessionConfig sc;
     sc.default_outdir = cfg_.default_outdir;
     sc.update = cfg_.update;
+    sc.engine = cfg_.engine;
     session_ = new Session(sc, this);
 
     connect(title_bar_, &TitleBar::infoClicked, this, &MainWindow::show_info);

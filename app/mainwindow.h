@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "app/status.h"
+#include "engine/engineenv.h"
 #include "update/update.h"
 #include "widgets/anim.h"
 #include "widgets/palette.h"
@@ -33,6 +34,8 @@ struct AppConfig {
     std::filesystem::path default_outdir;
     bool check_updates = true;
     UpdateConfig update;
+    // The engine that loads, estimates and downloads run.
+    EngineEnv engine;
     // The folder chooser (empty result: cancelled) and the modal warning box; tests replace them.
     std::function<QString(QWidget* parent, const QString& start)> choose_folder;
     std::function<void(QWidget* parent, const QString& title, const QString& text)> warn;

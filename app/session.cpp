@@ -21,18 +21,16 @@ struct LoadResult {
     std::optional<Streams> picked;              // the selector resolved along with the load
 };
 
-LoadResult read_link(const std::string& link, const std::string& spec) {
+LoadResult read_link(const std::string& link, const std::string& spec, const EngineEnv& env) {
     LoadResult r;
     try {
-        if (auto ff = have_ffmpeg())
-            use_ffmpeg(*ff);
-        r.info = std::make_shared<const nlohmann::json>(extract_info(link));
+        r.info = std::make_shared<const nlohmann::json>(extract_info(link, env));
     } catch (const std::exception& e) {
         r.error = explain_load_failure(e.what());
         return r;
     }
     try {
-        r.picked = select_streams(*r.info, spec);
+        r.picked = select_streams(*r.info, spec, env);
     } catch (...) {
         // Resolved again when the estimate asks for it.
     }
@@ -55,7 +53,7 @@ void Session::load(const std::string& link, const std::string& spec) {
     Q_EMIT loadStarted();
     Q_EMIT status(QStringLiteral("Loading video info..."), StatusKind::dim);
     run_in_background(
-        this, [link, spec] { return read_link(link, spec); },
+        this, [link, spec, env = cfg_.engine] { return read_link(link, spec, engine_env_with_ffmpeg(env)); },
         [this, spec](const LoadResult& r) {
             if (!r.info) {
                 Q_EMIT status(QString::fromStdString(r.error), StatusKind::bad);
@@ -94,9 +92,9 @@ void Session::resolve(const std::string& spec) {
         return;
     run_in_background(
         this,
-        [info = info_, spec]() -> std::optional<Streams> {
+        [info = info_, spec, env = cfg_.engine]() -> std::optional<Streams> {
             try {
-                return select_streams(*info, spec);
+                return select_streams(*info, spec, engine_env_with_ffmpeg(env));
             } catch (...) {
                 return std::nullopt;
             }
@@ -129,8 +127,11 @@ void Session::download(const Choices& c) {
     };
     sink.enable_button = [q = reports_, this] { q.post([this] { Q_EMIT downloadFinished(); }); };
     run_in_background(
-        this, [link = c.link, o = c.download(cfg_.default_outdir), sink] { run(link, o, sink); }, [] {},
-        download_pool());
+        this,
+        [link = c.link, o = c.download(cfg_.default_outdir), sink, env = cfg_.engine] {
+            run(link, o, sink, env);
+        },
+        [] {}, download_pool());
 }
 
 void Session::check_for_update() {

@@ -16,6 +16,7 @@
 #include "app/choices.h"
 #include "app/status.h"
 #include "base/guiqueue.h"
+#include "engine/engineenv.h"
 #include "engine/estimate.h"
 #include "update/update.h"
 
@@ -24,6 +25,9 @@ namespace vorn {
 struct SessionConfig {
     std::filesystem::path default_outdir; // where a download goes when the folder box is empty
     UpdateConfig update;
+    // Loads and estimates fill an empty ffmpeg folder from have_ffmpeg; a download finds or fetches its
+    // own.
+    EngineEnv engine;
 };
 
 class Session : public QObject {

@@ -64,7 +64,7 @@ Streams split_streams(const json& picked) {
     return s;
 }
 
-Streams select_streams(const json& info, const std::string& spec) {
+Streams select_streams(const json& info, const std::string& spec, const EngineEnv& env) {
     const json* formats = info.is_object() && info.contains("formats") ? &info["formats"] : nullptr;
     if (!formats || !formats->is_array() || formats->empty())
         return {};
@@ -85,7 +85,8 @@ Streams select_streams(const json& info, const std::string& spec) {
     }
 
     std::vector<std::string> lines;
-    const EngineOutput r = run_engine({"--load-info-json", file, "-f", spec, "--simulate", "--quiet",
+    const EngineOutput r = run_engine(env,
+                                      {"--load-info-json", file, "-f", spec, "--simulate", "--quiet",
                                        "--no-warnings", "-O", "%(.{format_id,height,vcodec,acodec})j", "-O",
                                        "%(requested_formats.:.{format_id,height,vcodec,acodec})j"},
                                       std::nullopt, [&](std::string_view l) { lines.emplace_back(l); });

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/engineenv.h"
+
 namespace vorn {
 
 // The picked video and audio streams, records of the loaded info's 'formats'; null when absent.
@@ -17,9 +19,9 @@ struct Streams {
 
 // Resolves spec with the engine's selector against the loaded info (no network), takes the first pick,
 // its 'requested_formats' when present, and splits it into video and audio; a muxed stream is the video
-// stream only. A selector that picks nothing, or an info without formats, gives two nulls. Throws
-// EngineError when the engine cannot be used or fails otherwise.
-Streams select_streams(const nlohmann::json& info, const std::string& spec);
+// stream only. A selector that picks nothing, or an info without formats, gives two nulls. The engine is
+// the one env describes. Throws EngineError when the engine cannot be used or fails otherwise.
+Streams select_streams(const nlohmann::json& info, const std::string& spec, const EngineEnv& env = {});
 
 // The split of step "video = first stream with a video codec, audio = first other stream with an audio
 // codec", over picked streams in order. Exposed for tests.

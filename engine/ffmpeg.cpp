@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -31,12 +30,6 @@ namespace vorn {
 namespace fs = std::filesystem;
 
 namespace {
-
-thread_local std::optional<fs::path> t_ffmpeg_dir;
-
-// Serialises our own read-modify-write of PATH, so two workers wiring in the same folder at once cannot
-// both find it missing and prepend it twice.
-std::mutex g_path_mutex;
 
 #ifdef _WIN32
 constexpr char PATH_SEP = ';';
@@ -305,38 +298,11 @@ std::optional<fs::path> fetch_ffmpeg(const StatusFn& status, const FfmpegConfig&
     return std::nullopt;
 }
 
-void use_ffmpeg(const fs::path& ffmpeg_path) {
-    const fs::path folder = ffmpeg_path.parent_path();
-    if (folder.empty())
-        return;
-    // The engine runner passes this folder to every child started from this thread. Each child probes
-    // ffmpeg afresh, so there is no cache of earlier probes to clear.
-    t_ffmpeg_dir = folder;
-
-    std::lock_guard lock(g_path_mutex);
-#ifdef _WIN32
-    const std::wstring f = folder.wstring();
-    const wchar_t* cur = _wgetenv(L"PATH");
-    const std::wstring old = cur ? cur : L"";
-    const QString folder_q = QString::fromStdWString(f);
-    if (QString::fromStdWString(old).contains(folder_q, Qt::CaseInsensitive))
-        return;
-    const std::wstring next = old.empty() ? f : f + L';' + old;
-    _wputenv_s(L"PATH", next.c_str());
-#else
-    const QByteArray f = QByteArray::fromStdString(folder.string());
-    const QByteArray old = qgetenv("PATH");
-    // Case-insensitive substring test on the whole value, by design: a folder that occurs inside a
-    // longer entry counts as present.
-    if (QString::fromLocal8Bit(old).contains(QString::fromLocal8Bit(f), Qt::CaseInsensitive))
-        return;
-    // With no PATH before, the folder stands alone: a trailing empty entry would add the current folder.
-    qputenv("PATH", old.isEmpty() ? f : f + PATH_SEP + old);
-#endif
-}
-
-std::optional<fs::path> current_ffmpeg_dir() {
-    return t_ffmpeg_dir;
+EngineEnv engine_env_with_ffmpeg(EngineEnv env, const FfmpegConfig& cfg) {
+    if (env.ffmpeg_dir.empty())
+        if (auto ffmpeg = have_ffmpeg(cfg))
+            env.ffmpeg_dir = ffmpeg->parent_path();
+    return env;
 }
 
 } // namespace vorn

@@ -1,11 +1,13 @@
 #pragma once
-// Finding ffmpeg and ffprobe, fetching them once when absent, and wiring their folder into the engine.
-// Everything here runs on worker threads.
+// Finding ffmpeg and ffprobe, fetching them once when absent, and naming their folder in an engine
+// environment. Everything here runs on worker threads.
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "engine/engineenv.h"
 
 namespace vorn {
 
@@ -32,13 +34,9 @@ std::optional<std::filesystem::path> have_ffmpeg(const FfmpegConfig& cfg = {});
 // exist afterwards. Status texts go to status on the calling thread.
 std::optional<std::filesystem::path> fetch_ffmpeg(const StatusFn& status, const FfmpegConfig& cfg = {});
 
-// Makes the folder of ffmpeg_path the calling thread's ffmpeg folder and puts it at the front of PATH
-// (once). An empty path or a bare file name changes nothing.
-void use_ffmpeg(const std::filesystem::path& ffmpeg_path);
-
-// The calling thread's ffmpeg folder as set by use_ffmpeg, which the engine runner passes to every
-// child it starts from this thread.
-std::optional<std::filesystem::path> current_ffmpeg_dir();
+// env with its ffmpeg folder filled from have_ffmpeg(cfg) when it names none; unchanged when no usable
+// ffmpeg is found. Only existence is tested, as in have_ffmpeg.
+EngineEnv engine_env_with_ffmpeg(EngineEnv env = {}, const FfmpegConfig& cfg = {});
 
 // The full path of a program on a search path, as the platform's command processor finds it: each
 // non-empty entry of path_value in order, trying the extensions of pathext_value (Windows) or requiring

@@ -154,14 +154,11 @@ std::string result_line(const json& saved, const DownloadOptions& o) {
            "   audio: " + codec_head(saved, "acodec") + note;
 }
 
-void run(const std::string& url, const DownloadOptions& o, const JobSink& sink) {
-    run(url, o, sink, FfmpegConfig{});
-}
-
-void run(const std::string& url, const DownloadOptions& o, const JobSink& sink, const FfmpegConfig& cfg) {
+void run(const std::string& url, const DownloadOptions& o, const JobSink& sink, const EngineEnv& env,
+         const FfmpegConfig& cfg) {
     EnableOnExit enable{sink};
     try {
-        if (!find_engine()) {
+        if (!engine_program(env)) {
             say(sink, ENGINE_MISSING_MESSAGE, "bad");
             return;
         }
@@ -187,15 +184,16 @@ void run(const std::string& url, const DownloadOptions& o, const JobSink& sink, 
             say(sink, FFMPEG_REQUIRED_MESSAGE, "bad");
             return;
         }
-        use_ffmpeg(*ffmpeg);
+        EngineEnv job_env = env;
+        job_env.ffmpeg_dir = ffmpeg->parent_path();
 
-        std::vector<std::string> args = download_args(o, ffmpeg->parent_path());
+        std::vector<std::string> args = download_args(o, job_env.ffmpeg_dir);
         say(sink, "Starting...", "dim");
 
         json saved;
         const auto attempt = [&] {
             return run_engine(
-                args, url,
+                job_env, args, url,
                 [&](std::string_view line) {
                     if (starts_with(line, PROGRESS_MARK)) {
                         const json d = json::parse(line.substr(PROGRESS_MARK.size()), nullptr, false);

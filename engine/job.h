@@ -25,9 +25,11 @@ struct JobSink {
 inline constexpr const char* FFMPEG_REQUIRED_MESSAGE = "ffmpeg is required and could not be downloaded.";
 
 // The job's body; blocks until the download has ended. The button is enabled again on every way out.
-void run(const std::string& url, const DownloadOptions& o, const JobSink& sink);
-// The same with another ffmpeg configuration (tests point it at temporary folders and servers).
-void run(const std::string& url, const DownloadOptions& o, const JobSink& sink, const FfmpegConfig& cfg);
+// The engine is the one env describes, except for its ffmpeg folder: a merge or a cut needs ffmpeg, so
+// the job finds or fetches it by cfg itself (tests point cfg at temporary folders and servers) and runs
+// the engine with that folder.
+void run(const std::string& url, const DownloadOptions& o, const JobSink& sink, const EngineEnv& env = {},
+         const FfmpegConfig& cfg = {});
 
 // The progress callback: "downloading" moves the bar and the status, "finished" fills the bar and says
 // that merging or converting follows, anything else is ignored.

@@ -70,9 +70,9 @@ std::string explain_load_failure(std::string_view message) {
     return "Couldn't load that link: " + first_code_points(detail, 120);
 }
 
-nlohmann::json extract_info(const std::string& url) {
+nlohmann::json extract_info(const std::string& url, const EngineEnv& env) {
     const EngineOutput r =
-        run_engine({"--dump-single-json", "--no-playlist", "--quiet", "--no-warnings"}, url);
+        run_engine(env, {"--dump-single-json", "--no-playlist", "--quiet", "--no-warnings"}, url);
     if (r.crashed || r.exit_code != 0)
         throw EngineError(engine_message(r.err, r.exit_code, r.crashed));
     nlohmann::json info = nlohmann::json::parse(r.out, nullptr, /*allow_exceptions=*/false);

@@ -20,8 +20,8 @@ bool looks_like_url(std::string_view text);
 std::string explain_load_failure(std::string_view message);
 
 // The link's MediaInfo, read without downloading: quietly, without warnings, one video even inside a
-// playlist, with the calling thread's ffmpeg folder when one is set. Throws EngineError (what() = the
-// engine's message) on every failure, an unusable engine included.
-nlohmann::json extract_info(const std::string& url);
+// playlist, by the engine env describes. Throws EngineError (what() = the engine's message) on every
+// failure, an unusable engine included.
+nlohmann::json extract_info(const std::string& url, const EngineEnv& env = {});
 
 } // namespace vorn

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -19,7 +20,6 @@
 #include <unistd.h>
 #endif
 
-#include "engine/ffmpeg.h"
 #include "base/text.h"
 
 namespace vorn {
@@ -205,13 +205,23 @@ std::optional<fs::path> find_engine() {
     return fs::path(found.toStdU16String());
 }
 
+std::optional<fs::path> engine_program(const EngineEnv& env) {
+    if (env.ytdlp.empty())
+        return find_engine();
+    std::error_code ec;
+    if (!fs::is_regular_file(env.ytdlp, ec))
+        return std::nullopt;
+    return env.ytdlp;
+}
+
 std::vector<std::string> engine_base_args() {
     return {"--ignore-config", "--encoding", "utf-8", "--no-colors"};
 }
 
-EngineOutput run_engine(const std::vector<std::string>& args, const std::optional<std::string>& link,
-                        const LineFn& on_line, const fs::path& workdir) {
-    const auto exe = find_engine();
+EngineOutput run_engine(const EngineEnv& env, const std::vector<std::string>& args,
+                        const std::optional<std::string>& link, const LineFn& on_line,
+                        const fs::path& workdir) {
+    const auto exe = engine_program(env);
     if (!exe)
         throw EngineError(ENGINE_MISSING_MESSAGE);
 
@@ -221,10 +231,8 @@ EngineOutput run_engine(const std::vector<std::string>& args, const std::optiona
     bool names_ffmpeg = false;
     for (const auto& a : args)
         names_ffmpeg = names_ffmpeg || a == "--ffmpeg-location";
-    if (!names_ffmpeg) {
-        if (auto dir = current_ffmpeg_dir(); dir && !dir->empty())
-            list << "--ffmpeg-location" << qstr(path_text(*dir));
-    }
+    if (!names_ffmpeg && !env.ffmpeg_dir.empty())
+        list << "--ffmpeg-location" << qstr(path_text(env.ffmpeg_dir));
     for (const auto& a : args)
         list << qstr(a);
     if (link)
@@ -234,6 +242,12 @@ EngineOutput run_engine(const std::vector<std::string>& args, const std::optiona
     p.setProgram(QString::fromStdU16String(exe->u16string()));
     p.setArguments(list);
     p.setStandardInputFile(QProcess::nullDevice());
+    if (!env.extra_env.empty()) {
+        QProcessEnvironment child = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : env.extra_env)
+            child.insert(qstr(name), qstr(value));
+        p.setProcessEnvironment(child);
+    }
     if (!workdir.empty())
         p.setWorkingDirectory(QString::fromStdU16String(workdir.u16string()));
     p.setProcessChannelMode(QProcess::SeparateChannels);

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/engineenv.h"
+
 namespace vorn {
 
 // A failure of the engine; what() is the engine's own message text.
@@ -24,6 +26,10 @@ extern const char* const ENGINE_MISSING_MESSAGE;
 // yt-dlp beside the program first, then on PATH; nothing when neither has it.
 std::optional<std::filesystem::path> find_engine();
 
+// The program a call with env runs: env.ytdlp when set (nothing when no such file exists), else
+// find_engine().
+std::optional<std::filesystem::path> engine_program(const EngineEnv& env);
+
 struct EngineOutput {
     int exit_code = -1;
     bool crashed = false; // ended by a signal (or killed) instead of exiting
@@ -37,14 +43,16 @@ using LineFn = std::function<void(std::string_view line)>;
 // codes never change what the program reads.
 std::vector<std::string> engine_base_args();
 
-// Runs yt-dlp with engine_base_args(), then --ffmpeg-location with the calling thread's ffmpeg folder
-// (unless args already name one), then args, then "--" and the link when one is given, so text that
-// starts with "-" is never read as an option. Each stdout line goes to on_line as it arrives (without its
-// line end); without on_line stdout is returned whole. The child runs in workdir when one is given.
-// Blocks until the child has ended.
+// Runs engine_program(env) with engine_base_args(), then --ffmpeg-location env.ffmpeg_dir (when set and
+// args name no folder themselves), then args, then "--" and the link when one is given, so text that
+// starts with "-" is never read as an option. The child's environment is the program's own with
+// env.extra_env set on top; the program's own environment is never changed. Each stdout line goes to
+// on_line as it arrives (without its line end); without on_line stdout is returned whole. The child runs
+// in workdir when one is given. Blocks until the child has ended.
 // Throws EngineError(ENGINE_MISSING_MESSAGE) when yt-dlp is missing, EngineError when it cannot start.
-EngineOutput run_engine(const std::vector<std::string>& args, const std::optional<std::string>& link,
-                        const LineFn& on_line = {}, const std::filesystem::path& workdir = {});
+EngineOutput run_engine(const EngineEnv& env, const std::vector<std::string>& args,
+                        const std::optional<std::string>& link, const LineFn& on_line = {},
+                        const std::filesystem::path& workdir = {});
 
 // The engine's message for a failed run: its "ERROR: " lines without the prefix and without the
 // bug-report request it appends, else the last line of a Python traceback, else the way it ended.

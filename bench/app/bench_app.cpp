@@ -45,6 +45,7 @@ AppConfig bench_config() {
     cfg.app_dir = g_dir->path();
     cfg.default_outdir = *g_dir / "downloads";
     cfg.check_updates = false;
+    cfg.engine = vorn::test::MediaSite::engine_env();
     return cfg;
 }
 

@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
@@ -32,9 +33,14 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// Runs yt-dlp with exactly these arguments and waits; what a user would type.
+// Runs yt-dlp with exactly these arguments and waits; what a user would type, in an environment that
+// knows the site.
 void bare(const QStringList& args, const fs::path& workdir = {}) {
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : test::MediaSite::engine_env().extra_env)
+        env.insert(QString::fromStdString(name), QString::fromStdString(value));
+    p.setProcessEnvironment(env);
     if (!workdir.empty())
         p.setWorkingDirectory(QString::fromStdString(workdir.string()));
     p.setProgram(QString::fromStdString(find_engine()->string()));
@@ -81,7 +87,7 @@ template <class Ours, class Theirs> void compare(benchmark::State& state, Ours o
 void BM_ExtractInfo(benchmark::State& state) {
     const std::string link = test::MediaSite::shared().watch_url("clip");
     compare(
-        state, [&] { benchmark::DoNotOptimize(extract_info(link)); },
+        state, [&] { benchmark::DoNotOptimize(extract_info(link, test::MediaSite::engine_env())); },
         [&] {
             bare({"--dump-single-json", QString::fromStdString(link)});
         });
@@ -95,7 +101,6 @@ void BM_Download(benchmark::State& state) {
         state.SkipWithError("no ffmpeg");
         return;
     }
-    use_ffmpeg(*ffmpeg);
     int n = 0;
     const auto fresh = [&] {
         const fs::path d = root / std::to_string(n++);
@@ -111,7 +116,7 @@ void BM_Download(benchmark::State& state) {
     compare(
         state,
         [&] {
-            run(link, fresh(), sink);
+            run(link, fresh(), sink, test::MediaSite::engine_env());
             if (last.rfind("Done", 0) != 0)
                 throw std::runtime_error("download failed: " + last);
         },
@@ -126,14 +131,15 @@ void BM_Download(benchmark::State& state) {
 }
 
 void BM_SelectStreams(benchmark::State& state) {
-    const nlohmann::json info = extract_info(test::MediaSite::shared().watch_url("clip"));
+    const EngineEnv env = engine_env_with_ffmpeg(test::MediaSite::engine_env());
+    const nlohmann::json info = extract_info(test::MediaSite::shared().watch_url("clip"), env);
     const std::string spec =
         build_format(1080, "H.264 (most compatible)", "AAC (most compatible)", "Best available", false);
     test::TempDir dir;
     const fs::path file = dir / "info.json";
     std::ofstream(file) << info.dump();
     compare(
-        state, [&] { benchmark::DoNotOptimize(select_streams(info, spec)); },
+        state, [&] { benchmark::DoNotOptimize(select_streams(info, spec, env)); },
         [&] {
             bare({"--load-info-json", QString::fromStdString(file.string()), "-f",
                   QString::fromStdString(spec), "--simulate", "--quiet", "--no-warnings", "-O",

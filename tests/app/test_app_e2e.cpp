@@ -66,6 +66,7 @@ TEST(AppEndToEnd, LoadScrubEstimateDownload) {
     cfg.app_dir = p.app_dir;
     cfg.default_outdir = p.default_outdir;
     cfg.check_updates = false;
+    cfg.engine = MediaSite::engine_env();
     MainWindow win(cfg);
     Entry* url = test::text_box<Entry>(&win, "Video URL");
     Button* load = test::control<Button>(&win, QAccessible::Button, "Load");

@@ -30,6 +30,7 @@ protected:
         SessionConfig cfg;
         cfg.default_outdir = dir / "downloads";
         cfg.update.url.clear();
+        cfg.engine = MediaSite::engine_env();
         session = std::make_unique<Session>(cfg);
         QObject::connect(session.get(), &Session::status, session.get(),
                          [this](const QString& text, StatusKind kind) {

@@ -26,12 +26,15 @@ ScopedEnv::~ScopedEnv() {
         ::unsetenv(name_.c_str());
 }
 
-FakeEngine::FakeEngine(const std::string& script_body) {
-    const fs::path exe = dir_ / "yt-dlp";
-    write_file(exe, "#!/bin/sh\n" + script_body + "\n");
-    fs::permissions(exe, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
-    const char* old = std::getenv("PATH");
-    path_.emplace("PATH", dir_.path().string() + ":" + (old ? old : ""));
+FakeEngine::FakeEngine(const std::string& script_body) : exe_(dir_ / "yt-dlp") {
+    write_file(exe_, "#!/bin/sh\n" + script_body + "\n");
+    fs::permissions(exe_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+}
+
+EngineEnv FakeEngine::env() const {
+    EngineEnv env;
+    env.ytdlp = exe_;
+    return env;
 }
 
 JobSink Recorder::sink() {

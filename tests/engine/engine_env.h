@@ -1,6 +1,6 @@
 #pragma once
-// Shared pieces of the engine tests: environment changes undone at scope end, a stand-in yt-dlp put
-// first on PATH, and a job sink that records what a job reported.
+// Shared pieces of the engine tests: environment changes undone at scope end (for the tests of the PATH
+// lookups themselves), a stand-in yt-dlp, and a job sink that records what a job reported.
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -25,15 +25,16 @@ private:
     std::optional<std::string> old_;
 };
 
-// A program called yt-dlp, made of the given shell script body, found first on PATH while it lives.
+// A program called yt-dlp, made of the given shell script body, that a call runs when given env().
 class FakeEngine {
 public:
     explicit FakeEngine(const std::string& script_body);
-    const std::filesystem::path& dir() const { return dir_.path(); }
+    const std::filesystem::path& program() const { return exe_; }
+    EngineEnv env() const; // runs this program and nothing else changed
 
 private:
     TempDir dir_;
-    std::optional<ScopedEnv> path_;
+    std::filesystem::path exe_;
 };
 
 struct JobEvent {

@@ -103,7 +103,9 @@ TEST(SplitStreams, CountsAMuxedStreamOnce) {
 
 class SelectStreams : public testing::Test {
 protected:
-    static void SetUpTestSuite() { info_ = new json(extract_info(MediaSite::shared().watch_url("clip"))); }
+    static void SetUpTestSuite() {
+        info_ = new json(extract_info(MediaSite::shared().watch_url("clip"), MediaSite::engine_env()));
+    }
     static void TearDownTestSuite() {
         delete info_;
         info_ = nullptr;
@@ -136,7 +138,7 @@ TEST_F(SelectStreams, UsesTheEnginesOwnChoiceForEachSelector) {
         {"bestaudio", "-", "a96opus"},
     };
     for (const Case& c : cases) {
-        const Streams s = select_streams(*info_, c.spec);
+        const Streams s = select_streams(*info_, c.spec, MediaSite::engine_env());
         EXPECT_EQ(id(s.video), c.video) << c.spec;
         EXPECT_EQ(id(s.audio), c.audio) << c.spec;
     }
@@ -145,7 +147,8 @@ TEST_F(SelectStreams, UsesTheEnginesOwnChoiceForEachSelector) {
 TEST_F(SelectStreams, ReturnsTheLoadedRecordsAndMakesNoRequest) {
     MediaSite& site = MediaSite::shared();
     const long before = site.requests();
-    const Streams s = select_streams(*info_, "bestvideo[height<=240][vcodec^=avc1]+bestaudio[acodec^=mp4a]");
+    const Streams s = select_streams(*info_, "bestvideo[height<=240][vcodec^=avc1]+bestaudio[acodec^=mp4a]",
+                                     MediaSite::engine_env());
     EXPECT_EQ(site.requests(), before) << "the selection must work on the loaded list alone";
     for (const json& f : (*info_)["formats"]) {
         if (f["format_id"] == "v240") {
@@ -159,25 +162,25 @@ TEST_F(SelectStreams, ReturnsTheLoadedRecordsAndMakesNoRequest) {
 }
 
 TEST_F(SelectStreams, NothingPickedOrNoFormatsGivesNoStreams) {
-    Streams s = select_streams(*info_, "bestvideo[height<=100]");
+    Streams s = select_streams(*info_, "bestvideo[height<=100]", MediaSite::engine_env());
     EXPECT_TRUE(s.video.is_null());
     EXPECT_TRUE(s.audio.is_null());
     EXPECT_EQ(estimate_text(s, 6, std::nullopt, false, "Best available"), ESTIMATE_UNAVAILABLE);
 
     json bare = *info_;
     bare["formats"] = json::array();
-    s = select_streams(bare, "best");
+    s = select_streams(bare, "best", MediaSite::engine_env());
     EXPECT_TRUE(s.video.is_null() && s.audio.is_null());
     bare.erase("formats");
-    s = select_streams(bare, "best");
+    s = select_streams(bare, "best", MediaSite::engine_env());
     EXPECT_TRUE(s.video.is_null() && s.audio.is_null());
 }
 
 TEST_F(SelectStreams, ABrokenSelectorOrEngineIsAnError) {
-    EXPECT_THROW(select_streams(*info_, "bestvideo[height<=]+"), EngineError);
+    EXPECT_THROW(select_streams(*info_, "bestvideo[height<=]+", MediaSite::engine_env()), EngineError);
     test::TempDir empty;
     test::ScopedEnv path("PATH", empty.path().string());
-    EXPECT_THROW(select_streams(*info_, "best"), EngineError);
+    EXPECT_THROW(select_streams(*info_, "best", MediaSite::engine_env()), EngineError);
 }
 
 } // namespace

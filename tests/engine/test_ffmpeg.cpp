@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <barrier>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <future>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -425,84 +422,38 @@ TEST(HaveFfmpeg, EmptyPathEntriesNeverMeanTheCurrentFolder) {
     EXPECT_EQ(found, std::nullopt);
 }
 
-// use_ffmpeg's effects belong to the calling thread, so each scenario runs on a fresh one.
-template <class F> auto on_new_thread(F&& f) {
-    return std::async(std::launch::async, std::forward<F>(f)).get();
-}
-
-std::string path_env() {
-    const char* v = std::getenv("PATH");
-    return v ? v : "";
-}
-
-TEST(UseFfmpeg, SetsTheThreadsFolderAndPrependsPathOnce) {
+TEST(EngineEnvWithFfmpeg, FillsOnlyAMissingFolderAndKeepsTheRest) {
     TempDir t;
-    const fs::path folder = t / "Tools" / "ffmpeg";
-    const std::string f = folder.string();
-    std::string upper = f;
-    for (auto& c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const fs::path own = t / "own";
+    EnvVar path("PATH", (t / "nothing-here").string());
+    FfmpegConfig cfg;
+    cfg.dir = own;
+    EngineEnv base;
+    base.ytdlp = "/opt/yt-dlp";
+    base.extra_env = {{"A", "1"}};
     struct Case {
         const char* what;
-        std::optional<std::string> path_before;
-        fs::path arg;
-        std::string path_after;
-        std::optional<fs::path> thread_folder;
+        bool programs_in_folder;
+        fs::path given;
+        fs::path want;
     } cases[] = {
-        {"prepended", "/usr/bin:/bin", folder / FFMPEG_NAME, f + ":/usr/bin:/bin", folder},
-        {"already there in another letter case", "/usr/bin:" + upper, folder / FFMPEG_NAME,
-         "/usr/bin:" + upper, folder},
-        {"inside a longer entry counts as there", "/x:" + f + "/bin", folder / FFMPEG_NAME,
-         "/x:" + f + "/bin", folder},
-        {"no PATH at all: no empty entry added", std::nullopt, folder / FFMPEG_NAME, f, folder},
-        {"empty path changes nothing", "/usr/bin", fs::path(), "/usr/bin", std::nullopt},
-        {"bare name changes nothing", "/usr/bin", fs::path(FFMPEG_NAME), "/usr/bin", std::nullopt},
+        {"found: its folder", true, {}, own},
+        {"a folder already named wins", true, "/elsewhere", "/elsewhere"},
+        {"none found: still none", false, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EnvVar path("PATH", c.path_before);
-        const auto seen = on_new_thread([&] {
-            EXPECT_EQ(current_ffmpeg_dir(), std::nullopt);
-            use_ffmpeg(c.arg);
-            use_ffmpeg(c.arg); // twice: still once in PATH
-            return current_ffmpeg_dir();
-        });
-        EXPECT_EQ(seen, c.thread_folder);
-        EXPECT_EQ(path_env(), c.path_after);
-    }
-}
-
-TEST(UseFfmpeg, FolderHoldsOnlyForTheThreadThatSetIt) {
-    TempDir t;
-    EnvVar path("PATH", "/usr/bin");
-    std::promise<void> set, checked;
-    std::thread worker([&] {
-        use_ffmpeg(t / "a" / FFMPEG_NAME);
-        set.set_value();
-        checked.get_future().wait();
-        EXPECT_EQ(current_ffmpeg_dir(), t / "a");
-    });
-    set.get_future().wait();
-    EXPECT_EQ(on_new_thread([] { return current_ffmpeg_dir(); }), std::nullopt);
-    checked.set_value();
-    worker.join();
-}
-
-TEST(UseFfmpeg, ConcurrentCallersPrependTheFolderOnce) {
-    TempDir t;
-    for (int round = 0; round < 20; ++round) {
-        EnvVar path("PATH", "/usr/bin");
-        const fs::path folder = t / ("f" + std::to_string(round));
-        std::barrier start(4);
-        std::vector<std::thread> threads;
-        for (int i = 0; i < 4; ++i)
-            threads.emplace_back([&] {
-                start.arrive_and_wait();
-                use_ffmpeg(folder / FFMPEG_NAME);
-            });
-        for (auto& th : threads)
-            th.join();
-        EXPECT_EQ(path_env(), folder.string() + ":/usr/bin");
+        fs::remove_all(own);
+        if (c.programs_in_folder) {
+            make_program(own / FFMPEG_NAME);
+            make_program(own / FFPROBE_NAME);
+        }
+        EngineEnv env = base;
+        env.ffmpeg_dir = c.given;
+        const EngineEnv got = engine_env_with_ffmpeg(env, cfg);
+        EXPECT_EQ(got.ffmpeg_dir, c.want);
+        EXPECT_EQ(got.ytdlp, base.ytdlp);
+        EXPECT_EQ(got.extra_env, base.extra_env);
     }
 }
 

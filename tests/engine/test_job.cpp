@@ -4,7 +4,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
+
+#include <QProcessEnvironment>
+#include <QStringList>
 
 #include "engine/estimate.h"
 #include "engine/job.h"
@@ -67,9 +71,10 @@ protected:
     void SetUp() override { site_ = &MediaSite::shared(); }
 
     // Runs a job to its end and checks what every job must do: enable the button once, at the very end.
-    Recorder download(const std::string& link, const DownloadOptions& o) {
+    Recorder download(const std::string& link, const DownloadOptions& o,
+                      const EngineEnv& env = MediaSite::engine_env()) {
         Recorder rec;
-        run(link, o, rec.sink(), no_fetch(ffmpeg_dir_.path()));
+        run(link, o, rec.sink(), env, no_fetch(ffmpeg_dir_.path()));
         const auto events = rec.events();
         EXPECT_EQ(rec.enables(), 1) << link;
         EXPECT_TRUE(!events.empty() && events.back().kind == "enable") << link;
@@ -105,9 +110,9 @@ TEST_F(Job, WholeVideoIsMergedToMp4AtTheHeightAsked) {
     EXPECT_EQ(codec_of(ss, "audio"), "aac");
 
     // The streams the estimate resolves are the ones the download fetched, and no others.
-    const Streams picked =
-        select_streams(extract_info(site_->watch_url("clip")),
-                       build_format(o.height, o.vcodec, o.acodec, o.abitrate, o.audio_only));
+    const Streams picked = select_streams(
+        extract_info(site_->watch_url("clip"), MediaSite::engine_env()),
+        build_format(o.height, o.vcodec, o.acodec, o.abitrate, o.audio_only), MediaSite::engine_env());
     EXPECT_EQ(picked.video["format_id"], "v240");
     EXPECT_EQ(picked.audio["format_id"], "a128");
     EXPECT_GT(site_->requests("/media/v240.mp4"), v240);
@@ -218,7 +223,7 @@ TEST_F(Job, AudioOnlyIsConvertedToTheChosenCodec) {
         test::TempDir out;
         Recorder rec;
         run(site_->watch_url("clip"), test::options_in(out.path(), 1080, "VP9", c.acodec, c.abitrate, true),
-            rec.sink(), no_fetch(ffmpeg_dir_.path()));
+            rec.sink(), MediaSite::engine_env(), no_fetch(ffmpeg_dir_.path()));
         EXPECT_EQ(rec.last_status(), "Done - audio saved to " + out.path().string())
             << c.acodec << c.abitrate;
         const auto files = test::files_in(out.path());
@@ -312,7 +317,8 @@ TEST_F(Job, FailuresOfTheEngineAreReportedAndNothingIsDone) {
     for (const Case& c : cases) {
         test::TempDir out;
         Recorder rec;
-        run(c.link, test::options_in(out.path()), rec.sink(), no_fetch(ffmpeg_dir_.path()));
+        run(c.link, test::options_in(out.path()), rec.sink(), MediaSite::engine_env(),
+            no_fetch(ffmpeg_dir_.path()));
         const std::string line = rec.last_status();
         EXPECT_EQ(line.rfind(c.starts, 0), 0u) << c.link << ": " << line;
         EXPECT_NE(line.find(c.contains), std::string::npos) << c.link << ": " << line;
@@ -326,7 +332,7 @@ TEST_F(Job, FailuresOfTheEngineAreReportedAndNothingIsDone) {
 TEST_F(Job, LongFailuresAreCutTo160Characters) {
     const std::string msg(300, 'z');
     test::FakeEngine fake("echo 'ERROR: " + msg + "' >&2; exit 1");
-    Recorder rec = download("https://example.com/v", test::options_in(out_.path()));
+    Recorder rec = download("https://example.com/v", test::options_in(out_.path()), fake.env());
     EXPECT_EQ(rec.last_status(), "Failed: " + std::string(160, 'z'));
 }
 
@@ -351,7 +357,7 @@ TEST_F(Job, BrokenEnginesNeverEndInDone) {
     };
     for (const Case& c : cases) {
         test::FakeEngine fake(c.script);
-        const Recorder rec = download("https://example.com/v", test::options_in(out_.path()));
+        const Recorder rec = download("https://example.com/v", test::options_in(out_.path()), fake.env());
         EXPECT_EQ(rec.last_status(), c.status) << c.what;
         EXPECT_EQ(rec.last_kind(), "bad") << c.what;
     }
@@ -391,12 +397,40 @@ TEST_F(Job, NoEngineNoFolderNoFfmpeg) {
     }
 }
 
+// The site's plugin and the job's ffmpeg folder reach the children only: the program's own environment
+// is the same afterwards, and a call without the site's environment does not know the site.
+TEST_F(Job, TheProgramsEnvironmentIsNeverChanged) {
+    // ffmpeg in a folder that is not on PATH, as a fetched one is.
+    test::TempDir own;
+    for (const char* name : {"ffmpeg", "ffprobe"}) {
+        const auto found = find_on_path(name, std::getenv("PATH"));
+        ASSERT_TRUE(found) << name;
+        fs::create_symlink(*found, own / name);
+    }
+    const QStringList before = QProcessEnvironment::systemEnvironment().toStringList();
+    Recorder rec;
+    run(site_->watch_url("clip"), test::options_in(out_.path(), 144), rec.sink(), MediaSite::engine_env(),
+        no_fetch(own.path()));
+    EXPECT_EQ(rec.last_status(), "Done - 144p   video: avc1   audio: mp4a");
+    const json info = extract_info(site_->watch_url("clip"), MediaSite::engine_env());
+    EXPECT_EQ(select_streams(info, "bestaudio", MediaSite::engine_env()).audio["format_id"], "a96opus");
+    EXPECT_EQ(QProcessEnvironment::systemEnvironment().toStringList(), before);
+    try {
+        extract_info(site_->watch_url("clip"));
+        ADD_FAILURE() << "the site's extractor was found without the site's environment";
+    } catch (const EngineError& e) {
+        EXPECT_NE(std::string(e.what()).find("Unsupported URL"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(Job, KillingTheJobsGroupLeavesNoProcessBehind) {
     const DownloadOptions o =
         test::options_in(out_.path(), 240, "H.264 (most compatible)", "AAC (most compatible)",
                          "Best available", false, std::make_pair(1, 5));
     Recorder rec;
-    std::thread job([&] { run(site_->watch_url("slow"), o, rec.sink(), no_fetch(ffmpeg_dir_.path())); });
+    std::thread job([&] {
+        run(site_->watch_url("slow"), o, rec.sink(), MediaSite::engine_env(), no_fetch(ffmpeg_dir_.path()));
+    });
     // Wait until yt-dlp has started ffmpeg on the slow media: two processes in the group, still two a
     // moment later (yt-dlp's short-lived ffmpeg and ffprobe version probes come and go at its start).
     std::vector<long long> groups;

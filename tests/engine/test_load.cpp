@@ -96,7 +96,7 @@ TEST(ExplainLoadFailure, DetailIsCutTo120CodePoints) {
 TEST(ExtractInfo, ReadsTheSitesRecordWithoutDownloading) {
     MediaSite& site = MediaSite::shared();
     const long media_before = site.requests("/media/");
-    const nlohmann::json info = extract_info(site.watch_url("clip"));
+    const nlohmann::json info = extract_info(site.watch_url("clip"), site.engine_env());
     EXPECT_EQ(info["title"], "Loopback clip");
     EXPECT_EQ(info["uploader"], "Loopback Studio");
     EXPECT_EQ(info["duration"], 6);
@@ -129,7 +129,7 @@ TEST(ExtractInfo, FailuresBecomeOnePlainSentence) {
     };
     for (const Case& c : cases) {
         try {
-            extract_info(c.link);
+            extract_info(c.link, site.engine_env());
             ADD_FAILURE() << "no failure for " << c.link;
         } catch (const EngineError& e) {
             EXPECT_EQ(explain_load_failure(e.what()), c.sentence) << c.link << " gave: " << e.what();
@@ -188,7 +188,7 @@ TEST(ExtractInfo, BrokenEnginesGiveAClearFailure) {
     for (const Case& c : cases) {
         test::FakeEngine fake(c.script);
         try {
-            extract_info("https://example.com/watch");
+            extract_info("https://example.com/watch", fake.env());
             ADD_FAILURE() << "no failure for " << c.what;
         } catch (const EngineError& e) {
             EXPECT_EQ(std::string(e.what()), c.message) << c.what;
@@ -201,7 +201,7 @@ TEST(ExtractInfo, EveryCallKeepsTheLinkBehindTheOptions) {
     const std::string argv_file = (tmp / "argv").string();
     test::FakeEngine fake("for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + argv_file +
                           "'; echo '{\"title\": \"t\"}'");
-    const nlohmann::json info = extract_info("--exec=rm -rf /");
+    const nlohmann::json info = extract_info("--exec=rm -rf /", fake.env());
     EXPECT_EQ(info["title"], "t");
     const std::string argv = test::read_file(argv_file);
     const std::string head = "--ignore-config\n--encoding\nutf-8\n--no-colors\n";

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
-#include "engine/ffmpeg.h"
+#include <QProcessEnvironment>
+
 #include "engine/runner.h"
 #include "tests/engine/engine_env.h"
 
@@ -25,7 +27,7 @@ TEST(Runner, HandsOverEachLineWhileTheChildStillRuns) {
                           "if [ -e '" +
                           flag + "' ]; then echo two; else echo late; fi; printf 'tail'");
     std::vector<std::string> lines;
-    const EngineOutput r = run_engine({}, std::nullopt, [&](std::string_view line) {
+    const EngineOutput r = run_engine(fake.env(), {}, std::nullopt, [&](std::string_view line) {
         lines.emplace_back(line);
         if (line == "one")
             test::write_file(flag, "");
@@ -39,7 +41,8 @@ TEST(Runner, KeepsStderrWholeWithoutBlockingOnIt) {
     // 2 MB on stderr would fill any pipe if nobody read it while stdout is awaited.
     test::FakeEngine fake("head -c 2000000 /dev/zero | tr '\\0' 'e' >&2; echo done; exit 4");
     std::vector<std::string> lines;
-    const EngineOutput r = run_engine({}, std::nullopt, [&](std::string_view l) { lines.emplace_back(l); });
+    const EngineOutput r =
+        run_engine(fake.env(), {}, std::nullopt, [&](std::string_view l) { lines.emplace_back(l); });
     EXPECT_EQ(r.exit_code, 4);
     EXPECT_EQ(r.err.size(), 2000000u);
     EXPECT_EQ(lines, std::vector<std::string>{"done"});
@@ -64,7 +67,7 @@ TEST(Runner, KillingStopsTheChildAndEverythingItStarted) {
     std::atomic<bool> started{false};
     EngineOutput r;
     std::thread worker([&] {
-        r = run_engine({}, std::nullopt, [&](std::string_view l) {
+        r = run_engine(fake.env(), {}, std::nullopt, [&](std::string_view l) {
             if (l == "started")
                 started = true;
         });
@@ -95,7 +98,7 @@ TEST(Runner, LeavingEarlyStopsTheChildAndItsGroup) {
     // ffmpeg running.
     test::FakeEngine fake("sleep 300 & echo started; wait");
     std::vector<long long> groups;
-    EXPECT_THROW(run_engine({}, std::nullopt,
+    EXPECT_THROW(run_engine(fake.env(), {}, std::nullopt,
                             [&](std::string_view) {
                                 groups = running_engine_groups();
                                 throw std::runtime_error("reader gave up");
@@ -108,46 +111,85 @@ TEST(Runner, LeavingEarlyStopsTheChildAndItsGroup) {
     EXPECT_TRUE(test::processes_in_groups(groups).empty());
 }
 
-TEST(Runner, AProgramThatCannotStartIsAnEngineError) {
+TEST(Runner, AnEngineThatCannotRunIsAnEngineError) {
     test::TempDir dir;
-    const auto exe = dir / "yt-dlp";
-    test::write_file(exe, "#!/no/such/interpreter\n");
-    std::filesystem::permissions(exe, std::filesystem::perms::owner_all);
-    test::ScopedEnv path("PATH", dir.path().string());
-    try {
-        run_engine({"--version"}, std::nullopt);
-        ADD_FAILURE() << "a program that cannot start ran";
-    } catch (const EngineError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("yt-dlp could not be started: ", 0), 0u) << e.what();
+    const auto broken = dir / "yt-dlp";
+    test::write_file(broken, "#!/no/such/interpreter\n");
+    fs::permissions(broken, fs::perms::owner_all);
+    struct Case {
+        const char* what;
+        fs::path program;
+        std::string message_start;
+    } cases[] = {
+        {"a program that cannot start", broken, "yt-dlp could not be started: "},
+        {"a program that is not there", dir / "gone" / "yt-dlp", ENGINE_MISSING_MESSAGE},
+        {"a folder in its place", dir.path(), ENGINE_MISSING_MESSAGE},
+    };
+    for (const Case& c : cases) {
+        EngineEnv env;
+        env.ytdlp = c.program;
+        try {
+            run_engine(env, {"--version"}, std::nullopt);
+            ADD_FAILURE() << c.what << " ran";
+        } catch (const EngineError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message_start, 0), 0u) << c.what << ": " << e.what();
+        }
     }
 }
 
-TEST(Runner, PassesTheCallingThreadsFfmpegFolderToEveryChild) {
+// Two calls running at the same time, each with an environment of its own, and one without any: every
+// child sees exactly what its own call was given, and the test process's environment never changes.
+TEST(Runner, EachChildGetsTheEnvironmentOfItsOwnCall) {
     test::TempDir tmp;
-    const std::string argv_file = (tmp / "argv").string();
-    test::FakeEngine fake("printf '%s\\n' \"$@\" >> '" + argv_file + "'; echo '---' >> '" + argv_file + "'");
-    // use_ffmpeg also puts the folder on PATH; the test leaves PATH as it found it.
-    test::ScopedEnv keep_path("PATH", std::string(std::getenv("PATH")));
-    const fs::path folder = tmp / "ffmpeg-here";
-    fs::create_directories(folder);
-    test::write_file(folder / "ffmpeg", "");
+    const fs::path sync = tmp / "started";
+    fs::create_directories(sync);
+    // Each child waits (up to five seconds) until both environment-carrying children are running, so the
+    // two calls are really in flight together.
+    test::FakeEngine fake("touch '" + sync.string() +
+                          "/'\"$VORN_PROBE\"; i=0; "
+                          "while [ -n \"$VORN_PROBE\" ] && [ $(ls '" +
+                          sync.string() +
+                          "' | wc -l) -lt 2 ] && [ $i -lt 100 ]; do sleep 0.05; i=$((i+1)); done; "
+                          "printf '%s\\n' \"$@\"; echo \"probe=$VORN_PROBE path=$PATH\"");
+    const auto before = QProcessEnvironment::systemEnvironment().toStringList();
+    const std::string own_path = std::getenv("PATH");
 
-    std::thread wired([&] {
-        use_ffmpeg(folder / "ffmpeg");
-        run_engine({"--simulate"}, std::string("https://example.com/a"));
-    });
-    wired.join();
-    std::thread unwired([&] { run_engine({"--simulate"}, std::string("https://example.com/b")); });
-    unwired.join();
+    const auto env_with = [&](const std::string& folder, const std::string& probe) {
+        EngineEnv env = fake.env();
+        env.ffmpeg_dir = tmp / folder;
+        // An inherited variable is replaced for the child alone.
+        env.extra_env = {{"VORN_PROBE", probe}, {"PATH", "/only/" + probe + ":" + own_path}};
+        return env;
+    };
+    const auto output_of = [](const EngineEnv& env, std::vector<std::string> args) {
+        std::vector<std::string> lines;
+        run_engine(env, args, std::string("https://example.com/v"),
+                   [&](std::string_view l) { lines.emplace_back(l); });
+        return lines;
+    };
+    std::vector<std::string> a, b;
+    std::thread ta([&] { a = output_of(env_with("ff-a", "a"), {"--simulate"}); });
+    std::thread tb([&] { b = output_of(env_with("ff-b", "b"), {"--simulate"}); });
+    ta.join();
+    tb.join();
+    const std::vector<std::string> plain = output_of(fake.env(), {"--simulate"});
+    // Arguments that name a folder themselves keep theirs, and only theirs.
+    const std::vector<std::string> named = output_of(env_with("ff-a", "a"), {"--ffmpeg-location", "/mine"});
 
-    const std::string argv = test::read_file(argv_file);
-    const auto second = argv.find("---");
-    ASSERT_NE(second, std::string::npos);
-    EXPECT_NE(argv.substr(0, second).find("--ffmpeg-location\n" + folder.string() + "\n--simulate\n"),
-              std::string::npos)
-        << argv;
-    EXPECT_EQ(argv.substr(second).find("--ffmpeg-location"), std::string::npos)
-        << "another thread's setting leaked";
+    const std::vector<std::string> head = {"--ignore-config", "--encoding", "utf-8", "--no-colors"};
+    const auto expect = [&](std::vector<std::string> middle, const std::string& last) {
+        std::vector<std::string> all = head;
+        all.insert(all.end(), middle.begin(), middle.end());
+        all.insert(all.end(), {"--", "https://example.com/v", last});
+        return all;
+    };
+    EXPECT_EQ(a, expect({"--ffmpeg-location", (tmp / "ff-a").string(), "--simulate"},
+                        "probe=a path=/only/a:" + own_path));
+    EXPECT_EQ(b, expect({"--ffmpeg-location", (tmp / "ff-b").string(), "--simulate"},
+                        "probe=b path=/only/b:" + own_path));
+    EXPECT_EQ(plain, expect({"--simulate"}, "probe= path=" + own_path));
+    EXPECT_EQ(named, expect({"--ffmpeg-location", "/mine"}, "probe=a path=/only/a:" + own_path));
+    EXPECT_EQ(QProcessEnvironment::systemEnvironment().toStringList(), before);
 }
 
 } // namespace
