@@ -1,6 +1,6 @@
 #pragma once
-// Shared pieces of the engine tests: environment changes undone at scope end (for the tests of the PATH
-// lookups themselves), a stand-in yt-dlp, and a job sink that records what a job reported.
+// Shared pieces of the engine tests: a stand-in yt-dlp and a job sink that records what a job reported.
+// ScopedEnv (tests/support) comes along for the tests of the PATH lookups themselves.
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -9,21 +9,10 @@
 #include <vector>
 
 #include "engine/job.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/tempdir.h"
 
 namespace vorn::test {
-
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value);
-    ~ScopedEnv();
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    std::string name_;
-    std::optional<std::string> old_;
-};
 
 // A program called yt-dlp, made of the given shell script body, that a call runs when given env().
 class FakeEngine {

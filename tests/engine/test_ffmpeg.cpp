@@ -16,6 +16,7 @@
 #include "base/paths.h"
 #include "engine/ffmpeg.h"
 #include "tests/support/http_server.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/tempdir.h"
 
 namespace vorn {
@@ -328,28 +329,6 @@ TEST(FetchFfmpeg, WithoutAConfiguredDownloadTellsToInstallFfmpeg) {
     EXPECT_FALSE(fs::exists(f.cfg.dir));
 }
 
-// Sets an environment variable for one test and puts the old value back.
-class EnvVar {
-public:
-    EnvVar(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* v = std::getenv(name))
-            old_ = v;
-        set(value);
-    }
-    ~EnvVar() { set(old_); }
-    static void set_value(const char* name, const std::optional<std::string>& v) {
-        if (v)
-            ::setenv(name, v->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-
-private:
-    void set(const std::optional<std::string>& v) { set_value(name_, v); }
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 void make_program(const fs::path& p, bool runnable = true) {
     fs::create_directories(p.parent_path());
     test::write_file(p, "#!/bin/sh\n");
@@ -404,7 +383,7 @@ TEST(HaveFfmpeg, FolderFirstThenSearchPath) {
             make_program(p);
         for (const auto& p : c.not_runnable)
             make_program(p, false);
-        EnvVar path("PATH", c.path_value);
+        test::ScopedEnv path("PATH", c.path_value);
         FfmpegConfig cfg;
         cfg.dir = own;
         EXPECT_EQ(have_ffmpeg(cfg), c.want);
@@ -425,7 +404,7 @@ TEST(HaveFfmpeg, EmptyPathEntriesNeverMeanTheCurrentFolder) {
 TEST(EngineEnvWithFfmpeg, FillsOnlyAMissingFolderAndKeepsTheRest) {
     TempDir t;
     const fs::path own = t / "own";
-    EnvVar path("PATH", (t / "nothing-here").string());
+    test::ScopedEnv path("PATH", (t / "nothing-here").string());
     FfmpegConfig cfg;
     cfg.dir = own;
     EngineEnv base;
