@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <QString>
+
 namespace vorn {
 
 // White space trimmed at both ends (ASCII white space: the only kind the engine and the boxes produce).
@@ -16,6 +18,10 @@ std::size_t code_points(std::string_view s);
 
 // The first n Unicode code points of UTF-8 text (all of it when shorter).
 std::string first_code_points(std::string_view s, std::size_t n);
+
+// UTF-8 text as a QString and back.
+QString qstr(std::string_view utf8);
+std::string utf8(const QString& s);
 
 // ASCII letters lower-cased; other bytes, UTF-8 sequences included, are kept.
 std::string ascii_lower(std::string_view s);

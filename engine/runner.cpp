@@ -42,10 +42,6 @@ constexpr const char* ENGINE_NAME = "yt-dlp.exe";
 constexpr const char* ENGINE_NAME = "yt-dlp";
 #endif
 
-QString qstr(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 // Running children by a key of their own: the process group id on POSIX, a job object on Windows.
 class Registry {
 public:
