@@ -13,18 +13,17 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/accessibility.h"
 #include "app/bodygrid.h"
-#include "base/constants.h"
-#include "base/paths.h"
 #include "app/settings.h"
 #include "app/statusline.h"
+#include "base/constants.h"
+#include "base/paths.h"
+#include "base/text.h"
 #include "base/timefmt.h"
 #include "chrome/brand.h"
 #include "chrome/titlebutton.h"
 #include "engine/format.h"
 #include "engine/runner.h"
-#include "base/text.h"
 #include "preview/frames.h"
 #include "preview/rangeslider.h"
 #include "preview/screen.h"
@@ -37,6 +36,7 @@
 #include "widgets/popups.h"
 #include "widgets/progress.h"
 #include "widgets/select.h"
+#include "widgets/themed.h"
 #include "widgets/toggle.h"
 
 namespace vorn {
@@ -47,17 +47,28 @@ std::vector<std::string> values_of(const auto& table) {
     return {table.begin(), table.end()};
 }
 
-void colour_label(QLabel* l, const std::string& bg, const std::string& fg) {
+void colour_label(QLabel* l, const QColor& bg, const QColor& fg) {
     QPalette p = l->palette();
-    p.setColor(QPalette::Window, qcolour(bg));
-    p.setColor(QPalette::WindowText, qcolour(fg));
+    p.setColor(QPalette::Window, bg);
+    p.setColor(QPalette::WindowText, fg);
     l->setPalette(p);
 }
 
-void colour_frame(QWidget* w, const std::string& bg) {
+void colour_frame(QWidget* w, const QColor& bg) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, qcolour(bg));
+    p.setColor(QPalette::Window, bg);
     w->setPalette(p);
+}
+
+// The status line's kinds and the roles they are drawn in; anything else is 'dim'.
+Role status_role(const std::string& kind) {
+    if (kind == "ok")
+        return Role::ok;
+    if (kind == "bad")
+        return Role::bad;
+    if (kind == "accent")
+        return Role::accent;
+    return Role::dim;
 }
 
 QLabel* make_label(QWidget* parent, const QString& text, const QFont& font) {
@@ -91,7 +102,6 @@ App::App(const AppConfig& cfg) : cfg_(cfg) {
     theme_name_ = stored.theme;
     palette_ = THEMES.at(theme_name_);
 
-    install_app_accessibility();
     root_ = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
     root_->setAttribute(Qt::WA_DeleteOnClose, false);
     root_->setWindowTitle(QString::fromUtf8(APP_NAME));
@@ -102,8 +112,8 @@ App::App(const AppConfig& cfg) : cfg_(cfg) {
     hwnd_ = window_handle(root_);
     drag_from_ = {0, 0};
 
-    *audio_only_ = stored.audio_only; // the switch starts from the shared variable
     build();
+    w_.ao_chk->setChecked(stored.audio_only);
     // The stored choices go into the controls; the boxes ignore values outside their lists.
     w_.quality->set(stored.quality);
     w_.vcodec->set(stored.vcodec);
@@ -159,28 +169,6 @@ void App::build() {
     build_body(root_);
     top->addWidget(w_.body);
 
-    skin_ = {
-        [this](const Palette& t) { w_.info_btn->theme(t); },
-        [this](const Palette& t) { w_.theme_btn->theme(t); },
-        [this](const Palette& t) { w_.min_btn->theme(t); },
-        [this](const Palette& t) { w_.max_btn->theme(t); },
-        [this](const Palette& t) { w_.close_btn->theme(t); },
-        [this](const Palette& t) { w_.url->theme(t); },
-        [this](const Palette& t) { w_.load_btn->theme(t); },
-        [this](const Palette& t) { w_.quality->theme(t); },
-        [this](const Palette& t) { w_.vcodec->theme(t); },
-        [this](const Palette& t) { w_.abitrate->theme(t); },
-        [this](const Palette& t) { w_.acodec->theme(t); },
-        [this](const Palette& t) { w_.ao_chk->theme(t); },
-        [this](const Palette& t) { w_.screen->theme(t); },
-        [this](const Palette& t) { w_.slider->theme(t); },
-        [this](const Palette& t) { w_.full_btn->theme(t); },
-        [this](const Palette& t) { w_.size_lbl->theme(t); },
-        [this](const Palette& t) { w_.folder_entry->theme(t); },
-        [this](const Palette& t) { w_.browse->theme(t); },
-        [this](const Palette& t) { w_.btn->theme(t); },
-        [this](const Palette& t) { w_.bar->theme(t); },
-    };
     if (cfg_.check_updates)
         check_for_update();
 }
@@ -196,8 +184,8 @@ void App::build_body(QWidget* top) {
     w_.url->field()->setAccessibleName(QStringLiteral("Video URL"));
     connect(w_.url->field(), &QLineEdit::returnPressed, this, [this] { load_video(); });
     g->add(w_.url, 1, 0, 2, Place::fill);
-    w_.load_btn = new Button(
-        g, QStringLiteral("Load"), [this] { load_video(); }, "soft", 12, 40, 106);
+    w_.load_btn = new Button(g, QStringLiteral("Load"), {.width = 106});
+    connect(w_.load_btn, &Button::clicked, this, [this] { load_video(); });
     w_.load_btn->setAccessibleName(QStringLiteral("Load"));
     g->add(w_.load_btn, 1, 2, 1, Place::fill, {12, 0, 0, 0});
 
@@ -210,7 +198,8 @@ void App::build_body(QWidget* top) {
 
     auto choice = [&](const QString& label, int row, int col, int span, QMargins m, const auto& table) {
         g->add(lab(label), row, col, 1, Place::left, {0, 18, 0, 6});
-        auto* s = new Select(g, values_of(table), [this] { refresh_estimate(); });
+        auto* s = new Select(g, values_of(table));
+        connect(s, &Select::valueChanged, this, [this] { refresh_estimate(); });
         s->setAccessibleName(label);
         g->add(s, row + 1, col, span, Place::fill, m);
         return s;
@@ -220,15 +209,15 @@ void App::build_body(QWidget* top) {
     w_.abitrate = choice(QStringLiteral("Audio quality"), 6, 0, 1, {0, 0, 12, 0}, ABITRATES);
     w_.acodec = choice(QStringLiteral("Audio codec"), 6, 1, 2, {}, ACODECS);
 
-    w_.ao_chk =
-        new Toggle(g, QStringLiteral("Audio only (no video)"), audio_only_, [this] { refresh_estimate(); });
+    w_.ao_chk = new Toggle(g, QStringLiteral("Audio only (no video)"));
+    connect(w_.ao_chk, &Toggle::toggled, this, [this] { refresh_estimate(); });
     w_.ao_chk->setAccessibleName(QStringLiteral("Audio only (no video)"));
     g->add(w_.ao_chk, 8, 0, 3, Place::fill, {0, 18, 0, 0});
 
     g->add(lab(QStringLiteral("Cut out a section - drag the handles")), 9, 0, 2, Place::left, {0, 20, 0, 6});
-    w_.full_btn = new Button(
-        g, QStringLiteral("Whole video"), [this] { reset_cut(); }, "soft", 10, 32, 126, Role::bg,
-        ui_font("Segoe UI", 9));
+    w_.full_btn = new Button(g, QStringLiteral("Whole video"),
+                             {.radius = 10, .height = 32, .width = 126, .font = ui_font("Segoe UI", 9)});
+    connect(w_.full_btn, &Button::clicked, this, [this] { reset_cut(); });
     w_.full_btn->setAccessibleName(QStringLiteral("Whole video"));
     g->add(w_.full_btn, 9, 2, 1, Place::right, {0, 20, 0, 6});
 
@@ -239,9 +228,9 @@ void App::build_body(QWidget* top) {
     frames_ = std::make_shared<StoryboardFrames>(
         media_->lock, [q = gui_](std::function<void()> fn) { q.post(std::move(fn)); }, w_.screen);
 
-    w_.slider = new RangeSlider(
-        g, [this](int which) { on_scrub(which); }, [this] { refresh_estimate(); },
-        [](double s) { return fmt_time(s); });
+    w_.slider = new RangeSlider(g, [](double s) { return fmt_time(s); });
+    connect(w_.slider, &RangeSlider::scrubbed, this, [this](int which) { on_scrub(which); });
+    connect(w_.slider, &RangeSlider::released, this, [this] { refresh_estimate(); });
     w_.slider->setAccessibleName(QStringLiteral("Section"));
     g->add(w_.slider, 11, 0, 3, Place::fill, {0, 4, 0, 0});
 
@@ -251,18 +240,21 @@ void App::build_body(QWidget* top) {
     g->add(w_.size_lbl, 12, 0, 3, Place::fill, {0, 18, 0, 0});
 
     g->add(lab(QStringLiteral("Save to")), 13, 0, 1, Place::left, {0, 18, 0, 6});
-    w_.folder_entry = new Entry(g, 12, 40, 10, 15, ui_font("Segoe UI", 9));
+    w_.folder_entry = new Entry(g, {.font = ui_font("Segoe UI", 9)});
     w_.folder_entry->setAccessibleName(QStringLiteral("Save to"));
     w_.folder_entry->field()->setAccessibleName(QStringLiteral("Save to"));
     g->add(w_.folder_entry, 14, 0, 2, Place::fill);
-    w_.browse = new Button(
-        g, QStringLiteral("Browse"), [this] { pick_folder(); }, "soft", 12, 40, 106);
+    w_.browse = new Button(g, QStringLiteral("Browse"), {.width = 106});
+    connect(w_.browse, &Button::clicked, this, [this] { pick_folder(); });
     w_.browse->setAccessibleName(QStringLiteral("Browse"));
     g->add(w_.browse, 14, 2, 1, Place::fill, {12, 0, 0, 0});
 
-    w_.btn = new Button(
-        g, QStringLiteral("Download"), [this] { start(); }, "primary", 16, 52, 10, Role::bg,
-        ui_font("Segoe UI Semibold", 11));
+    w_.btn = new Button(g, QStringLiteral("Download"),
+                        {.kind = Button::Kind::primary,
+                         .radius = 16,
+                         .height = 52,
+                         .font = ui_font("Segoe UI Semibold", 11)});
+    connect(w_.btn, &Button::clicked, this, [this] { start(); });
     w_.btn->setAccessibleName(QStringLiteral("Download"));
     g->add(w_.btn, 15, 0, 3, Place::fill, {0, 22, 0, 14});
     w_.bar = new Progress(g);
@@ -285,18 +277,17 @@ void App::apply_theme(const Palette& t) {
     colour_frame(w_.brand, t[Role::panel]);
     std::optional<QImage> tile;
     if (brand_has_icon_)
-        tile = brand_image(20, t[Role::accent], t[Role::accentdark]);
-    brand_img_ = tile ? *tile : brand_mark(20, t[Role::accent], t[Role::accentdark]);
+        tile = brand_image(20, hex(t[Role::accent]), hex(t[Role::accentdark]));
+    brand_img_ = tile ? *tile : brand_mark(20, hex(t[Role::accent]), hex(t[Role::accentdark]));
     w_.brand->update();
-    set_window_border(hwnd_, t[Role::winborder]);
+    set_window_border(hwnd_, hex(t[Role::winborder]));
     for (QLabel* l : dim_labels_)
         colour_label(l, t[Role::bg], t[Role::dim]);
     colour_label(w_.vid_title, t[Role::bg], t[Role::text]);
     colour_label(w_.vid_sub, t[Role::bg], t[Role::dim]);
-    const std::string* st = t.find(status_kind_);
-    colour_label(w_.status, t[Role::bg], st ? *st : t[Role::dim]);
-    for (const auto& element : skin_)
-        element(t);
+    colour_label(w_.status, t[Role::bg], t[status_role(status_kind_)]);
+    for (Themed* control : root_->findChildren<Themed*>())
+        control->theme(t);
 }
 
 void App::set_status(const std::string& text, const std::string& kind) {
@@ -306,8 +297,7 @@ void App::set_status(const std::string& text, const std::string& kind) {
 void App::show_status(const std::string& text, const std::string& kind) {
     status_kind_ = kind;
     w_.status->setText(QString::fromStdString(text));
-    const std::string* c = palette_.find(kind);
-    colour_label(w_.status, palette_[Role::bg], c ? *c : palette_[Role::dim]);
+    colour_label(w_.status, palette_[Role::bg], palette_[status_role(kind)]);
     w_.status->set_action({});
 }
 
@@ -318,7 +308,7 @@ void App::remember() {
     d["vcodec"] = w_.vcodec->get();
     d["acodec"] = w_.acodec->get();
     d["abitrate"] = w_.abitrate->get();
-    d["audio_only"] = *audio_only_;
+    d["audio_only"] = w_.ao_chk->isChecked();
     d["folder"] = w_.folder_entry->get().toStdString();
     save_settings(cfg_.settings_file, d);
 }

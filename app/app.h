@@ -25,11 +25,11 @@
 #include <nlohmann/json.hpp>
 
 #include "base/guiqueue.h"
-#include "widgets/palette.h"
 #include "chrome/winsys.h"
 #include "engine/estimate.h"
 #include "update/update.h"
 #include "widgets/anim.h"
+#include "widgets/palette.h"
 
 class QWidget;
 
@@ -186,12 +186,10 @@ private:
     QPoint drag_from_{0, 0};
     bool dragging_ = false;
     std::optional<QRect> restore_geometry_;
-    std::vector<std::function<void(const Palette&)>> skin_;
     std::vector<QLabel*> dim_labels_;
     QImage brand_img_;
     bool brand_has_icon_ = false;
     QPointer<InfoPanel> info_panel_;
-    std::shared_ptr<bool> audio_only_ = std::make_shared<bool>(false);
 
     std::shared_ptr<Media> media_ = std::make_shared<Media>();
     std::shared_ptr<StoryboardFrames> frames_; // loader threads hold it weakly

@@ -2,9 +2,9 @@
 #include <thread>
 
 #include "app/app.h"
+#include "base/text.h"
 #include "engine/format.h"
 #include "engine/job.h"
-#include "base/text.h"
 #include "preview/cutrange.h"
 #include "preview/rangeslider.h"
 #include "widgets/button.h"
@@ -12,6 +12,7 @@
 #include "widgets/menu.h" // Select hands out its Menu
 #include "widgets/progress.h"
 #include "widgets/select.h"
+#include "widgets/toggle.h"
 
 namespace vorn {
 
@@ -27,7 +28,7 @@ void App::start() {
 
     // The job gets plain values only; it never looks at a control.
     const DownloadOptions o = download_options(
-        w_.quality->get(), w_.vcodec->get(), w_.acodec->get(), w_.abitrate->get(), *audio_only_,
+        w_.quality->get(), w_.vcodec->get(), w_.acodec->get(), w_.abitrate->get(), w_.ao_chk->isChecked(),
         w_.folder_entry->get().toStdString(),
         cut_range(w_.slider->duration(), w_.slider->start(), w_.slider->end()), cfg_.default_outdir);
     // The job may outlive the window: its sink holds only the queue, which drops everything posted

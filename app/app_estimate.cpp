@@ -11,12 +11,13 @@
 #include "widgets/chip.h"
 #include "widgets/menu.h" // Select hands out its Menu
 #include "widgets/select.h"
+#include "widgets/toggle.h"
 
 namespace vorn {
 
 std::string App::current_spec() const {
     return build_format(quality_height(w_.quality->get()), w_.vcodec->get(), w_.acodec->get(),
-                        w_.abitrate->get(), *audio_only_);
+                        w_.abitrate->get(), w_.ao_chk->isChecked());
 }
 
 std::optional<Streams> App::pick_formats() {
@@ -75,8 +76,8 @@ void App::refresh_estimate() {
     if (!picked)
         return; // resolving; the chip updates when the streams are known
     const auto rng = cut_range(w_.slider->duration(), w_.slider->start(), w_.slider->end());
-    w_.size_lbl->set_text(QString::fromStdString(
-        estimate_text(*picked, num_field(*info, "duration"), rng, *audio_only_, w_.abitrate->get())));
+    w_.size_lbl->set_text(QString::fromStdString(estimate_text(*picked, num_field(*info, "duration"), rng,
+                                                               w_.ao_chk->isChecked(), w_.abitrate->get())));
 }
 
 void App::on_scrub(int which) {

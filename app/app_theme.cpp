@@ -10,7 +10,7 @@ void App::toggle_theme() {
     theme_name_ = theme_name_ == "light" ? "dark" : "light";
     const Palette to = THEMES.at(theme_name_);
     // The glyph names the theme being switched to from the moment of the press.
-    w_.theme_btn->set_kind(theme_name_ == "light" ? "sun" : "moon");
+    w_.theme_btn->set_glyph(theme_name_ == "light" ? Glyph::sun : Glyph::moon);
     fade_->run(
         420, [this, from, to](double p) { apply_theme(p >= 1.0 ? to : mix(from, to, p)); },
         [this] { remember(); });

@@ -3,10 +3,10 @@
 #include <QUrl>
 
 #include "app/app.h"
-#include "base/constants.h"
 #include "app/statusline.h"
+#include "base/constants.h"
 #include "update/update.h"
-#include "widgets/surface.h"
+#include "widgets/palette.h"
 
 namespace vorn {
 
@@ -23,9 +23,8 @@ void App::check_for_update() {
 void App::show_notice(const UpdateNotice& n) {
     w_.status->setText(
         QStringLiteral("Version %1 is available - click to download").arg(QString::fromStdString(n.version)));
-    const std::string* c = palette_.find("accent");
     QPalette p = w_.status->palette();
-    p.setColor(QPalette::WindowText, qcolour(c ? *c : palette_[Role::dim]));
+    p.setColor(QPalette::WindowText, palette_[Role::accent]);
     w_.status->setPalette(p);
     status_kind_ = "accent"; // theme painting keeps the notice in the accent colour
     const QUrl url(QString::fromStdString(n.url));

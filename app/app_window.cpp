@@ -91,13 +91,16 @@ void App::build_title_bar(QWidget* top) {
     w_.title_lbl->move(14 + BRAND + 9, (HEADER_H - w_.title_lbl->height()) / 2);
     w_.title_lbl->installEventFilter(this);
 
-    w_.close_btn = new TitleButton(
-        header, "close", [this] { close_window(); }, true);
-    w_.max_btn = new TitleButton(header, "max", [this] { toggle_maximize(); });
-    w_.min_btn = new TitleButton(header, "min", [this] { minimize(); });
-    w_.theme_btn =
-        new TitleButton(header, theme_name_ == "light" ? "sun" : "moon", [this] { toggle_theme(); });
-    w_.info_btn = new TitleButton(header, "info", [this] { show_info(); });
+    w_.close_btn = new TitleButton(header, Glyph::close, {.danger = true});
+    w_.max_btn = new TitleButton(header, Glyph::max);
+    w_.min_btn = new TitleButton(header, Glyph::min);
+    w_.theme_btn = new TitleButton(header, theme_name_ == "light" ? Glyph::sun : Glyph::moon);
+    w_.info_btn = new TitleButton(header, Glyph::info);
+    connect(w_.close_btn, &TitleButton::clicked, this, [this] { close_window(); });
+    connect(w_.max_btn, &TitleButton::clicked, this, [this] { toggle_maximize(); });
+    connect(w_.min_btn, &TitleButton::clicked, this, [this] { minimize(); });
+    connect(w_.theme_btn, &TitleButton::clicked, this, [this] { toggle_theme(); });
+    connect(w_.info_btn, &TitleButton::clicked, this, [this] { show_info(); });
     header->right = {w_.close_btn, w_.max_btn, w_.min_btn, w_.theme_btn, w_.info_btn};
     info_panel_ = nullptr;
 }
@@ -117,14 +120,14 @@ void App::toggle_maximize() {
         restore_geometry_.reset();
         root_->setFixedSize(g.size());
         root_->move(g.topLeft());
-        w_.max_btn->set_kind("max");
+        w_.max_btn->set_glyph(Glyph::max);
         return;
     }
     restore_geometry_ = QRect(root_->pos(), root_->size());
     const QRect area = work_area(root_);
     root_->setFixedSize(area.size());
     root_->move(area.topLeft());
-    w_.max_btn->set_kind("restore");
+    w_.max_btn->set_glyph(Glyph::restore);
 }
 
 void App::grab_window(QPoint global) {

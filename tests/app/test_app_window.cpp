@@ -13,11 +13,12 @@
 
 #include "app/app.h"
 #include "app/bodygrid.h"
-#include "base/paths.h"
 #include "app/settings.h"
 #include "app/statusline.h"
+#include "base/paths.h"
 #include "chrome/titlebutton.h"
 #include "preview/rangeslider.h"
+#include "tests/support/anim_clock.h"
 #include "tests/support/http_server.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/wait.h"
@@ -126,36 +127,34 @@ TEST_F(AppWindow, MissingSettingsGiveTheDefaultsAndStoredOnesAreApplied) {
         EXPECT_EQ(ui.vcodec->get(), "H.264 (most compatible)");
         EXPECT_EQ(ui.abitrate->get(), "Best available");
         EXPECT_EQ(ui.acodec->get(), "AAC (most compatible)");
-        EXPECT_FALSE(ui.ao_chk->value());
+        EXPECT_FALSE(ui.ao_chk->isChecked());
         EXPECT_EQ(ui.folder_entry->get().toStdString(), (dir / "downloads").string());
         EXPECT_EQ(ui.size_lbl->text(), "Estimated size: load a video first");
         EXPECT_EQ(ui.status->text(), "Ready");
-        EXPECT_EQ(ui.theme_btn->kind(), "sun");
+        EXPECT_EQ(ui.theme_btn->glyph(), Glyph::sun);
     }
     write_file(dir / "settings.json", R"j({"theme": "dark", "quality": "720p (HD)", "abitrate": "999 kbps",
         "audio_only": 1, "folder": "/srv/media", "vcodec": "VP9"})j");
     auto app = make();
     const auto& ui = app->ui();
     EXPECT_EQ(app->theme_name(), "dark");
-    EXPECT_EQ(ui.theme_btn->kind(), "moon");
+    EXPECT_EQ(ui.theme_btn->glyph(), Glyph::moon);
     EXPECT_EQ(ui.quality->get(), "720p");
     EXPECT_EQ(ui.abitrate->get(), "96 kbps"); // outside the list: the box stays on its first entry
     EXPECT_EQ(ui.vcodec->get(), "VP9");
-    EXPECT_TRUE(ui.ao_chk->value());
+    EXPECT_TRUE(ui.ao_chk->isChecked());
     EXPECT_EQ(ui.folder_entry->get(), "/srv/media");
 }
 
 TEST_F(AppWindow, ThemeFadeSwitchesTheGlyphAtOnceAndSavesOnceAtTheEnd) {
     auto app = make();
     const auto& ui = app->ui();
-    const auto pressed = std::chrono::steady_clock::now();
+    test::SteppedClock clock;
     QTest::mouseClick(ui.theme_btn, Qt::LeftButton, {}, QPoint(20, 20));
-    EXPECT_EQ(ui.theme_btn->kind(), "moon");
+    EXPECT_EQ(ui.theme_btn->glyph(), Glyph::moon);
     EXPECT_EQ(app->theme_name(), "dark");
     EXPECT_NE(app->palette(), THEMES.at("dark"));
-    QTest::qWait(200);
-    if (std::chrono::steady_clock::now() - pressed > std::chrono::milliseconds(380))
-        GTEST_SKIP() << "the machine was too busy to press again within the fade";
+    clock.advance(200);
     const Palette mid = app->palette();
     EXPECT_NE(mid, THEMES.at("light"));
     EXPECT_NE(mid, THEMES.at("dark"));
@@ -163,7 +162,8 @@ TEST_F(AppWindow, ThemeFadeSwitchesTheGlyphAtOnceAndSavesOnceAtTheEnd) {
 
     // A second press 200 ms in turns back from the colours on screen; only that fade saves.
     QTest::mouseClick(ui.theme_btn, Qt::LeftButton, {}, QPoint(20, 20));
-    EXPECT_EQ(ui.theme_btn->kind(), "sun");
+    EXPECT_EQ(ui.theme_btn->glyph(), Glyph::sun);
+    clock.advance(420);
     ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(dir / "settings.json"); }, 3000));
     EXPECT_EQ(app->palette(), THEMES.at("light"));
     const std::string saved = read_file(dir / "settings.json");
@@ -180,12 +180,12 @@ TEST_F(AppWindow, StatusIsDeferredColouredByKindAndKeepsItsKindThroughThemes) {
     app->set_status("Broken", "bad");
     EXPECT_EQ(ui.status->text(), "Ready"); // shown once the current event has been handled
     ASSERT_TRUE(wait_until([&] { return ui.status->text() == "Broken"; }));
-    EXPECT_EQ(colour(), qcolour(THEMES.at("light")[Role::bad]));
+    EXPECT_EQ(colour(), QColor(THEMES.at("light")[Role::bad]));
     app->apply_theme(THEMES.at("dark"));
-    EXPECT_EQ(colour(), qcolour(THEMES.at("dark")[Role::bad]));
+    EXPECT_EQ(colour(), QColor(THEMES.at("dark")[Role::bad]));
     app->set_status("Odd", "sparkly");
     ASSERT_TRUE(wait_until([&] { return ui.status->text() == "Odd"; }));
-    EXPECT_EQ(colour(), qcolour(THEMES.at("dark")[Role::dim]));
+    EXPECT_EQ(colour(), QColor(THEMES.at("dark")[Role::dim]));
 }
 
 TEST_F(AppWindow, UpdateNoticeIsAccentClickableAndReplacedByTheNextStatus) {
@@ -204,7 +204,7 @@ TEST_F(AppWindow, UpdateNoticeIsAccentClickableAndReplacedByTheNextStatus) {
     EXPECT_TRUE(ui.status->has_action());
     EXPECT_EQ(ui.status->cursor().shape(), Qt::PointingHandCursor);
     app->apply_theme(THEMES.at("dark"));
-    EXPECT_EQ(ui.status->palette().color(QPalette::WindowText), qcolour(THEMES.at("dark")[Role::accent]));
+    EXPECT_EQ(ui.status->palette().color(QPalette::WindowText), QColor(THEMES.at("dark")[Role::accent]));
     ASSERT_EQ(site.requests().size(), 1u);
     EXPECT_EQ(site.requests()[0].user_agent, "VornApps/1.0.0");
 
@@ -220,7 +220,7 @@ TEST_F(AppWindow, MaximiseRestoresTheExactGeometryAndADragRestoresUnderThePointe
     root->move(130, 70);
     const QRect before(root->pos(), root->size());
     app->toggle_maximize();
-    EXPECT_EQ(app->ui().max_btn->kind(), "restore");
+    EXPECT_EQ(app->ui().max_btn->glyph(), Glyph::restore);
     EXPECT_EQ(root->size(), root->screen()->availableGeometry().size());
     // Laying the window out again (a font or screen change does) keeps the maximised size.
     root->layout()->invalidate();
@@ -229,7 +229,7 @@ TEST_F(AppWindow, MaximiseRestoresTheExactGeometryAndADragRestoresUnderThePointe
     EXPECT_EQ(root->size(), root->screen()->availableGeometry().size());
     app->toggle_maximize();
     EXPECT_EQ(QRect(root->pos(), root->size()), before);
-    EXPECT_EQ(app->ui().max_btn->kind(), "max");
+    EXPECT_EQ(app->ui().max_btn->glyph(), Glyph::max);
 
     // Grabbed 600 px from the left of a maximised window: it restores and keeps the pointer at 600.
     for (int grab : {600, 1500}) {
@@ -345,9 +345,7 @@ TEST_F(AppWindow, ControlsAreFoundByNameWithRoleStateAndValue) {
     QTest::mouseClick(app->ui().ao_chk, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(ao->state().checked);
 
-    ButtonConfig off;
-    off.state = "disabled";
-    app->ui().btn->configure(off);
+    app->ui().btn->set_enabled(false);
     EXPECT_TRUE(by_name(root, "Download", QAccessible::Button)->state().disabled);
 }
 
