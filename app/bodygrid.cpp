@@ -8,7 +8,7 @@
 
 namespace vorn {
 
-BodyGrid::BodyGrid(QWidget* parent, QMargins outer) : QWidget(parent), outer_(outer) {}
+BodyGrid::BodyGrid(QWidget* parent, QMargins outer) : Themed(parent), outer_(outer) {}
 
 void BodyGrid::add(QWidget* w, int row, int col, int span, Place place, QMargins margins) {
     cells_.push_back(Cell{w, row, col, span, place, margins});
@@ -44,7 +44,7 @@ QSize BodyGrid::sizeHint() const {
 }
 
 void BodyGrid::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
+    Themed::resizeEvent(e);
     arrange();
 }
 

@@ -7,11 +7,13 @@
 #include <QMargins>
 #include <QWidget>
 
+#include "widgets/themed.h"
+
 namespace vorn {
 
 enum class Place { fill, left, right, centre };
 
-class BodyGrid : public QWidget {
+class BodyGrid : public Themed {
     Q_OBJECT
 public:
     BodyGrid(QWidget* parent, QMargins outer);

@@ -41,10 +41,10 @@ QLabel* make_label(QWidget* parent, const QString& text, const QFont& font) {
     return l;
 }
 
-void colour_label(QLabel* l, const std::string& bg, const std::string& fg) {
+void colour_label(QLabel* l, const QColor& bg, const QColor& fg) {
     QPalette p = l->palette();
-    p.setColor(QPalette::Window, qcolour(bg));
-    p.setColor(QPalette::WindowText, qcolour(fg));
+    p.setColor(QPalette::Window, bg);
+    p.setColor(QPalette::WindowText, fg);
     l->setPalette(p);
 }
 
@@ -53,7 +53,6 @@ void colour_label(QLabel* l, const std::string& bg, const std::string& fg) {
 DownloadForm::DownloadForm(QWidget* parent, const StoredChoices& stored)
     : BodyGrid(parent, QMargins(22, 16, 22, 0)) {
     setAutoFillBackground(true);
-    *audio_only_value_ = stored.audio_only; // the switch starts from its value
 
     add(label(QStringLiteral("Video URL")), 0, 0, 1, Place::left, {0, 0, 0, 6});
     url_ = new Entry(this);
@@ -61,9 +60,8 @@ DownloadForm::DownloadForm(QWidget* parent, const StoredChoices& stored)
     url_->field()->setAccessibleName(QStringLiteral("Video URL"));
     connect(url_->field(), &QLineEdit::returnPressed, this, &DownloadForm::loadRequested);
     add(url_, 1, 0, 2, Place::fill);
-    load_ = new Button(
-        this, QStringLiteral("Load"), [this] { Q_EMIT loadRequested(); }, "soft", 12, 40, 106);
-    load_->setAccessibleName(QStringLiteral("Load"));
+    load_ = new Button(this, QStringLiteral("Load"), {.width = 106});
+    connect(load_, &Button::clicked, this, &DownloadForm::loadRequested);
     add(load_, 1, 2, 1, Place::fill, {12, 0, 0, 0});
 
     title_ = make_label(this, QStringLiteral("No video loaded"), ui_font("Segoe UI Semibold", 11));
@@ -75,7 +73,8 @@ DownloadForm::DownloadForm(QWidget* parent, const StoredChoices& stored)
 
     auto choice = [&](const QString& name, int row, int col, int span, QMargins m, const auto& table) {
         add(label(name), row, col, 1, Place::left, {0, 18, 0, 6});
-        auto* s = new Select(this, values_of(table), [this] { Q_EMIT choicesChanged(); });
+        auto* s = new Select(this, values_of(table));
+        connect(s, &Select::valueChanged, this, &DownloadForm::choicesChanged);
         s->setAccessibleName(name);
         add(s, row + 1, col, span, Place::fill, m);
         return s;
@@ -85,16 +84,14 @@ DownloadForm::DownloadForm(QWidget* parent, const StoredChoices& stored)
     abitrate_ = choice(QStringLiteral("Audio quality"), 6, 0, 1, {0, 0, 12, 0}, ABITRATES);
     acodec_ = choice(QStringLiteral("Audio codec"), 6, 1, 2, {}, ACODECS);
 
-    audio_only_ = new Toggle(this, QStringLiteral("Audio only (no video)"), audio_only_value_,
-                             [this] { Q_EMIT choicesChanged(); });
-    audio_only_->setAccessibleName(QStringLiteral("Audio only (no video)"));
+    audio_only_ = new Toggle(this, QStringLiteral("Audio only (no video)"));
+    connect(audio_only_, &Toggle::toggled, this, &DownloadForm::choicesChanged);
     add(audio_only_, 8, 0, 3, Place::fill, {0, 18, 0, 0});
 
     add(label(QStringLiteral("Cut out a section - drag the handles")), 9, 0, 2, Place::left, {0, 20, 0, 6});
-    whole_ = new Button(
-        this, QStringLiteral("Whole video"), [this] { whole_video(); }, "soft", 10, 32, 126, Role::bg,
-        ui_font("Segoe UI", 9));
-    whole_->setAccessibleName(QStringLiteral("Whole video"));
+    whole_ = new Button(this, QStringLiteral("Whole video"),
+                        {.radius = 10, .height = 32, .width = 126, .font = ui_font("Segoe UI", 9)});
+    connect(whole_, &Button::clicked, this, &DownloadForm::whole_video);
     add(whole_, 9, 2, 1, Place::right, {0, 20, 0, 6});
 
     screen_ = new Screen(this, FRAME_W, FRAME_H);
@@ -104,9 +101,9 @@ DownloadForm::DownloadForm(QWidget* parent, const StoredChoices& stored)
     frames_ = new StoryboardFrames(screen_, default_image_get(), this);
     connect(frames_, &StoryboardFrames::posterEnded, this, [this] { set_loading(false); });
 
-    slider_ = new RangeSlider(
-        this, [this](int which) { scrub(which); }, [this] { Q_EMIT choicesChanged(); },
-        [](double s) { return fmt_time(s); });
+    slider_ = new RangeSlider(this, [](double s) { return fmt_time(s); });
+    connect(slider_, &RangeSlider::scrubbed, this, &DownloadForm::scrub);
+    connect(slider_, &RangeSlider::released, this, &DownloadForm::choicesChanged);
     slider_->setAccessibleName(QStringLiteral("Section"));
     add(slider_, 11, 0, 3, Place::fill, {0, 4, 0, 0});
 
@@ -116,19 +113,20 @@ DownloadForm::DownloadForm(QWidget* parent, const StoredChoices& stored)
     add(chip_, 12, 0, 3, Place::fill, {0, 18, 0, 0});
 
     add(label(QStringLiteral("Save to")), 13, 0, 1, Place::left, {0, 18, 0, 6});
-    folder_ = new Entry(this, 12, 40, 10, 15, ui_font("Segoe UI", 9));
+    folder_ = new Entry(this, {.font = ui_font("Segoe UI", 9)});
     folder_->setAccessibleName(QStringLiteral("Save to"));
     folder_->field()->setAccessibleName(QStringLiteral("Save to"));
     add(folder_, 14, 0, 2, Place::fill);
-    browse_ = new Button(
-        this, QStringLiteral("Browse"), [this] { Q_EMIT browseRequested(); }, "soft", 12, 40, 106);
-    browse_->setAccessibleName(QStringLiteral("Browse"));
+    browse_ = new Button(this, QStringLiteral("Browse"), {.width = 106});
+    connect(browse_, &Button::clicked, this, &DownloadForm::browseRequested);
     add(browse_, 14, 2, 1, Place::fill, {12, 0, 0, 0});
 
-    download_ = new Button(
-        this, QStringLiteral("Download"), [this] { Q_EMIT downloadRequested(); }, "primary", 16, 52, 10,
-        Role::bg, ui_font("Segoe UI Semibold", 11));
-    download_->setAccessibleName(QStringLiteral("Download"));
+    download_ = new Button(this, QStringLiteral("Download"),
+                           {.kind = Button::Kind::primary,
+                            .radius = 16,
+                            .height = 52,
+                            .font = ui_font("Segoe UI Semibold", 11)});
+    connect(download_, &Button::clicked, this, &DownloadForm::downloadRequested);
     add(download_, 15, 0, 3, Place::fill, {0, 22, 0, 14});
     bar_ = new Progress(this);
     bar_->setAccessibleName(QStringLiteral("Download progress"));
@@ -138,6 +136,7 @@ DownloadForm::DownloadForm(QWidget* parent, const StoredChoices& stored)
     vcodec_->set(stored.vcodec);
     abitrate_->set(stored.abitrate);
     acodec_->set(stored.acodec);
+    audio_only_->setChecked(stored.audio_only);
     set_folder(QString::fromStdString(stored.folder));
 }
 
@@ -147,29 +146,14 @@ QLabel* DownloadForm::label(const QString& text) {
     return l;
 }
 
-void DownloadForm::theme(const Palette& t) {
+void DownloadForm::restyle(const Palette& t) {
     QPalette p = palette();
-    p.setColor(QPalette::Window, qcolour(t[Role::bg]));
+    p.setColor(QPalette::Window, t[Role::bg]);
     setPalette(p);
     for (QLabel* l : dim_labels_)
         colour_label(l, t[Role::bg], t[Role::dim]);
     colour_label(title_, t[Role::bg], t[Role::text]);
     colour_label(sub_, t[Role::bg], t[Role::dim]);
-    url_->theme(t);
-    load_->theme(t);
-    quality_->theme(t);
-    vcodec_->theme(t);
-    abitrate_->theme(t);
-    acodec_->theme(t);
-    audio_only_->theme(t);
-    screen_->theme(t);
-    slider_->theme(t);
-    whole_->theme(t);
-    chip_->theme(t);
-    folder_->theme(t);
-    browse_->theme(t);
-    download_->theme(t);
-    bar_->theme(t);
 }
 
 Choices DownloadForm::choices() const {
@@ -179,7 +163,7 @@ Choices DownloadForm::choices() const {
     c.vcodec = vcodec_->get();
     c.abitrate = abitrate_->get();
     c.acodec = acodec_->get();
-    c.audio_only = audio_only_->value();
+    c.audio_only = audio_only_->isChecked();
     c.folder = folder_->get().toStdString();
     c.duration = slider_->duration();
     c.start = slider_->start();

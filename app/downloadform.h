@@ -32,7 +32,8 @@ public:
     // Starts from the stored choices; the boxes ignore values outside their lists.
     DownloadForm(QWidget* parent, const StoredChoices& stored);
 
-    void theme(const Palette& t);
+    // The body and its labels; the controls theme themselves.
+    void restyle(const Palette& t) override;
 
     // Everything the user has chosen, as plain values.
     Choices choices() const;
@@ -74,7 +75,6 @@ private:
     Select* abitrate_;
     Select* acodec_;
     Toggle* audio_only_;
-    std::shared_ptr<bool> audio_only_value_ = std::make_shared<bool>(false);
     Button* whole_;
     Screen* screen_;
     RangeSlider* slider_;

@@ -6,13 +6,11 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/accessibility.h"
 #include "app/downloadform.h"
 #include "app/session.h"
 #include "app/settings.h"
@@ -27,17 +25,25 @@
 #include "widgets/fonts.h"
 #include "widgets/infopanel.h"
 #include "widgets/popups.h"
-#include "widgets/surface.h"
+#include "widgets/themed.h"
 
 namespace vorn {
 
 namespace {
 
-void fill(QWidget* w, const std::string& bg) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, qcolour(bg));
-    w->setPalette(p);
-}
+// The hairline between the title bar and the body.
+class Rule : public Themed {
+public:
+    explicit Rule(QWidget* parent) : Themed(parent) {
+        setFixedHeight(1);
+        setAutoFillBackground(true);
+    }
+    void restyle(const Palette& t) override {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, mix(t[Role::panel], t[Role::text], 0.08));
+        setPalette(p);
+    }
+};
 
 } // namespace
 
@@ -62,24 +68,15 @@ MainWindow::MainWindow(const AppConfig& cfg)
     theme_name_ = stored.theme;
     palette_ = THEMES.at(theme_name_);
 
-    install_app_accessibility();
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QString::fromUtf8(APP_NAME));
     setAutoFillBackground(true);
 
     title_bar_ = new TitleBar(this, QString::fromUtf8(APP_NAME), theme_name_ == "dark");
-    rule_ = new QWidget(this);
-    rule_->setFixedHeight(1);
-    rule_->setAutoFillBackground(true);
+    rule_ = new Rule(this);
     form_ = new DownloadForm(this, stored);
-    status_box_ = new QWidget(this);
-    status_box_->setAutoFillBackground(true);
-    status_ = new StatusLine(status_box_, ui_font("Segoe UI", 9));
-    status_->setText(QStringLiteral("Ready"));
-    status_->setAccessibleDescription(QStringLiteral("Status"));
-    auto* status_row = new QHBoxLayout(status_box_);
-    status_row->setContentsMargins(22, 0, 22, 18);
-    status_row->addWidget(status_);
+    auto* status_row = new StatusRow(this);
+    status_ = status_row->line();
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -87,7 +84,7 @@ MainWindow::MainWindow(const AppConfig& cfg)
     column->addWidget(title_bar_);
     column->addWidget(rule_);
     column->addWidget(form_);
-    column->addWidget(status_box_);
+    column->addWidget(status_row);
 
     SessionConfig sc;
     sc.default_outdir = cfg_.default_outdir;
@@ -138,12 +135,11 @@ StatusKind MainWindow::status_kind() const {
 
 void MainWindow::apply_theme(const Palette& t) {
     palette_ = t;
-    fill(this, t[Role::bg]);
-    fill(rule_, mix(t[Role::panel], t[Role::text], 0.08));
-    fill(status_box_, t[Role::bg]);
-    title_bar_->theme(t);
-    form_->theme(t);
-    status_->theme(t);
+    QPalette p = QWidget::palette();
+    p.setColor(QPalette::Window, t[Role::bg]);
+    setPalette(p);
+    for (Themed* part : findChildren<Themed*>())
+        part->theme(t);
 }
 
 void MainWindow::toggle_theme() {

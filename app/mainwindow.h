@@ -48,6 +48,7 @@ public:
     explicit MainWindow(const AppConfig& cfg = default_app_config());
     ~MainWindow() override;
 
+    // Recolours the window and every control in it, each through its own theme().
     void apply_theme(const Palette& t);
     // Shown once the current event has been handled, so a status set in the middle of a command never
     // outruns what the command still does.
@@ -87,7 +88,6 @@ private:
     TitleBar* title_bar_;
     QWidget* rule_;
     DownloadForm* form_;
-    QWidget* status_box_;
     StatusLine* status_;
     Session* session_;
     QPointer<InfoPanel> info_panel_;

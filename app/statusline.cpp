@@ -1,9 +1,10 @@
 #include "app/statusline.h"
 
 #include <QDesktopServices>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 
-#include "widgets/surface.h"
+#include "widgets/fonts.h"
 
 namespace vorn {
 
@@ -40,8 +41,8 @@ void StatusLine::recolour() {
     if (!themed_)
         return;
     QPalette p = palette();
-    p.setColor(QPalette::Window, qcolour(t_[Role::bg]));
-    p.setColor(QPalette::WindowText, qcolour(t_[status_role(kind_)]));
+    p.setColor(QPalette::Window, t_[Role::bg]);
+    p.setColor(QPalette::WindowText, t_[status_role(kind_)]);
     setPalette(p);
 }
 
@@ -53,6 +54,23 @@ void StatusLine::mousePressEvent(QMouseEvent* e) {
         return;
     }
     QLabel::mousePressEvent(e);
+}
+
+StatusRow::StatusRow(QWidget* parent) : Themed(parent) {
+    setAutoFillBackground(true);
+    line_ = new StatusLine(this, ui_font("Segoe UI", 9));
+    line_->setText(QStringLiteral("Ready"));
+    line_->setAccessibleDescription(QStringLiteral("Status"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(22, 0, 22, 18);
+    row->addWidget(line_);
+}
+
+void StatusRow::restyle(const Palette& t) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, t[Role::bg]);
+    setPalette(p);
+    line_->theme(t);
 }
 
 } // namespace vorn

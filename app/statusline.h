@@ -6,6 +6,7 @@
 
 #include "app/status.h"
 #include "widgets/palette.h"
+#include "widgets/themed.h"
 
 namespace vorn {
 
@@ -37,6 +38,18 @@ private:
     QUrl url_;
     Palette t_;
     bool themed_ = false;
+};
+
+// The strip under the form that holds the status line, inset like the form's rows.
+class StatusRow : public Themed {
+    Q_OBJECT
+public:
+    explicit StatusRow(QWidget* parent);
+    StatusLine* line() const { return line_; }
+    void restyle(const Palette& t) override;
+
+private:
+    StatusLine* line_;
 };
 
 } // namespace vorn

@@ -13,6 +13,12 @@ inline constexpr std::size_t ICONS_LIMIT = 200;
 inline constexpr std::array<std::string_view, 7> GLYPH_KINDS = {"sun",  "moon", "max",  "restore",
                                                                 "info", "min",  "close"};
 
+// The glyphs by name, in the order of GLYPH_KINDS.
+enum class Glyph { sun, moon, max, restore, info, min, close };
+constexpr std::string_view glyph_name(Glyph g) {
+    return GLYPH_KINDS[static_cast<std::size_t>(g)];
+}
+
 // The glyph `kind` in `colour` ("#rrggbb") as a size x size Format_RGBA8888 image whose alpha carries the
 // shape. Its colour channels carry the coverage too (premultiplied data, like compose()), so it can be
 // pasted with img::paste or drawn through to_toolkit(). An unknown kind is fully transparent; a size

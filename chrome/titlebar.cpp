@@ -15,7 +15,6 @@
 #include "chrome/titlebutton.h"
 #include "widgets/fonts.h"
 #include "widgets/popups.h"
-#include "widgets/surface.h"
 
 namespace vorn {
 
@@ -52,15 +51,15 @@ private:
     bool letter_;
 };
 
-void fill(QWidget* w, const std::string& bg) {
+void fill(QWidget* w, const QColor& bg) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, qcolour(bg));
+    p.setColor(QPalette::Window, bg);
     w->setPalette(p);
 }
 
 } // namespace
 
-TitleBar::TitleBar(QWidget* parent, const QString& title, bool dark) : QWidget(parent) {
+TitleBar::TitleBar(QWidget* parent, const QString& title, bool dark) : Themed(parent, Role::panel) {
     setFixedHeight(HEIGHT);
     setAutoFillBackground(true);
 
@@ -76,37 +75,41 @@ TitleBar::TitleBar(QWidget* parent, const QString& title, bool dark) : QWidget(p
     label->move(14 + BRAND + 9, (HEIGHT - label->height()) / 2);
     title_ = label;
 
-    close_ = new TitleButton(
-        this, "close", [this] { Q_EMIT closeClicked(); }, true);
-    max_ = new TitleButton(this, "max", [this] { toggle_maximize(); });
-    min_ = new TitleButton(this, "min", [this] { minimize(); });
-    theme_ = new TitleButton(this, dark ? "moon" : "sun", [this] { Q_EMIT themeClicked(); });
-    info_ = new TitleButton(this, "info", [this] { Q_EMIT infoClicked(); });
+    close_ = new TitleButton(this, Glyph::close, {.danger = true});
+    max_ = new TitleButton(this, Glyph::max);
+    min_ = new TitleButton(this, Glyph::min);
+    theme_ = new TitleButton(this, dark ? Glyph::moon : Glyph::sun);
+    info_ = new TitleButton(this, Glyph::info);
+    connect(close_, &TitleButton::clicked, this, &TitleBar::closeClicked);
+    connect(max_, &TitleButton::clicked, this, &TitleBar::toggle_maximize);
+    connect(min_, &TitleButton::clicked, this, &TitleBar::minimize);
+    connect(theme_, &TitleButton::clicked, this, &TitleBar::themeClicked);
+    connect(info_, &TitleButton::clicked, this, &TitleBar::infoClicked);
 }
 
-void TitleBar::theme(const Palette& t) {
+void TitleBar::restyle(const Palette& t) {
     fill(this, t[Role::panel]);
     fill(brand_, t[Role::panel]);
     QPalette p = title_->palette();
-    p.setColor(QPalette::Window, qcolour(t[Role::panel]));
-    p.setColor(QPalette::WindowText, qcolour(t[Role::dim]));
+    p.setColor(QPalette::Window, t[Role::panel]);
+    p.setColor(QPalette::WindowText, t[Role::dim]);
     title_->setPalette(p);
+    // The brand tile's drawing is cached by the colours' text.
+    const std::string a = hex(t[Role::accent]), b = hex(t[Role::accentdark]);
     std::optional<QImage> tile;
     if (brand_has_icon_)
-        tile = brand_image(BRAND, t[Role::accent], t[Role::accentdark]);
-    brand_img_ = tile ? *tile : brand_mark(BRAND, t[Role::accent], t[Role::accentdark]);
+        tile = brand_image(BRAND, a, b);
+    brand_img_ = tile ? *tile : brand_mark(BRAND, a, b);
     brand_->update();
-    for (TitleButton* b : {info_, theme_, min_, max_, close_})
-        b->theme(t);
-    set_window_border(window_handle(window_root()), t[Role::winborder]);
+    set_window_border(window_handle(window_root()), hex(t[Role::winborder]));
 }
 
 void TitleBar::set_dark(bool dark) {
-    theme_->set_kind(dark ? "moon" : "sun");
+    theme_->set_glyph(dark ? Glyph::moon : Glyph::sun);
 }
 
 void TitleBar::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
+    Themed::resizeEvent(e);
     // The title buttons keep to the right end, whatever the width.
     int x = width();
     for (TitleButton* b : {close_, max_, min_, theme_, info_}) {
@@ -127,14 +130,14 @@ void TitleBar::toggle_maximize() {
         restore_geometry_.reset();
         root->setFixedSize(g.size());
         root->move(g.topLeft());
-        max_->set_kind("max");
+        max_->set_glyph(Glyph::max);
         return;
     }
     restore_geometry_ = QRect(root->pos(), root->size());
     const QRect area = work_area(root);
     root->setFixedSize(area.size());
     root->move(area.topLeft());
-    max_->set_kind("restore");
+    max_->set_glyph(Glyph::restore);
 }
 
 void TitleBar::mousePressEvent(QMouseEvent* e) {

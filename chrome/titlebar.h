@@ -7,16 +7,15 @@
 
 #include <QImage>
 #include <QRect>
-#include <QWidget>
 
 #include "chrome/winsys.h"
-#include "widgets/palette.h"
+#include "widgets/themed.h"
 
 namespace vorn {
 
 class TitleButton;
 
-class TitleBar : public QWidget {
+class TitleBar : public Themed {
     Q_OBJECT
 public:
     static constexpr int HEIGHT = 40;
@@ -24,7 +23,8 @@ public:
     // dark: the palette the window starts in, which the theme button's glyph names.
     TitleBar(QWidget* parent, const QString& title, bool dark);
 
-    void theme(const Palette& t);
+    // The bar, its brand tile and title; the title buttons theme themselves.
+    void restyle(const Palette& t) override;
     // The theme glyph names the palette being switched to from the moment of the press.
     void set_dark(bool dark);
 

@@ -6,8 +6,8 @@
 #include <QPainter>
 
 #include "chrome/glyphs.h"
+#include "widgets/accessible.h"
 #include "widgets/shapes.h"
-#include "widgets/surface.h"
 
 namespace vorn {
 namespace {
@@ -18,7 +18,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return TitleButton::action_name(static_cast<const TitleButton*>(widget())->kind());
+            return TitleButton::action_name(static_cast<const TitleButton*>(widget())->glyph());
         return QAccessibleWidget::text(t);
     }
 
@@ -30,51 +30,40 @@ public:
     }
 };
 
-QAccessibleInterface* title_button_factory(const QString& cls, QObject* obj) {
-    if (obj && obj->isWidgetType() && cls == QLatin1String("vorn::TitleButton"))
-        return new TitleButtonAccessible(static_cast<TitleButton*>(obj));
-    return nullptr;
-}
-
-void install_accessibility() {
-    static const bool once = [] {
-        QAccessible::installFactory(title_button_factory);
-        return true;
-    }();
-    (void)once;
-}
-
 } // namespace
 
-TitleButton::TitleButton(QWidget* parent, std::string kind, std::function<void()> command, bool danger)
-    : QWidget(parent), kind_(std::move(kind)), cmd_(std::move(command)), danger_(danger), anim_(this) {
-    install_accessibility();
+TitleButton::TitleButton(QWidget* parent, Glyph glyph, const TitleButtonOptions& o)
+    : Themed(parent, Role::panel), glyph_(glyph), danger_(o.danger) {
+    add_accessible(staticMetaObject, [](QWidget* w) -> QAccessibleInterface* {
+        return new TitleButtonAccessible(static_cast<TitleButton*>(w));
+    });
     setFixedSize(W, H);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QString TitleButton::action_name(const std::string& kind) {
-    if (kind == "info")
+QString TitleButton::action_name(Glyph glyph) {
+    switch (glyph) {
+    case Glyph::info:
         return QStringLiteral("About this program");
-    if (kind == "sun")
+    case Glyph::sun:
         return QStringLiteral("Switch to the dark theme");
-    if (kind == "moon")
+    case Glyph::moon:
         return QStringLiteral("Switch to the light theme");
-    if (kind == "min")
+    case Glyph::min:
         return QStringLiteral("Minimise");
-    if (kind == "max")
+    case Glyph::max:
         return QStringLiteral("Maximise");
-    if (kind == "restore")
+    case Glyph::restore:
         return QStringLiteral("Restore");
-    if (kind == "close")
+    case Glyph::close:
         return QStringLiteral("Close");
-    return QString::fromStdString(kind);
+    }
+    return {};
 }
 
-void TitleButton::set_kind(std::string kind) {
-    kind_ = std::move(kind);
+void TitleButton::set_glyph(Glyph glyph) {
+    glyph_ = glyph;
     redraw();
     if (QAccessible::isActive()) {
         QAccessibleEvent ev(this, QAccessible::NameChanged);
@@ -83,55 +72,33 @@ void TitleButton::set_kind(std::string kind) {
 }
 
 void TitleButton::theme(const Palette& t) {
-    t_ = t;
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, qcolour(t[Role::panel]));
+    pal.setColor(QPalette::Window, t[Role::panel]);
     setPalette(pal);
-    redraw();
+    Themed::theme(t);
 }
 
-std::pair<std::string, std::string> TitleButton::colours(const Palette& t, bool danger, double lit) {
+std::pair<QColor, QColor> TitleButton::colours(const Palette& t, bool danger, double lit) {
     if (danger)
-        return {mix(t[Role::panel], CLOSE_HOT, lit), mix(t[Role::dim], "#ffffff", lit)};
+        return {mix(t[Role::panel], CLOSE_HOT, lit), mix(t[Role::dim], QColor(0xff, 0xff, 0xff), lit)};
     return {mix(t[Role::panel], t[Role::text], 0.07 * lit), mix(t[Role::dim], t[Role::text], lit)};
 }
 
 void TitleButton::redraw() {
-    if (!t_)
+    const Palette* t = themed();
+    if (!t)
         return;
-    const auto [bg, ink] = colours(*t_, danger_, lit_);
+    const auto [bg, ink] = colours(*t, danger_, glow_.lit());
     QImage img(W, H, QImage::Format_RGBA8888_Premultiplied);
-    img.fill(qcolour(bg));
+    img.fill(bg);
     {
         // The glyph's colour channels already carry its coverage, so a plain source-over of the
         // premultiplied picture is the blend through its own alpha.
         QPainter p(&img);
-        p.drawImage((W - GLYPH) / 2, (H - GLYPH) / 2, to_toolkit(icon(kind_, GLYPH, ink)));
+        p.drawImage((W - GLYPH) / 2, (H - GLYPH) / 2, to_toolkit(icon(glyph_name(glyph_), GLYPH, hex(ink))));
     }
     photo_ = img;
     update();
-}
-
-void TitleButton::glow(double target) {
-    if (lit_ == target)
-        return;
-    const double a = lit_;
-    anim_.run(150, [this, a, target](double p) { set_lit(a + (target - a) * p); });
-}
-
-void TitleButton::set_lit(double v) {
-    lit_ = v;
-    redraw();
-}
-
-void TitleButton::enterEvent(QEnterEvent* e) {
-    QWidget::enterEvent(e);
-    glow(1.0);
-}
-
-void TitleButton::leaveEvent(QEvent* e) {
-    QWidget::leaveEvent(e);
-    glow(0.0);
 }
 
 void TitleButton::mousePressEvent(QMouseEvent* e) {
@@ -151,14 +118,13 @@ void TitleButton::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TitleButton::activate() {
-    if (cmd_)
-        cmd_();
+    Q_EMIT clicked();
 }
 
 void TitleButton::click(QPointF at) {
     // Both ends count: 45 positions across, the edge pixel past the right side included.
-    if (cmd_ && at.x() >= 0 && at.x() <= W && at.y() >= 0 && at.y() <= H)
-        cmd_();
+    if (at.x() >= 0 && at.x() <= W && at.y() >= 0 && at.y() <= H)
+        Q_EMIT clicked();
 }
 
 void TitleButton::paintEvent(QPaintEvent*) {

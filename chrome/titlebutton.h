@@ -1,71 +1,68 @@
 #pragma once
 // TitleButton: one of the title bar's five square buttons (info, theme, minimise, maximise, close). A glyph
-// drawn by code on a flat background that tints on hover; the close button tints red.
-#include <functional>
-#include <optional>
-#include <string>
+// drawn by code on a flat background that tints on hover; the close button tints red. A click completes
+// on a release inside the button after a press on it.
+#include <utility>
 
+#include <QColor>
 #include <QImage>
-#include <QWidget>
 
-#include "widgets/palette.h"
-#include "widgets/anim.h"
+#include "chrome/glyphs.h"
+#include "widgets/hoverglow.h"
+#include "widgets/themed.h"
 
 namespace vorn {
 
 // The close button's hover background.
-inline constexpr const char* CLOSE_HOT = "#e4374f";
+inline const QColor CLOSE_HOT = QColor(0xe4, 0x37, 0x4f);
 
-class TitleButton : public QWidget {
+struct TitleButtonOptions {
+    bool danger = false; // tints red on hover (the close button)
+};
+
+class TitleButton : public Themed {
     Q_OBJECT
 public:
     static constexpr int W = 44;
     static constexpr int H = 40;
     static constexpr int GLYPH = 15;
 
-    // kind: 'sun', 'moon', 'max', 'restore', 'info', 'min' or 'close'. Nothing is drawn before theme().
-    TitleButton(QWidget* parent, std::string kind, std::function<void()> command = {}, bool danger = false);
+    // Nothing is drawn before theme().
+    TitleButton(QWidget* parent, Glyph glyph, const TitleButtonOptions& o = {});
 
-    void set_kind(std::string kind);
-    void set_command(std::function<void()> command) { cmd_ = std::move(command); }
-    // Runs the command as a completed click does (the accessible press action).
+    void set_glyph(Glyph glyph);
+    // Emits clicked as a completed click does (the accessible press action).
     void activate();
-    // The themed-element operation: keeps the palette, takes 'panel' as its background, redraws.
-    void theme(const Palette& t);
-    // Draws the button for its palette, kind and hover amount. Named so to keep it apart from
-    // QWidget::repaint.
-    void redraw();
+    // Also gives the widget's own palette the 'panel' window colour, shown before the first picture.
+    void theme(const Palette& t) override;
+    // Draws the button for its palette, glyph and hover amount.
+    void redraw() override;
 
-    const std::string& kind() const { return kind_; }
+    Glyph glyph() const { return glyph_; }
     bool danger() const { return danger_; }
-    double lit() const { return lit_; }
-    const Palette* themed() const { return t_ ? &*t_ : nullptr; }
+    double lit() const { return glow_.lit(); }
     // The picture shown; null before the first theme().
     const QImage& photo() const { return photo_; }
     // Background and ink for palette t at hover amount lit.
-    static std::pair<std::string, std::string> colours(const Palette& t, bool danger, double lit);
-    // What the button does, in words, for its kind.
-    static QString action_name(const std::string& kind);
+    static std::pair<QColor, QColor> colours(const Palette& t, bool danger, double lit);
+    // What the button does, in words, for its glyph.
+    static QString action_name(Glyph glyph);
+
+Q_SIGNALS:
+    void clicked();
 
 protected:
-    void enterEvent(QEnterEvent* e) override;
-    void leaveEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    void glow(double target);
-    void set_lit(double v);
     void click(QPointF at);
 
-    std::string kind_;
-    std::function<void()> cmd_;
+    Glyph glyph_;
     bool danger_;
-    std::optional<Palette> t_;
-    double lit_ = 0.0;
+    HoverGlow glow_{this};
     QImage photo_;
-    Anim anim_;
     bool pressed_ = false;
 };
 

@@ -8,6 +8,8 @@
 
 #include "base/numeric.h"
 #include "base/timefmt.h"
+#include "preview/slider_accessible.h"
+#include "widgets/accessible.h"
 #include "widgets/fonts.h"
 
 namespace vorn {
@@ -78,13 +80,12 @@ Look RangeSlider::Track::strip(const Palette& t, const std::array<double, 2>& gr
     return parts;
 }
 
-RangeSlider::RangeSlider(QWidget* parent, Command command, Released released, Format fmt)
-    : QWidget(parent), cmd_(std::move(command)), released_(std::move(released)),
-      fmt_(fmt ? std::move(fmt) : Format([](double s) { return fmt_time(s); })) {
+RangeSlider::RangeSlider(QWidget* parent, Format fmt)
+    : Themed(parent), fmt_(fmt ? std::move(fmt) : Format([](double s) { return fmt_time(s); })) {
+    add_accessible(staticMetaObject, slider_accessible);
     setFixedHeight(HEIGHT);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     const QFont big = ui_font("Segoe UI Semibold", 9), small = ui_font("Segoe UI", 8);
     labels_[START_LABEL] = TextItem{{}, big, {}, QPointF(0, 10), Qt::AlignCenter};
@@ -115,17 +116,13 @@ void RangeSlider::whole() {
     redraw();
 }
 
-void RangeSlider::theme(const Palette& t) {
-    t_ = t;
-    redraw();
-}
-
 void RangeSlider::redraw() {
     track_.width = width();
-    if (!t_ || track_.width <= 1)
+    const Palette* pt = themed();
+    if (!pt || track_.width <= 1)
         return;
-    const Palette& t = *t_;
-    strip_ = to_toolkit(compose(track_.strip(t, grow_)));
+    const Palette& t = *pt;
+    strip_ = to_toolkit(compose(track_.strip(t, {grows_[0]->lit(), grows_[1]->lit()})));
     const bool live = track_.live();
     const std::array<double, 2> at{track_.start, track_.end};
     for (int i = 0; i < 2; ++i) {
@@ -133,20 +130,20 @@ void RangeSlider::redraw() {
         TextItem& l = labels_[i];
         l.pos = QPointF(track_.label_x(at[i]), 10);
         l.text = live ? qstr(fmt_(at[i])) : QString();
-        l.colour = qcolour(lit ? t[Role::accent] : t[Role::text]);
+        l.colour = lit ? t[Role::accent] : t[Role::text];
     }
     labels_[RIGHT_LABEL].pos = QPointF(track_.width, 55);
     labels_[LEFT_LABEL].text = live ? qstr(fmt_(0.0)) : QString();
     labels_[RIGHT_LABEL].text = live ? qstr(fmt_(track_.duration)) : QString();
-    labels_[LEFT_LABEL].colour = labels_[RIGHT_LABEL].colour = qcolour(t[Role::faint]);
+    labels_[LEFT_LABEL].colour = labels_[RIGHT_LABEL].colour = t[Role::faint];
     update();
 }
 
 void RangeSlider::paintEvent(QPaintEvent*) {
-    if (!t_)
+    if (!themed())
         return;
     QPainter p(this);
-    p.fillRect(rect(), qcolour((*t_)[Role::bg]));
+    p.fillRect(rect(), background());
     if (!strip_.isNull())
         p.drawImage(0, STRIP_Y, strip_);
     for (const TextItem& l : labels_)
@@ -202,8 +199,7 @@ void RangeSlider::release() {
         return;
     drag_.reset();
     redraw();
-    if (released_)
-        released_();
+    Q_EMIT released();
 }
 
 void RangeSlider::hover(double x) {
@@ -216,27 +212,18 @@ void RangeSlider::light(std::optional<int> which) {
     if (which == hot_)
         return;
     if (hot_)
-        grow_to(*hot_, 0.0);
+        grows_[*hot_]->to(0.0);
     if (which)
-        grow_to(*which, 1.0);
+        grows_[*which]->to(1.0);
     hot_ = which;
     redraw();
-}
-
-void RangeSlider::grow_to(int which, double target) {
-    const double from = grow_[which];
-    anims_[which].run(GROW_MS, [this, which, from, target](double p) {
-        grow_[which] = from + (target - from) * p;
-        redraw();
-    });
 }
 
 void RangeSlider::to(double x) {
     const int which = *drag_;
     track_.move_to(which, x);
     redraw();
-    if (cmd_)
-        cmd_(which);
+    Q_EMIT scrubbed(which);
 }
 
 } // namespace vorn

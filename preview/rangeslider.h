@@ -1,22 +1,21 @@
 #pragma once
 // The trim control: one track for the media's whole length with a start and an end handle, times over
-// the handles and at both ends. The handles never cross and keep at least MIN_GAP between them.
+// the handles and at both ends. The handles never cross and keep at least MIN_GAP between them. Dragging
+// a handle emits scrubbed for every step; letting it go emits released once.
 #include <array>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include <QImage>
-#include <QWidget>
 
-#include "widgets/palette.h"
-#include "widgets/anim.h"
+#include "widgets/hoverglow.h"
 #include "widgets/shapes.h"
 #include "widgets/surface.h"
 
 namespace vorn {
 
-class RangeSlider : public QWidget {
+class RangeSlider : public Themed {
     Q_OBJECT
 public:
     static constexpr int STRIP = 24;
@@ -56,22 +55,18 @@ public:
         Look strip(const Palette& t, const std::array<double, 2>& grow) const;
     };
 
-    using Command = std::function<void(int which)>;
-    using Released = std::function<void()>;
     using Format = std::function<std::string(double)>;
 
     enum LabelIndex { START_LABEL, END_LABEL, LEFT_LABEL, RIGHT_LABEL };
 
     // fmt turns seconds into the text shown; fmt_time when not given.
-    explicit RangeSlider(QWidget* parent = nullptr, Command command = {}, Released released = {},
-                         Format fmt = {});
+    explicit RangeSlider(QWidget* parent = nullptr, Format fmt = {});
 
-    // A new length (not finite or negative counts as 0) with both handles at the ends. No command.
+    // A new length (not finite or negative counts as 0) with both handles at the ends. Emits nothing.
     void set_video(double duration);
     void whole();
-    void theme(const Palette& t);
     // Rebuilds the strip and the labels; nothing before the first theme or while 1 px wide or less.
-    void redraw();
+    void redraw() override;
 
     double duration() const { return track_.duration; }
     double start() const { return track_.start; }
@@ -81,8 +76,8 @@ public:
     double sec_of(double x) const { return track_.sec_of(x); }
     std::optional<int> drag() const { return drag_; }
     std::optional<int> hot() const { return hot_; }
-    double grow(int which) const { return grow_[which]; }
-    bool growing(int which) const { return anims_[which].running(); }
+    double grow(int which) const { return grows_[which]->lit(); }
+    bool growing(int which) const { return grows_[which]->running(); }
     const Track& track() const { return track_; }
     // The strip image as shown at (0, STRIP_Y), and the four text items.
     const QImage& strip_image() const { return strip_; }
@@ -90,6 +85,12 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    // Handle `which` (0 start, 1 end) moved under the pointer.
+    void scrubbed(int which);
+    // The drag ended: the cut is where the handles now stand.
+    void released();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -106,17 +107,15 @@ private:
     void hover(double x);
     void light(std::optional<int> which);
     void to(double x);
-    void grow_to(int which, double target);
 
-    Command cmd_;
-    Released released_;
     Format fmt_;
-    std::optional<Palette> t_;
     Track track_;
     std::optional<int> drag_;
     std::optional<int> hot_;
-    std::array<double, 2> grow_{0.0, 0.0};
-    std::array<Anim, 2> anims_{Anim(this), Anim(this)};
+    // A lit handle grows; a new target always restarts from where the handle stands.
+    HoverGlow grow_start_{this, {.ms = GROW_MS, .restart = true, .hover = false}};
+    HoverGlow grow_end_{this, {.ms = GROW_MS, .restart = true, .hover = false}};
+    std::array<HoverGlow*, 2> grows_{&grow_start_, &grow_end_};
     QImage strip_;
     std::array<TextItem, 4> labels_;
 };

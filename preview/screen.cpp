@@ -10,18 +10,8 @@
 
 namespace vorn {
 
-namespace {
-
-std::array<std::uint8_t, 4> rgba_of(const std::string& hex) {
-    const auto c = hex2rgb(hex);
-    return {static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]), static_cast<std::uint8_t>(c[2]),
-            255};
-}
-
-} // namespace
-
 Screen::Screen(QWidget* parent, int iw, int ih, int radius)
-    : Surface(parent, radius, ih + 2 * PAD, iw + 2 * PAD), iw_(iw), ih_(ih) {
+    : Surface(parent, {.radius = radius, .height = ih + 2 * PAD, .width = iw + 2 * PAD}), iw_(iw), ih_(ih) {
     setFixedSize(iw + 2 * PAD, ih + 2 * PAD);
     note_.font = ui_font("Segoe UI", 9);
     note_.anchor = Qt::AlignCenter;
@@ -51,17 +41,17 @@ void Screen::redraw() {
     // The picture's rounded corners are merged with 'card' here rather than left transparent, and built
     // again from src on every repaint so that each step of a theme fade recolours them.
     QImage plate = img::rgba(iw_, ih_, 0, 0, 0);
-    plate.fill(qcolour((*t)[Role::track]));
+    plate.fill((*t)[Role::track]);
     if (!src_.isNull()) {
         QPainter p(&plate);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(0, 0, src_);
     }
-    const auto card = rgba_of((*t)[Role::card]);
-    QImage frame = img::rgba(iw_, ih_, card[0], card[1], card[2], card[3]);
+    const QColor& card = (*t)[Role::card];
+    QImage frame = img::rgba(iw_, ih_, card.red(), card.green(), card.blue(), 255);
     img::paste(frame, plate, 0, 0, masks(iw_, ih_, FRAME_RADIUS, 0).body);
     frame_ = frame;
-    note_.colour = qcolour((*t)[Role::faint]);
+    note_.colour = (*t)[Role::faint];
     update();
 }
 

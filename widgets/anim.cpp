@@ -7,6 +7,28 @@
 
 namespace vorn {
 
+namespace {
+
+class SteadyClock : public AnimClock {
+public:
+    std::chrono::steady_clock::time_point now() const override { return std::chrono::steady_clock::now(); }
+};
+
+const SteadyClock STEADY;
+const AnimClock* installed = nullptr;
+
+} // namespace
+
+const AnimClock& anim_clock() {
+    return installed ? *installed : STEADY;
+}
+
+const AnimClock* set_anim_clock(const AnimClock* c) {
+    const AnimClock* before = installed;
+    installed = c;
+    return before;
+}
+
 Anim::Anim(QObject* owner, int interval) : owner_(owner), interval_(interval) {}
 
 Anim::~Anim() {
@@ -26,8 +48,7 @@ void Anim::stop() {
 
 void Anim::run(int ms, Step step, Done done) {
     stop();
-    tween_ = std::make_shared<Tween>(
-        Tween{std::chrono::steady_clock::now(), ms, std::move(step), std::move(done)});
+    tween_ = std::make_shared<Tween>(Tween{anim_clock().now(), ms, std::move(step), std::move(done)});
     tick();
 }
 
@@ -38,7 +59,7 @@ void Anim::tick() {
         return;
     double p = 1.0;
     if (tw->ms > 0) {
-        const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - tw->t0;
+        const std::chrono::duration<double, std::milli> elapsed = anim_clock().now() - tw->t0;
         p = elapsed.count() / tw->ms;
     }
     if (p >= 1.0) {

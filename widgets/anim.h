@@ -11,6 +11,19 @@ class QTimer;
 
 namespace vorn {
 
+// Where tweens read the time. The steady clock serves the program; a test installs a clock it steps
+// itself, so a tween's progress never depends on how busy the machine is.
+class AnimClock {
+public:
+    virtual ~AnimClock() = default;
+    virtual std::chrono::steady_clock::time_point now() const = 0;
+};
+
+// The clock every Anim reads; the steady clock unless a test has installed another.
+const AnimClock& anim_clock();
+// Installs c (nullptr: the steady clock again) and returns the one it replaces. GUI thread only.
+const AnimClock* set_anim_clock(const AnimClock* c);
+
 class Anim {
 public:
     using Step = std::function<void(double)>;

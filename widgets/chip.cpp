@@ -4,11 +4,11 @@
 
 namespace vorn {
 
-Chip::Chip(QWidget* parent, int radius, int height, int width, const QFont& font)
-    : Surface(parent, radius, height, width) {
-    label_.font = font;
+Chip::Chip(QWidget* parent, const ChipOptions& o)
+    : Surface(parent, {.radius = o.radius, .height = o.height, .width = o.width}) {
+    label_.font = o.font;
     label_.anchor = Qt::AlignLeft | Qt::AlignVCenter;
-    label_.pos = QPointF(15, height / 2.0);
+    label_.pos = QPointF(15, o.height / 2.0);
 }
 
 void Chip::set_text(const QString& text) {
@@ -20,7 +20,7 @@ void Chip::set_text(const QString& text) {
 void Chip::restyle(const Palette& t) {
     fill_ = mix(t[Role::card], t[Role::accent], 0.1);
     outline_ = mix(t[Role::border], t[Role::accent], 0.35);
-    label_.colour = qcolour(t[Role::accent]);
+    label_.colour = t[Role::accent];
 }
 
 void Chip::relayout(int, int h) {

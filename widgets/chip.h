@@ -8,12 +8,18 @@
 
 namespace vorn {
 
+struct ChipOptions {
+    int radius = 12;
+    int height = 38;
+    int width = 10;
+    QFont font = ui_font("Segoe UI Semibold", 9);
+};
+
 class Chip : public Surface {
     Q_OBJECT
     Q_PROPERTY(QString text READ text)
 public:
-    explicit Chip(QWidget* parent, int radius = 12, int height = 38, int width = 10,
-                  const QFont& font = ui_font("Segoe UI Semibold", 9));
+    explicit Chip(QWidget* parent, const ChipOptions& o = {});
 
     // Replaces the label; the background stays as it is. A text longer than the chip is cut at its edge.
     void set_text(const QString& text);

@@ -88,12 +88,12 @@ private:
 
 } // namespace
 
-Entry::Entry(QWidget* parent, int radius, int height, int width, int pad, const QFont& font,
-             Qt::Alignment justify)
-    : Surface(parent, radius, height, width), pad_(pad), entry_(new Field(this)) {
+Entry::Entry(QWidget* parent, const EntryOptions& o)
+    : Surface(parent, {.radius = o.radius, .height = o.height, .width = o.width}), pad_(o.pad),
+      entry_(new Field(this)) {
     entry_->setFrame(false);
-    entry_->setFont(font);
-    entry_->setAlignment(justify | Qt::AlignVCenter);
+    entry_->setFont(o.font);
+    entry_->setAlignment(o.justify | Qt::AlignVCenter);
     entry_->setAttribute(Qt::WA_MacShowFocusRect, false);
     entry_->installEventFilter(this);
     setCursor(Qt::IBeamCursor);
@@ -104,59 +104,30 @@ QString Entry::get() const {
     return entry_->text();
 }
 
-void Entry::insert(int index, const QString& text) {
-    QString s = entry_->text();
-    const int at = index < 0 ? static_cast<int>(s.size()) : std::min(index, static_cast<int>(s.size()));
-    s.insert(at, text);
-    entry_->setText(s);
-}
-
-void Entry::erase(int first, int last) {
-    QString s = entry_->text();
-    const int n = static_cast<int>(s.size());
-    const int a = first < 0 ? n : std::min(first, n);
-    const int b = last == -2 ? std::min(a + 1, n) : (last < 0 ? n : std::min(last, n));
-    if (b > a) {
-        s.remove(a, b - a);
-        entry_->setText(s);
-    }
-}
-
 void Entry::theme(const Palette& t) {
     QPalette pal = entry_->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setColor(group, QPalette::Base, qcolour(t[Role::card]));
-        pal.setColor(group, QPalette::Window, qcolour(t[Role::card]));
-        pal.setColor(group, QPalette::Text, qcolour(t[Role::text]));
-        pal.setColor(group, QPalette::Highlight, qcolour(mix(t[Role::card], t[Role::accent], 0.3)));
-        pal.setColor(group, QPalette::HighlightedText, qcolour(t[Role::text]));
-        pal.setColor(group, QPalette::PlaceholderText, qcolour(t[Role::faint]));
+        pal.setColor(group, QPalette::Base, t[Role::card]);
+        pal.setColor(group, QPalette::Window, t[Role::card]);
+        pal.setColor(group, QPalette::Text, t[Role::text]);
+        pal.setColor(group, QPalette::Highlight, mix(t[Role::card], t[Role::accent], 0.3));
+        pal.setColor(group, QPalette::HighlightedText, t[Role::text]);
+        pal.setColor(group, QPalette::PlaceholderText, t[Role::faint]);
     }
     entry_->setPalette(pal);
-    static_cast<Field*>(entry_)->caret = qcolour(t[Role::accent]);
+    static_cast<Field*>(entry_)->caret = t[Role::accent];
     Surface::theme(t);
 }
 
 void Entry::restyle(const Palette& t) {
     fill_ = t[Role::card];
-    outline_ = mix(t[Role::border], t[Role::accent], lit_);
+    outline_ = mix(t[Role::border], t[Role::accent], glow_.lit());
 }
 
 void Entry::relayout(int w, int h) {
     const int fw = std::max(10, w - 2 * pad_);
     const int fh = entry_->sizeHint().height();
     entry_->setGeometry(pad_, h / 2 - fh / 2, fw, fh);
-}
-
-void Entry::focus(double target) {
-    // No early return: a focus change always restarts the glow from where it stands.
-    const double start = lit_;
-    anim_.run(160, [this, start, target](double k) { set_lit(start + (target - start) * k); });
-}
-
-void Entry::set_lit(double v) {
-    lit_ = v;
-    redraw();
 }
 
 void Entry::mousePressEvent(QMouseEvent* e) {
@@ -167,9 +138,9 @@ void Entry::mousePressEvent(QMouseEvent* e) {
 bool Entry::eventFilter(QObject* watched, QEvent* e) {
     if (watched == entry_) {
         if (e->type() == QEvent::FocusIn)
-            focus(1.0);
+            glow_.to(1.0);
         else if (e->type() == QEvent::FocusOut)
-            focus(0.0);
+            glow_.to(0.0);
     }
     return Surface::eventFilter(watched, e);
 }

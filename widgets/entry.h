@@ -2,33 +2,34 @@
 // Entry: a rounded single-line text field. The editable part is a real QLineEdit embedded in the
 // rounded background; its outline takes on the accent colour gradually while it holds the focus.
 //
-// The owner reads and writes the text through get()/insert()/erase() or field() directly (its
-// textChanged signal stands in for a shared text variable).
+// The owner reads the text through get() and works with field() directly: its signals (textChanged,
+// returnPressed) are the field's.
 #include <QLineEdit>
 #include <QString>
 
-#include "widgets/anim.h"
 #include "widgets/fonts.h"
+#include "widgets/hoverglow.h"
 #include "widgets/surface.h"
 
-class QTimer;
-
 namespace vorn {
+
+struct EntryOptions {
+    int radius = 12;
+    int height = 40;
+    int width = 10;
+    int pad = 15; // between the rounded edge and the text field, left and right
+    QFont font = ui_font("Segoe UI", 10);
+    Qt::Alignment justify = Qt::AlignLeft;
+};
 
 class Entry : public Surface {
     Q_OBJECT
 public:
-    // erase()/insert() index meaning "after the last character".
-    static constexpr int END = -1;
+    using Options = EntryOptions;
 
-    Entry(QWidget* parent, int radius = 12, int height = 40, int width = 10, int pad = 15,
-          const QFont& font = ui_font("Segoe UI", 10), Qt::Alignment justify = Qt::AlignLeft);
+    explicit Entry(QWidget* parent, const EntryOptions& o = {});
 
     QString get() const;
-    // Inserts text before the character at index (END or any index past the text appends).
-    void insert(int index, const QString& text);
-    // Removes the characters from first up to, not including, last; without last, the one at first.
-    void erase(int first, int last = -2);
     QLineEdit* field() const { return entry_; }
 
     void theme(const Palette& t) override;
@@ -36,19 +37,16 @@ public:
     void relayout(int w, int h) override;
 
     int pad() const { return pad_; }
-    double lit() const { return lit_; }
+    double lit() const { return glow_.lit(); }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void focus(double target);
-    void set_lit(double v);
-
     int pad_;
-    double lit_ = 0.0;
-    Anim anim_{this};
+    // A focus change always restarts the glow from where it stands.
+    HoverGlow glow_{this, {.ms = 160, .restart = true, .hover = false}};
     QLineEdit* entry_;
 };
 

@@ -47,14 +47,14 @@ InfoPanel::InfoPanel(QWidget* owner, const Palette& t, QWidget* anchor) : Popup(
     TextItem title;
     title.text = QString::fromUtf8(APP_NAME);
     title.font = ui_font("Segoe UI Semibold", 10);
-    title.colour = qcolour(t[Role::text]);
+    title.colour = t[Role::text];
     texts_.push_back(title);
     const QFont body = ui_font("Segoe UI", 9);
     for (const Line& l : LINES) {
         TextItem line;
         line.text = QString::fromUtf8(l.text);
         line.font = body;
-        line.colour = qcolour(t[l.strong ? Role::text : Role::dim]);
+        line.colour = t[l.strong ? Role::text : Role::dim];
         texts_.push_back(line);
     }
 

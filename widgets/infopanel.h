@@ -53,9 +53,9 @@ private:
     QImage photo_;
 };
 
-// The info button's command: closes the panel that is showing, or else opens a fresh one and keeps it
-// in `panel`. A panel that has begun closing (by a press, Escape or the pop-up set being closed) counts
-// as gone, so a click while it fades out opens a new one.
+// What a click on the info button does: closes the panel that is showing, or else opens a fresh one and keeps
+// it in `panel`. A panel that has begun closing (by a press, Escape or the pop-up set being closed) counts as
+// gone, so a click while it fades out opens a new one.
 void show_info_panel(QPointer<InfoPanel>& panel, QWidget* owner, const Palette& t, QWidget* anchor);
 
 } // namespace vorn

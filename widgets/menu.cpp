@@ -40,9 +40,8 @@ QString qstr(const std::string& s) {
 } // namespace
 
 Menu::Menu(Select* owner, const Palette& t, std::vector<std::string> values, const std::string& current,
-           Choose choose, Notes notes)
-    : Popup(owner, t, 7), owner_(owner), values_(std::move(values)), choose_(std::move(choose)),
-      notes_(std::move(notes)) {
+           Notes notes)
+    : Popup(owner, t, 7), owner_(owner), values_(std::move(values)), notes_(std::move(notes)) {
     const auto at = std::find(values_.begin(), values_.end(), current);
     hot_ = at == values_.end() ? -1 : static_cast<int>(at - values_.begin());
 
@@ -110,14 +109,20 @@ void Menu::paint() {
     const Palette& t = palette_at_open();
     Look look{ShapePart{0, 0, w_, h_, 16, t[Role::card], t[Role::border], 1}};
     if (hot_ >= 0)
-        look.push_back(ShapePart{PAD - 3, PAD + hot_ * ROW, w_ - 2 * (PAD - 3), ROW, 9,
-                                 mix(t[Role::card], t[Role::accent], 0.14), "", 0});
+        look.push_back(ShapePart{PAD - 3,
+                                 PAD + hot_ * ROW,
+                                 w_ - 2 * (PAD - 3),
+                                 ROW,
+                                 9,
+                                 mix(t[Role::card], t[Role::accent], 0.14),
+                                 {},
+                                 0});
     photo_ = layered(look);
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const int r = static_cast<int>(i);
         const Role role = unavailable(r) ? Role::faint : r == hot_ ? Role::accent : Role::text;
-        rows_[i].colour = qcolour(t[role]);
-        note_items_[i].colour = qcolour(t[Role::faint]);
+        rows_[i].colour = t[role];
+        note_items_[i].colour = t[Role::faint];
     }
     update();
 }
@@ -152,8 +157,8 @@ void Menu::click(QMouseEvent* e) {
     // A press on an unavailable row is taken and does nothing: the menu stays.
     if (unavailable(i))
         return;
-    if (i >= 0 && choose_)
-        choose_(values_[static_cast<std::size_t>(i)]);
+    if (i >= 0 && owner_)
+        owner_->chose(values_[static_cast<std::size_t>(i)]);
     close();
 }
 

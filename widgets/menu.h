@@ -2,7 +2,6 @@
 // Menu: the drop-down list of a Select. A frameless pop-up that carries a rounded panel with one row per
 // value, a highlight that follows the pointer, and greyed rows with their reason for the values that
 // cannot be chosen. It keeps the palette it was opened with for its whole life.
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,12 +32,12 @@ class Menu : public Popup {
 public:
     static constexpr int ROW = 32;
     static constexpr int PAD = 8;
-    using Choose = std::function<void(const std::string&)>;
 
     // Opens at once: measured, placed under (or above) owner, revealed over 150 ms, holding the pointer
     // grab, in the open pop-up set. current is highlighted first, even when it cannot be chosen.
+    // A choice goes to the owner, which alone decides whether it is a change.
     Menu(Select* owner, const Palette& t, std::vector<std::string> values, const std::string& current,
-         Choose choose, Notes notes = {});
+         Notes notes = {});
 
     // The panel image, the highlight and the row colours for the current state.
     void paint();
@@ -69,7 +68,6 @@ private:
 
     QPointer<Select> owner_;
     std::vector<std::string> values_;
-    Choose choose_;
     Notes notes_;
     int hot_ = -1;
     QImage photo_;

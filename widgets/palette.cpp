@@ -8,10 +8,6 @@ namespace vorn {
 
 namespace {
 
-Palette make(std::array<std::string, ROLE_COUNT> c) {
-    return Palette{std::move(c)};
-}
-
 int hex_digit(char ch) {
     if (ch >= '0' && ch <= '9')
         return ch - '0';
@@ -30,14 +26,19 @@ int channel(double v) {
     return static_cast<int>(std::min(r, 255.0));
 }
 
-} // namespace
-
-const std::string* Palette::find(std::string_view role) const {
-    for (std::size_t i = 0; i < ROLE_COUNT; ++i)
-        if (ROLE_NAMES[i] == role)
-            return &colours[i];
-    return nullptr;
+QColor rgb(std::string_view h) {
+    const auto c = hex2rgb(h);
+    return QColor(c[0], c[1], c[2]);
 }
+
+Palette make(const std::array<std::string_view, ROLE_COUNT>& hexes) {
+    Palette p;
+    for (std::size_t i = 0; i < ROLE_COUNT; ++i)
+        p.colours[i] = rgb(hexes[i]);
+    return p;
+}
+
+} // namespace
 
 const std::map<std::string, Palette, std::less<>> THEMES = {
     {"light", make({"#eef5fb", "#f8fbfe", "#ffffff", "#cfe3f3", "#0284c7", "#0ea5e9", "#075985", "#0c2438",
@@ -70,11 +71,20 @@ std::string mix(std::string_view a, std::string_view b, double t) {
     return rgb2hex(ca[0] + (cb[0] - ca[0]) * t, ca[1] + (cb[1] - ca[1]) * t, ca[2] + (cb[2] - ca[2]) * t);
 }
 
+QColor mix(const QColor& a, const QColor& b, double t) {
+    const auto at = [t](int x, int y) { return channel(x + (y - x) * t); };
+    return QColor(at(a.red(), b.red()), at(a.green(), b.green()), at(a.blue(), b.blue()));
+}
+
 Palette mix(const Palette& a, const Palette& b, double t) {
     Palette out;
     for (std::size_t i = 0; i < ROLE_COUNT; ++i)
         out.colours[i] = mix(a.colours[i], b.colours[i], t);
     return out;
+}
+
+std::string hex(const QColor& c) {
+    return rgb2hex(c.red(), c.green(), c.blue());
 }
 
 } // namespace vorn

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <QColor>
+
 namespace vorn {
 
 enum class Role {
@@ -25,18 +27,13 @@ enum class Role {
     winborder
 };
 inline constexpr std::size_t ROLE_COUNT = 15;
-inline constexpr std::array<std::string_view, ROLE_COUNT> ROLE_NAMES = {
-    "bg",  "panel", "card", "border", "accent", "accent2", "accentdark", "text",
-    "dim", "faint", "ok",   "bad",    "track",  "btntext", "winborder"};
 
-// Colours are "#rrggbb" in lower case, as rgb2hex writes them, so equal colours are equal strings.
+// Opaque colours, one per role, so a paint reads them as they are.
 struct Palette {
-    std::array<std::string, ROLE_COUNT> colours;
+    std::array<QColor, ROLE_COUNT> colours;
 
-    const std::string& operator[](Role r) const { return colours[static_cast<std::size_t>(r)]; }
-    std::string& operator[](Role r) { return colours[static_cast<std::size_t>(r)]; }
-    // nullptr for a name that is not a role.
-    const std::string* find(std::string_view role) const;
+    const QColor& operator[](Role r) const { return colours[static_cast<std::size_t>(r)]; }
+    QColor& operator[](Role r) { return colours[static_cast<std::size_t>(r)]; }
     bool operator==(const Palette&) const = default;
 };
 
@@ -46,7 +43,16 @@ extern const std::map<std::string, Palette, std::less<>> THEMES;
 std::array<int, 3> hex2rgb(std::string_view h);
 std::string rgb2hex(double r, double g, double b);
 std::string mix(std::string_view a, std::string_view b, double t);
+// Literals would convert to QColor as readily as to text; they mean text.
+inline std::string mix(const char* a, const char* b, double t) {
+    return mix(std::string_view(a), std::string_view(b), t);
+}
+// The same blend as the text form, channel by channel with the same rounding, so a colour blended either
+// way is the same colour.
+QColor mix(const QColor& a, const QColor& b, double t);
 // Every role of a blended towards b.
 Palette mix(const Palette& a, const Palette& b, double t);
+// "#rrggbb" in lower case, for the caches keyed by colour text (glyphs, brand tiles).
+std::string hex(const QColor& c);
 
 } // namespace vorn

@@ -10,7 +10,6 @@
 #include <QPainter>
 
 #include "base/numeric.h"
-#include "widgets/surface.h"
 
 namespace vorn {
 
@@ -150,7 +149,7 @@ void Popup::paint_frame(QPainter& p) {
         p.fillRect(rect(), Qt::transparent);
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     } else {
-        p.fillRect(rect(), qcolour(t_[Role::bg]));
+        p.fillRect(rect(), t_[Role::bg]);
     }
     draw(p);
 }

@@ -6,17 +6,14 @@
 #include <QPainter>
 
 #include "widgets/shapes.h"
-#include "widgets/surface.h"
 
 #include "base/numeric.h"
 
 namespace vorn {
 
-Progress::Progress(QWidget* parent, int height) : QWidget(parent), req_h_(height) {
-    setFocusPolicy(Qt::NoFocus);
+Progress::Progress(QWidget* parent, int height) : Themed(parent), req_h_(height) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     resize(sizeHint());
-    install_kit_accessibility();
 }
 
 QSize Progress::sizeHint() const {
@@ -30,12 +27,6 @@ QSize Progress::minimumSizeHint() const {
 int Progress::fill_width(int w, double pct) {
     const int rounded = round_half_even(w * pct / 100.0);
     return rounded / 2 * 2;
-}
-
-void Progress::theme(const Palette& t) {
-    t_ = t;
-    bg_ = qcolour(t[Role::bg]);
-    redraw();
 }
 
 void Progress::set(double pct) {
@@ -56,9 +47,10 @@ void Progress::to(double v) {
 
 void Progress::redraw() {
     const int w = width(), h = height();
-    if (!t_ || w <= 1)
+    const Palette* pt = themed();
+    if (!pt || w <= 1)
         return;
-    const Palette& t = *t_;
+    const Palette& t = *pt;
     Look look{ShapePart{0, 0, w, h, h / 2, t[Role::track], {}, 0}};
     const int fw = fill_width(w, shown_);
     // Below the bar's height the fill could not be a whole pill, so it is not drawn at all.
@@ -70,8 +62,8 @@ void Progress::redraw() {
 
 void Progress::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (bg_.isValid())
-        p.fillRect(rect(), bg_);
+    if (background().isValid())
+        p.fillRect(rect(), background());
     if (!photo_.isNull())
         p.drawImage(0, 0, photo_);
 }

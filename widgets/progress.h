@@ -1,27 +1,23 @@
 #pragma once
 // Progress: the pill progress bar. A rise eases over 260 ms from the value drawn at that moment; a drop
 // or the same value is drawn at once.
-#include <optional>
-
 #include <QImage>
-#include <QWidget>
 
-#include "widgets/palette.h"
 #include "widgets/anim.h"
+#include "widgets/themed.h"
 
 namespace vorn {
 
-class Progress : public QWidget {
+class Progress : public Themed {
     Q_OBJECT
     Q_PROPERTY(double shown READ shown)
 public:
     explicit Progress(QWidget* parent = nullptr, int height = 10);
 
-    void theme(const Palette& t);
     // pct is clamped to 0..100 (a value that is not a number counts as 0).
     void set(double pct);
     // The bar's repaint; nothing before the first theme(t) or while the width is 1 or less.
-    void redraw();
+    void redraw() override;
 
     double shown() const { return shown_; }
     const QImage& photo() const { return photo_; }
@@ -38,10 +34,8 @@ protected:
 private:
     void to(double v);
 
-    std::optional<Palette> t_;
     double shown_ = 0.0;
     QImage photo_;
-    QColor bg_;
     int req_h_;
     Anim anim_{this};
 };

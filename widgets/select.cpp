@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,59 +10,15 @@
 #include "widgets/menu.h"
 
 namespace vorn {
-namespace {
-
-// Screen readers see a combo box whose value is the current choice.
-class SelectAccessible : public QAccessibleWidget {
-public:
-    explicit SelectAccessible(Select* s) : QAccessibleWidget(s, QAccessible::ComboBox) {}
-
-    QString text(QAccessible::Text t) const override {
-        const auto* s = static_cast<const Select*>(widget());
-        if (t == QAccessible::Value)
-            return QString::fromStdString(s->get());
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return QString::fromStdString(s->get());
-        return QAccessibleWidget::text(t);
-    }
-
-    QStringList actionNames() const override { return {showMenuAction()}; }
-
-    void doAction(const QString& name) override {
-        if (name == showMenuAction())
-            static_cast<Select*>(widget())->open();
-    }
-};
-
-QAccessibleInterface* select_factory(const QString& cls, QObject* obj) {
-    if (obj && obj->isWidgetType() && cls == QLatin1String("vorn::Select"))
-        return new SelectAccessible(static_cast<Select*>(obj));
-    return nullptr;
-}
-
-void install_select_accessibility() {
-    static const bool once = [] {
-        QAccessible::installFactory(select_factory);
-        return true;
-    }();
-    (void)once;
-}
-
-} // namespace
-
 std::array<QPointF, 3> chevron_points(double w, double h, double turn) {
     const double cx = w - 20, cy = h / 2, d = 4 - 8 * turn;
     return {QPointF(cx - 5, cy - d / 2), QPointF(cx, cy + d / 2), QPointF(cx + 5, cy - d / 2)};
 }
 
-Select::Select(QWidget* parent, std::vector<std::string> values, std::function<void()> command, int radius,
-               int height, int width, const QFont& font)
-    : Surface(parent, radius, height, width), values_(std::move(values)), cmd_(std::move(command)),
-      font_(font), value_(values_.empty() ? std::string() : values_.front()), anim_(this), spin_(this) {
-    install_select_accessibility();
-    CanvasOptions hand;
-    hand.cursor = Qt::PointingHandCursor;
-    configure(hand);
+Select::Select(QWidget* parent, std::vector<std::string> values, const SelectOptions& o)
+    : Surface(parent, {.radius = o.radius, .height = o.height, .width = o.width}), values_(std::move(values)),
+      font_(o.font), value_(values_.empty() ? std::string() : values_.front()), spin_(this) {
+    setCursor(Qt::PointingHandCursor);
     label_.font = font_;
     label_.pos = QPointF(15, 0);
     label_.anchor = Qt::AlignLeft | Qt::AlignVCenter;
@@ -94,8 +49,7 @@ void Select::open() {
     if (menu_ || !themed())
         return;
     set_open(true);
-    menu_ = new Menu(
-        this, *themed(), values_, value_, [this](const std::string& v) { chose(v); }, notes_);
+    menu_ = new Menu(this, *themed(), values_, value_, notes_);
 }
 
 void Select::set_open(bool opened) {
@@ -106,20 +60,8 @@ void Select::set_open(bool opened) {
 void Select::chose(const std::string& value) {
     const bool differs = value != value_;
     set(value);
-    if (differs && cmd_)
-        cmd_();
-}
-
-void Select::glow(double target) {
-    if (lit_ == target)
-        return;
-    const double a = lit_;
-    anim_.run(150, [this, a, target](double p) { set_lit(a + (target - a) * p); });
-}
-
-void Select::set_lit(double v) {
-    lit_ = v;
-    redraw();
+    if (differs)
+        Q_EMIT valueChanged(QString::fromStdString(value_));
 }
 
 void Select::set_turn(double v) {
@@ -129,26 +71,16 @@ void Select::set_turn(double v) {
 
 void Select::restyle(const Palette& t) {
     // The box looks hovered while the pointer is over it and for as long as its menu is open.
-    const double awake = std::max(lit_, turn_);
+    const double awake = std::max(glow_.lit(), turn_);
     fill_ = mix(t[Role::card], mix(t[Role::card], t[Role::accent], 0.09), awake);
     outline_ = mix(t[Role::border], t[Role::accent], 0.5 * awake);
-    label_.colour = qcolour(t[Role::text]);
-    arrow_colour_ = qcolour(mix(t[Role::dim], t[Role::accent], awake));
+    label_.colour = t[Role::text];
+    arrow_colour_ = mix(t[Role::dim], t[Role::accent], awake);
 }
 
 void Select::relayout(int w, int h) {
     label_.pos = QPointF(15, h / 2.0);
     arrow_ = chevron_points(w, h, turn_);
-}
-
-void Select::enterEvent(QEnterEvent* e) {
-    Surface::enterEvent(e);
-    glow(1.0);
-}
-
-void Select::leaveEvent(QEvent* e) {
-    Surface::leaveEvent(e);
-    glow(0.0);
 }
 
 void Select::mousePressEvent(QMouseEvent* e) {

@@ -2,7 +2,6 @@
 // Select: the rounded drop-down chooser. It shows the current value and a chevron; a press drops down a
 // Menu with one row per value, unavailable values greyed with their reason.
 #include <array>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 
 #include "widgets/anim.h"
 #include "widgets/fonts.h"
+#include "widgets/hoverglow.h"
 #include "widgets/surface.h"
 
 namespace vorn {
@@ -26,16 +26,24 @@ std::array<QPointF, 3> chevron_points(double w, double h, double turn);
 // Value -> reason, for the values that cannot be chosen at the moment.
 using Notes = std::map<std::string, std::string>;
 
+struct SelectOptions {
+    int radius = 12;
+    int height = 40;
+    int width = 10;
+    QFont font = ui_font("Segoe UI", 10);
+};
+
 class Select : public Surface {
     Q_OBJECT
 public:
-    Select(QWidget* parent, std::vector<std::string> values, std::function<void()> command = {},
-           int radius = 12, int height = 40, int width = 10, const QFont& font = ui_font("Segoe UI", 10));
+    using Options = SelectOptions;
+
+    Select(QWidget* parent, std::vector<std::string> values, const SelectOptions& o = {});
     ~Select() override;
 
     const std::string& get() const { return value_; }
     // Makes value current when it is one of the values, else keeps the current one; the label shows the
-    // current value either way. Never runs the command: this is how saved choices come back.
+    // current value either way. Never emits valueChanged: this is how saved choices come back.
     void set(const std::string& value);
     // Replaces the unavailable values. The current value stays, even when it is now unavailable. Takes
     // effect the next time the menu opens; nothing is repainted.
@@ -51,7 +59,7 @@ public:
     const std::vector<std::string>& values() const { return values_; }
     const Notes& notes() const { return notes_; }
     const QFont& font() const { return font_; }
-    double lit() const { return lit_; }
+    double lit() const { return glow_.lit(); }
     double turn() const { return turn_; }
     // The menu open for this select, if any.
     Menu* menu() const;
@@ -60,28 +68,26 @@ public:
     const std::array<QPointF, 3>& arrow() const { return arrow_; }
     const QColor& arrow_colour() const { return arrow_colour_; }
 
+Q_SIGNALS:
+    // A user chose a value other than the current one from the menu.
+    void valueChanged(const QString& value);
+
 protected:
-    void enterEvent(QEnterEvent* e) override;
-    void leaveEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void paint_items(QPainter& p) override;
 
 private:
     friend class Menu;
-    void glow(double target);
-    void set_lit(double v);
     void set_turn(double v);
     void chose(const std::string& value);
 
     std::vector<std::string> values_;
-    std::function<void()> cmd_;
     QFont font_;
     std::string value_;
-    double lit_ = 0.0;
     double turn_ = 0.0;
     QPointer<Menu> menu_;
     Notes notes_;
-    Anim anim_;
+    HoverGlow glow_{this};
     Anim spin_;
     TextItem label_;
     std::array<QPointF, 3> arrow_{};

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "widgets/palette.h"
 #include "widgets/imageops.h"
+#include "widgets/palette.h"
 
 namespace vorn {
 
@@ -89,10 +89,13 @@ std::unordered_map<ImageKey, QImage, ImageKeyHash, ImageKeyEq>& image_cache() {
     return c;
 }
 
-std::array<std::uint8_t, 4> solid(const std::string& hex) {
-    const auto c = hex2rgb(hex);
-    return {static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]), static_cast<std::uint8_t>(c[2]),
-            255};
+std::array<std::uint8_t, 4> solid(const QColor& c) {
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue()), 255};
+}
+
+std::size_t colour_hash(const QColor& c) {
+    return c.isValid() ? std::hash<QRgb>{}(c.rgb()) : 0x9e3779b9ULL;
 }
 
 } // namespace
@@ -101,8 +104,8 @@ std::size_t hash_value(const ShapePart& p) {
     std::size_t s = 0;
     for (int v : {p.x, p.y, p.w, p.h, p.radius, p.bw})
         hash_combine(s, std::hash<int>{}(v));
-    hash_combine(s, std::hash<std::string>{}(p.fill));
-    hash_combine(s, std::hash<std::string>{}(p.outline));
+    hash_combine(s, colour_hash(p.fill));
+    hash_combine(s, colour_hash(p.outline));
     return s;
 }
 
@@ -152,10 +155,10 @@ QImage compose(const Look& parts) {
         return out;
     for (const auto& p : parts) {
         // Fill-only parts ask with border 0, so they share one mask entry per size and radius.
-        const Masks m = masks(p.w, p.h, p.radius, p.outline.empty() ? 0 : p.bw);
-        if (!p.fill.empty())
+        const Masks m = masks(p.w, p.h, p.radius, p.outline.isValid() ? p.bw : 0);
+        if (p.fill.isValid())
             img::paste(out, solid(p.fill), p.x, p.y, m.body);
-        if (!p.outline.empty() && m.ring)
+        if (p.outline.isValid() && m.ring)
             img::paste(out, solid(p.outline), p.x, p.y, *m.ring);
     }
     return out;
@@ -180,7 +183,7 @@ QImage layered(const Look& parts) {
     return im;
 }
 
-QImage surface(int w, int h, int r, const std::string& fill, const std::string& outline, int bw) {
+QImage surface(int w, int h, int r, const QColor& fill, const QColor& outline, int bw) {
     return layered(Look{ShapePart{0, 0, w, h, r, fill, outline, bw}});
 }
 

@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include <QColor>
 #include <QImage>
 
 namespace vorn {
@@ -22,15 +23,15 @@ inline constexpr int SS = 4;
 inline constexpr std::size_t MASKS_LIMIT = 300;
 inline constexpr std::size_t IMAGES_LIMIT = 400;
 
-// One rounded rectangle of a look. Colours are "#rrggbb" (as the palette writes them); empty = none.
+// One rounded rectangle of a look. Colours are opaque; an invalid colour is none.
 struct ShapePart {
     int x = 0;
     int y = 0;
     int w = 0;
     int h = 0;
     int radius = 0; // as requested; clamped when drawn
-    std::string fill;
-    std::string outline;
+    QColor fill;
+    QColor outline;
     int bw = 0; // outline width; ignored without an outline
 
     bool operator==(const ShapePart&) const = default;
@@ -65,7 +66,7 @@ QImage compose(const Look& parts);
 QImage layered(const Look& parts);
 
 // layered() of the one-part look (0, 0, w, h, r, fill, outline, bw).
-QImage surface(int w, int h, int r, const std::string& fill, const std::string& outline = {}, int bw = 1);
+QImage surface(int w, int h, int r, const QColor& fill, const QColor& outline = {}, int bw = 1);
 
 // The flattened (premultiplied) RGBA data as the image a control draws: the same pixels, labelled
 // premultiplied and in the raster engine's native format, so a paint is a plain blit.

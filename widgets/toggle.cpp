@@ -11,20 +11,16 @@
 
 namespace vorn {
 
-Toggle::Toggle(QWidget* parent, const QString& text, std::shared_ptr<bool> variable,
-               std::function<void()> command, const QFont& font)
-    : QWidget(parent), var_(variable ? std::move(variable) : std::make_shared<bool>(false)),
-      cmd_(std::move(command)), p_(*var_ ? 1.0 : 0.0) {
+Toggle::Toggle(QWidget* parent, const QString& text, const ToggleOptions& o)
+    : Themed(parent), checked_(o.checked), p_(o.checked ? 1.0 : 0.0) {
     label_.text = text;
-    label_.font = font;
+    label_.font = o.font;
     label_.anchor = Qt::AlignLeft | Qt::AlignVCenter;
     label_.pos = QPointF(W + 12, H / 2.0);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setAccessibleName(text);
     resize(sizeHint());
-    install_kit_accessibility();
 }
 
 QSize Toggle::sizeHint() const {
@@ -39,35 +35,36 @@ int Toggle::knob_at(double p) {
     return round_half_even(PAD + p * (W - H));
 }
 
-void Toggle::theme(const Palette& t) {
-    t_ = t;
-    bg_ = qcolour(t[Role::bg]);
-    redraw();
-}
-
 void Toggle::redraw() {
-    if (!t_)
+    const Palette* pt = themed();
+    if (!pt)
         return;
-    const Palette& t = *t_;
+    const Palette& t = *pt;
     const int knob = H - 2 * PAD;
-    const std::string off = mix(t[Role::track], t[Role::accent], 0.18 * lit_);
+    const double lit = glow_.lit();
+    const QColor off = mix(t[Role::track], t[Role::accent], 0.18 * lit);
     // Track and knob in one image: a knob laid over the track separately would show the background
     // colour through its soft edge.
     photo_ = layered({
         ShapePart{0, 0, W, H, H / 2, mix(off, t[Role::accent], p_), {}, 0},
         ShapePart{knob_x(), PAD, knob, knob, knob / 2, t[Role::btntext], {}, 0},
     });
-    label_.colour = qcolour(mix(t[Role::dim], t[Role::text], std::max(p_, lit_)));
+    label_.colour = mix(t[Role::dim], t[Role::text], std::max(p_, lit));
     update();
 }
 
-void Toggle::flip() {
-    *var_ = !*var_;
+void Toggle::setChecked(bool on) {
+    anim_.stop();
+    checked_ = on;
+    slide(on ? 1.0 : 0.0);
+}
+
+void Toggle::toggle() {
+    checked_ = !checked_;
     const double start = p_;
-    const double target = *var_ ? 1.0 : 0.0;
+    const double target = checked_ ? 1.0 : 0.0;
     anim_.run(240, [this, start, target](double k) { slide(start + (target - start) * k); });
-    if (cmd_)
-        cmd_();
+    Q_EMIT toggled(checked_);
 }
 
 void Toggle::slide(double v) {
@@ -75,23 +72,11 @@ void Toggle::slide(double v) {
     redraw();
 }
 
-void Toggle::glow(double target) {
-    // Always restarts, even when already at the target.
-    const double start = lit_;
-    glow_.run(150, [this, start, target](double k) { set_lit(start + (target - start) * k); });
-}
-
-void Toggle::set_lit(double v) {
-    lit_ = v;
-    redraw();
-}
-
 void Toggle::paintEvent(QPaintEvent*) {
-    if (!t_)
+    if (!themed())
         return;
     QPainter p(this);
-    if (bg_.isValid())
-        p.fillRect(rect(), bg_);
+    p.fillRect(rect(), background());
     if (!photo_.isNull())
         p.drawImage(0, 0, photo_);
     label_.draw(p);
@@ -99,17 +84,7 @@ void Toggle::paintEvent(QPaintEvent*) {
 
 void Toggle::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton)
-        flip();
-}
-
-void Toggle::enterEvent(QEnterEvent* e) {
-    QWidget::enterEvent(e);
-    glow(1.0);
-}
-
-void Toggle::leaveEvent(QEvent* e) {
-    QWidget::leaveEvent(e);
-    glow(0.0);
+        toggle();
 }
 
 } // namespace vorn

@@ -1,43 +1,44 @@
 #pragma once
-// Toggle: the pill switch with a round knob and a caption to its right. Its value is a bool shared with
-// the owner through a std::shared_ptr<bool>: the switch reads it when built and flips it on a press;
-// the owner reads it whenever it likes. A change made elsewhere is not drawn until the next flip.
-#include <functional>
-#include <memory>
-#include <optional>
-
+// Toggle: the pill switch with a round knob and a caption to its right. It holds its own on/off value:
+// a press anywhere on it flips the value, slides the knob and emits toggled; setChecked puts the knob
+// at once and emits nothing.
 #include <QImage>
-#include <QWidget>
 
-#include "widgets/palette.h"
 #include "widgets/anim.h"
 #include "widgets/fonts.h"
+#include "widgets/hoverglow.h"
 #include "widgets/surface.h"
 
 namespace vorn {
 
-class Toggle : public QWidget {
+struct ToggleOptions {
+    bool checked = false;
+    QFont font = ui_font("Segoe UI", 9);
+};
+
+class Toggle : public Themed {
     Q_OBJECT
-    Q_PROPERTY(bool checked READ value)
+    Q_PROPERTY(bool checked READ isChecked)
 public:
     static constexpr int W = 46;  // pill width
     static constexpr int H = 26;  // pill height, also the widget's height
     static constexpr int PAD = 3; // gap between the pill's edge and the knob
 
-    // A null variable gets a fresh one (false).
-    Toggle(QWidget* parent, const QString& text, std::shared_ptr<bool> variable,
-           std::function<void()> command = {}, const QFont& font = ui_font("Segoe UI", 9));
+    using Options = ToggleOptions;
 
-    void theme(const Palette& t);
-    // The switch's repaint: the pill image and the caption colour. Nothing before the first theme(t).
-    void redraw();
-    // Flips the variable, starts the 240 ms slide (its first step drawn), then runs the command.
-    void flip();
+    Toggle(QWidget* parent, const QString& text, const ToggleOptions& o = {});
 
-    bool value() const { return *var_; }
-    const std::shared_ptr<bool>& variable() const { return var_; }
+    bool isChecked() const { return checked_; }
+    // Shows the value at once (a running slide stops); never emits toggled.
+    void setChecked(bool on);
+    // A user's flip: the value changes, the 240 ms slide starts (its first step drawn), then toggled.
+    void toggle();
+
+    // The pill image and the caption colour.
+    void redraw() override;
+
     double p() const { return p_; }
-    double lit() const { return lit_; }
+    double lit() const { return glow_.lit(); }
     // The knob's left edge at knob position p: round(PAD + p * (W - H)), halves to even.
     static int knob_at(double p);
     int knob_x() const { return knob_at(p_); }
@@ -47,26 +48,22 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+Q_SIGNALS:
+    void toggled(bool checked);
+
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
-    void enterEvent(QEnterEvent* e) override;
-    void leaveEvent(QEvent* e) override;
 
 private:
     void slide(double v);
-    void glow(double target);
-    void set_lit(double v);
 
-    std::shared_ptr<bool> var_;
-    std::function<void()> cmd_;
-    std::optional<Palette> t_;
+    bool checked_;
     double p_;
-    double lit_ = 0.0;
     QImage photo_;
-    QColor bg_;
     Anim anim_{this};
-    Anim glow_{this};
+    // Restarts on every enter and leave, even when already at the target.
+    HoverGlow glow_{this, {.restart = true}};
     TextItem label_;
 };
 

@@ -9,8 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "widgets/palette.h"
 #include "widgets/button.h"
+#include "widgets/palette.h"
 #include "widgets/shapes.h"
 
 using namespace vorn;
@@ -44,7 +44,7 @@ private:
 // The Button's repaint with its look already cached: restyle, one cache lookup, relayout, and the blit of
 // the image onto a widget-sized surface (what its paint does before the caption).
 void BM_ButtonCachedRepaint(benchmark::State& state) {
-    Button b(nullptr, "Download", {}, "primary");
+    Button b(nullptr, "Download", {.kind = Button::Kind::primary});
     b.resize(676, 40);
     b.theme(THEMES.at("light"));
     QImage target(676, 40, QImage::Format_ARGB32_Premultiplied);

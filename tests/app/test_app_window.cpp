@@ -20,6 +20,7 @@
 #include "chrome/titlebar.h"
 #include "chrome/titlebutton.h"
 #include "preview/rangeslider.h"
+#include "tests/support/anim_clock.h"
 #include "tests/support/app_paths.h"
 #include "tests/support/find.h"
 #include "tests/support/http_server.h"
@@ -171,22 +172,22 @@ TEST_F(AppWindow, MissingSettingsGiveTheDefaultsAndStoredOnesAreApplied) {
         EXPECT_EQ(ui.vcodec->get(), "H.264 (most compatible)");
         EXPECT_EQ(ui.abitrate->get(), "Best available");
         EXPECT_EQ(ui.acodec->get(), "AAC (most compatible)");
-        EXPECT_FALSE(ui.audio_only->value());
+        EXPECT_FALSE(ui.audio_only->isChecked());
         EXPECT_EQ(ui.folder->get().toStdString(), (dir / "downloads").string());
         EXPECT_EQ(ui.chip->text(), "Estimated size: load a video first");
         EXPECT_EQ(ui.status->text(), "Ready");
-        EXPECT_EQ(ui.theme(win.get(), false)->kind(), "sun");
+        EXPECT_EQ(ui.theme(win.get(), false)->glyph(), Glyph::sun);
     }
     write_file(dir / "settings.json", R"j({"theme": "dark", "quality": "720p (HD)", "abitrate": "999 kbps",
         "audio_only": 1, "folder": "/srv/media", "vcodec": "VP9"})j");
     auto win = make();
     const Ui ui(win.get());
     EXPECT_EQ(win->theme_name(), "dark");
-    EXPECT_EQ(ui.theme(win.get(), true)->kind(), "moon");
+    EXPECT_EQ(ui.theme(win.get(), true)->glyph(), Glyph::moon);
     EXPECT_EQ(ui.quality->get(), "720p");
     EXPECT_EQ(ui.abitrate->get(), "96 kbps"); // outside the list: the box stays on its first entry
     EXPECT_EQ(ui.vcodec->get(), "VP9");
-    EXPECT_TRUE(ui.audio_only->value());
+    EXPECT_TRUE(ui.audio_only->isChecked());
     EXPECT_EQ(ui.audio_only->knob_x(), Toggle::knob_at(1.0)); // drawn on, not only stored
     EXPECT_EQ(ui.folder->get(), "/srv/media");
 }
@@ -194,14 +195,12 @@ TEST_F(AppWindow, MissingSettingsGiveTheDefaultsAndStoredOnesAreApplied) {
 TEST_F(AppWindow, ThemeFadeSwitchesTheGlyphAtOnceAndSavesOnceAtTheEnd) {
     auto win = make();
     TitleButton* theme = Ui(win.get()).theme(win.get(), false);
-    const auto pressed = std::chrono::steady_clock::now();
+    test::SteppedClock clock;
     QTest::mouseClick(theme, Qt::LeftButton, {}, QPoint(20, 20));
-    EXPECT_EQ(theme->kind(), "moon");
+    EXPECT_EQ(theme->glyph(), Glyph::moon);
     EXPECT_EQ(win->theme_name(), "dark");
     EXPECT_NE(win->palette(), THEMES.at("dark"));
-    QTest::qWait(200);
-    if (std::chrono::steady_clock::now() - pressed > std::chrono::milliseconds(380))
-        GTEST_SKIP() << "the machine was too busy to press again within the fade";
+    clock.advance(200);
     const Palette mid = win->palette();
     EXPECT_NE(mid, THEMES.at("light"));
     EXPECT_NE(mid, THEMES.at("dark"));
@@ -209,7 +208,8 @@ TEST_F(AppWindow, ThemeFadeSwitchesTheGlyphAtOnceAndSavesOnceAtTheEnd) {
 
     // A second press 200 ms in turns back from the colours on screen; only that fade saves.
     QTest::mouseClick(theme, Qt::LeftButton, {}, QPoint(20, 20));
-    EXPECT_EQ(theme->kind(), "sun");
+    EXPECT_EQ(theme->glyph(), Glyph::sun);
+    clock.advance(420);
     ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(dir / "settings.json"); }, 3000));
     EXPECT_EQ(win->palette(), THEMES.at("light"));
     const std::string saved = read_file(dir / "settings.json");
@@ -226,12 +226,12 @@ TEST_F(AppWindow, StatusIsDeferredColouredByKindAndKeepsItsKindThroughThemes) {
     win->set_status("Broken", StatusKind::bad);
     EXPECT_EQ(ui.status->text(), "Ready"); // shown once the current event has been handled
     ASSERT_TRUE(wait_until([&] { return ui.status->text() == "Broken"; }));
-    EXPECT_EQ(colour(), qcolour(THEMES.at("light")[Role::bad]));
+    EXPECT_EQ(colour(), THEMES.at("light")[Role::bad]);
     win->apply_theme(THEMES.at("dark"));
-    EXPECT_EQ(colour(), qcolour(THEMES.at("dark")[Role::bad]));
+    EXPECT_EQ(colour(), THEMES.at("dark")[Role::bad]);
     win->set_status("Plain");
     ASSERT_TRUE(wait_until([&] { return ui.status->text() == "Plain"; }));
-    EXPECT_EQ(colour(), qcolour(THEMES.at("dark")[Role::dim]));
+    EXPECT_EQ(colour(), THEMES.at("dark")[Role::dim]);
 }
 
 TEST(StatusKinds, AJobsReportKindGivesTheLinesColour) {
@@ -266,7 +266,7 @@ TEST_F(AppWindow, UpdateNoticeIsAccentClickableAndReplacedByTheNextStatus) {
     EXPECT_TRUE(ui.status->has_link());
     EXPECT_EQ(ui.status->cursor().shape(), Qt::PointingHandCursor);
     win->apply_theme(THEMES.at("dark"));
-    EXPECT_EQ(ui.status->palette().color(QPalette::WindowText), qcolour(THEMES.at("dark")[Role::accent]));
+    EXPECT_EQ(ui.status->palette().color(QPalette::WindowText), THEMES.at("dark")[Role::accent]);
     ASSERT_EQ(site.requests().size(), 1u);
     EXPECT_EQ(site.requests()[0].user_agent, "VornApps/1.0.0");
 
@@ -284,7 +284,7 @@ TEST_F(AppWindow, MaximiseRestoresTheExactGeometryAndADragRestoresUnderThePointe
     bar->toggle_maximize();
     TitleButton* max = control<TitleButton>(win.get(), QAccessible::Button, "Restore");
     ASSERT_NE(max, nullptr);
-    EXPECT_EQ(max->kind(), "restore");
+    EXPECT_EQ(max->glyph(), Glyph::restore);
     EXPECT_EQ(win->size(), win->screen()->availableGeometry().size());
     // Laying the window out again (a font or screen change does) keeps the maximised size.
     win->layout()->invalidate();
@@ -293,7 +293,7 @@ TEST_F(AppWindow, MaximiseRestoresTheExactGeometryAndADragRestoresUnderThePointe
     EXPECT_EQ(win->size(), win->screen()->availableGeometry().size());
     bar->toggle_maximize();
     EXPECT_EQ(QRect(win->pos(), win->size()), before);
-    EXPECT_EQ(max->kind(), "max");
+    EXPECT_EQ(max->glyph(), Glyph::max);
 
     // Grabbed 600 px from the left of a maximised window: it restores and keeps the pointer at 600.
     for (int grab : {600, 1500}) {

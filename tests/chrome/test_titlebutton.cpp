@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "widgets/palette.h"
 #include "chrome/glyphs.h"
 #include "chrome/titlebutton.h"
-#include "tests/widgets/test_menu_support.h"
+#include "tests/support/popup_input.h"
 #include "widgets/infopanel.h"
+#include "widgets/palette.h"
 #include "widgets/popups.h"
 #include "widgets/surface.h"
 
@@ -27,7 +27,8 @@ protected:
     void SetUp() override {
         root.setWindowFlag(Qt::FramelessWindowHint);
         root.setGeometry(40, 40, 720, 300);
-        button = new TitleButton(&root, "max", [this] { ++clicks; });
+        button = new TitleButton(&root, Glyph::max);
+        QObject::connect(button, &TitleButton::clicked, button, [this] { ++clicks; });
         button->move(720 - 88, 0);
         root.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
@@ -49,36 +50,6 @@ protected:
 
 } // namespace
 
-TEST_F(TitleBar, AClickCompletesOnAReleaseInsideBothEdgesIncluded) {
-    struct Case {
-        QPoint release;
-        int clicks;
-    };
-    const Case cases[] = {
-        {{20, 20}, 1}, {{44, 20}, 1}, {{0, 0}, 1},   {{44, 40}, 1}, // x = 44, one past the edge, counts
-        {{45, 20}, 0}, {{20, 41}, 0}, {{-1, 20}, 0}, {{20, -1}, 0}, // outside: nothing
-    };
-    for (const Case& c : cases) {
-        clicks = 0;
-        press_at(button, QPoint(20, 20));
-        EXPECT_EQ(clicks, 0); // the press alone does nothing
-        release_at(button, c.release);
-        EXPECT_EQ(clicks, c.clicks) << c.release.x() << "," << c.release.y();
-    }
-}
-
-TEST_F(TitleBar, OnlyAReleaseAfterItsOwnPressIsAClick) {
-    press_at(&root, QPoint(300, 20)); // the title bar: would start a drag
-    release_at(button, QPoint(20, 20));
-    EXPECT_EQ(clicks, 0);
-    // A release with no press of its own, as a window system may deliver after a press that went to a
-    // pop-up and closed it.
-    QMouseEvent orphan(QEvent::MouseButtonRelease, QPointF(20, 20), button->mapToGlobal(QPointF(20, 20)),
-                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(button, &orphan);
-    EXPECT_EQ(clicks, 0);
-}
-
 TEST_F(TitleBar, ColoursByTheTableForBothPalettes) {
     struct Case {
         const char* theme;
@@ -88,30 +59,30 @@ TEST_F(TitleBar, ColoursByTheTableForBothPalettes) {
         Role ink; // or white when lit on the close button
     };
     const Case cases[] = {
-        {"light", false, 0.0, nullptr, Role::dim},     {"light", false, 1.0, "#e7ecf0", Role::text},
-        {"dark", false, 0.0, nullptr, Role::dim},      {"dark", false, 1.0, "#1a1922", Role::text},
-        {"light", true, 0.0, nullptr, Role::dim},      {"light", true, 1.0, CLOSE_HOT, Role::btntext},
-        {"dark", true, 1.0, CLOSE_HOT, Role::btntext},
+        {"light", false, 0.0, "#f8fbfe", Role::dim},   {"light", false, 1.0, "#e7ecf0", Role::text},
+        {"dark", false, 0.0, "#0a0912", Role::dim},    {"dark", false, 1.0, "#1a1922", Role::text},
+        {"light", true, 0.0, "#f8fbfe", Role::dim},    {"light", true, 1.0, "#e4374f", Role::btntext},
+        {"dark", true, 1.0, "#e4374f", Role::btntext},
     };
     for (const Case& c : cases) {
         const Palette& t = THEMES.at(c.theme);
         const auto [bg, ink] = TitleButton::colours(t, c.danger, c.lit);
-        EXPECT_EQ(bg, c.bg ? std::string(c.bg) : t[Role::panel]) << c.theme << c.danger << c.lit;
+        EXPECT_EQ(bg, QColor(c.bg)) << c.theme << c.danger << c.lit;
         EXPECT_EQ(ink, t[c.ink]) << c.theme << c.danger << c.lit; // 'btntext' is white in both themes
     }
 }
 
 TEST_F(TitleBar, PictureIsTheBackgroundWithTheGlyphAt14By12) {
     const Palette& t = THEMES.at("dark");
-    TitleButton close(&root, "close", {}, true);
+    TitleButton close(&root, Glyph::close, {.danger = true});
     EXPECT_TRUE(close.photo().isNull()); // nothing before the first theme
     close.theme(t);
     const QImage& img = close.photo();
     ASSERT_EQ(img.size(), QSize(44, 40));
-    EXPECT_EQ(img.pixelColor(0, 0), qcolour(t[Role::panel]));
-    EXPECT_EQ(img.pixelColor(43, 39), qcolour(t[Role::panel]));
+    EXPECT_EQ(img.pixelColor(0, 0), QColor(t[Role::panel]));
+    EXPECT_EQ(img.pixelColor(43, 39), QColor(t[Role::panel]));
     // Where the glyph is most opaque, the picture is the glyph over the background.
-    const QImage glyph = icon("close", 15, t[Role::dim]).convertToFormat(QImage::Format_RGBA8888);
+    const QImage glyph = icon("close", 15, hex(t[Role::dim])).convertToFormat(QImage::Format_RGBA8888);
     int bx = 0, by = 0, best = -1;
     for (int y = 0; y < 15; ++y)
         for (int x = 0; x < 15; ++x)
@@ -121,7 +92,7 @@ TEST_F(TitleBar, PictureIsTheBackgroundWithTheGlyphAt14By12) {
                 by = y;
             }
     ASSERT_GT(best, 200);
-    const QColor bg = qcolour(t[Role::panel]);
+    const QColor bg = QColor(t[Role::panel]);
     const auto raw = glyph.constScanLine(by) + 4 * bx; // premultiplied channels
     const double keep = 1.0 - best / 255.0;
     const QColor got = img.pixelColor(14 + bx, 12 + by);
@@ -133,34 +104,19 @@ TEST_F(TitleBar, PictureIsTheBackgroundWithTheGlyphAt14By12) {
     EXPECT_EQ(img.pixelColor(29, 20), bg);
 
     const qint64 before = close.photo().cacheKey();
-    close.set_kind("min");
-    EXPECT_EQ(close.kind(), "min");
+    close.set_glyph(Glyph::min);
+    EXPECT_EQ(close.glyph(), Glyph::min);
     EXPECT_NE(close.photo().cacheKey(), before);
 }
 
-TEST_F(TitleBar, HoverTintTurnsBackFromWhereItStood) {
-    // Pointer in, then out half-way: the leave is delivered directly so that nothing runs between
-    // reading the tint and the leave taking effect.
-    QEnterEvent enter(QPointF(20, 20), QPointF(20, 20), button->mapToGlobal(QPointF(20, 20)));
-    QApplication::sendEvent(button, &enter);
-    ASSERT_TRUE(wait_until([&] { return button->lit() > 0.2; }));
-    const double a = button->lit();
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(button, &leave);
-    EXPECT_NEAR(button->lit(), a, 0.05); // no jump, neither to rest nor to full
-    double last = button->lit();
-    ASSERT_TRUE(wait_until([&] {
-        EXPECT_LE(button->lit(), last);
-        last = button->lit();
-        return last == 0.0;
-    }));
-    EXPECT_EQ(button->photo().pixelColor(0, 0), qcolour(THEMES.at("light")[Role::panel]));
-
-    // The same through the window system, to the end of the tween.
+TEST_F(TitleBar, HoverTintsTheBackgroundThroughTheWindowSystem) {
     move_to(&root, QPoint(100, 100));
     move_to(button, QPoint(20, 20));
     ASSERT_TRUE(wait_until([&] { return button->lit() == 1.0; }));
     EXPECT_EQ(button->photo().pixelColor(0, 0), QColor("#e7ecf0"));
+    move_to(&root, QPoint(100, 100));
+    ASSERT_TRUE(wait_until([&] { return button->lit() == 0.0; }));
+    EXPECT_EQ(button->photo().pixelColor(0, 0), QColor("#f8fbfe"));
 }
 
 TEST_F(TitleBar, ScreenReadersHearWhatTheButtonDoes) {
@@ -168,7 +124,7 @@ TEST_F(TitleBar, ScreenReadersHearWhatTheButtonDoes) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->role(), QAccessible::Button);
     EXPECT_EQ(a->text(QAccessible::Name), "Maximise");
-    button->set_kind("restore");
+    button->set_glyph(Glyph::restore);
     EXPECT_EQ(a->text(QAccessible::Name), "Restore");
     ASSERT_NE(a->actionInterface(), nullptr);
     a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -179,8 +135,9 @@ TEST_F(TitleBar, ScreenReadersHearWhatTheButtonDoes) {
 // must not open it again.
 TEST_F(TitleBar, InfoButtonClosesItsPanelWithoutReopeningIt) {
     QPointer<InfoPanel> panel;
-    TitleButton* info = new TitleButton(&root, "info");
-    info->set_command([&] { show_info_panel(panel, &root, THEMES.at("light"), info); });
+    TitleButton* info = new TitleButton(&root, Glyph::info);
+    QObject::connect(info, &TitleButton::clicked, info,
+                     [&] { show_info_panel(panel, &root, THEMES.at("light"), info); });
     info->move(720 - 220, 0);
     info->show();
     info->theme(THEMES.at("light"));

@@ -11,10 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include "widgets/palette.h"
 #include "chrome/winsys.h"
 #include "chrome/winsys_calls.h"
 #include "tests/support/tempdir.h"
+#include "widgets/palette.h"
 
 using namespace vorn;
 using namespace vorn::winsys;
@@ -95,8 +95,8 @@ using Calls = std::vector<std::string>;
 } // namespace
 
 TEST(WinsysBorder, PacksThePaletteColourWithRedInTheLowestByte) {
-    EXPECT_EQ(colorref(THEMES.at("light")[Role::winborder]), 0x00e9a50eu);
-    EXPECT_EQ(colorref(THEMES.at("dark")[Role::winborder]), 0x00d9286du);
+    EXPECT_EQ(colorref(hex(THEMES.at("light")[Role::winborder])), 0x00e9a50eu);
+    EXPECT_EQ(colorref(hex(THEMES.at("dark")[Role::winborder])), 0x00d9286du);
     EXPECT_EQ(colorref("#ffffff"), 0x00ffffffu);
     EXPECT_EQ(colorref("#010203"), 0x00030201u);
 

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "widgets/palette.h"
 #include "preview/screen.h"
 #include "preview/storyboard.h"
 #include "widgets/imageops.h"
+#include "widgets/palette.h"
 #include "widgets/surface.h"
 
 using namespace vorn;
@@ -31,7 +31,7 @@ int distance(QColor a, QColor b) {
 }
 
 QColor role(const Palette& t, Role r) {
-    return qcolour(t[r]);
+    return QColor(t[r]);
 }
 
 } // namespace

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "widgets/palette.h"
 #include "preview/cutrange.h"
 #include "preview/rangeslider.h"
 #include "tests/support/wait.h"
+#include "widgets/palette.h"
 #include "widgets/shapes.h"
 
 using namespace vorn;
@@ -147,8 +147,10 @@ namespace {
 class SliderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        slider = std::make_unique<RangeSlider>(
-            nullptr, [this](int which) { commands.push_back(which); }, [this] { ++releases; });
+        slider = std::make_unique<RangeSlider>();
+        QObject::connect(slider.get(), &RangeSlider::scrubbed, slider.get(),
+                         [this](int which) { commands.push_back(which); });
+        QObject::connect(slider.get(), &RangeSlider::released, slider.get(), [this] { ++releases; });
         slider->resize(W, RangeSlider::HEIGHT);
         slider->theme(light());
         slider->show();
@@ -174,7 +176,7 @@ TEST_F(SliderTest, EmptySliderShowsOnlyTheTrackAndIgnoresThePointer) {
     const QImage& strip = slider->strip_image();
     ASSERT_FALSE(strip.isNull());
     EXPECT_EQ(strip.width(), W);
-    const QColor track = qcolour(light()[Role::track]);
+    const QColor track = QColor(light()[Role::track]);
     for (int x : {3, W / 2, W - 4})
         EXPECT_EQ(strip.pixelColor(x, 12), track) << x;
     for (int x = 0; x < W; ++x)
@@ -200,7 +202,7 @@ TEST_F(SliderTest, LoadedShowsTimesAndEndLabelsFollowWidth) {
     EXPECT_EQ(slider->label(RangeSlider::RIGHT_LABEL).text, "1:40");
     EXPECT_EQ(slider->label(RangeSlider::START_LABEL).pos, QPointF(22, 10));
     EXPECT_EQ(slider->label(RangeSlider::END_LABEL).pos, QPointF(W - 22, 10));
-    EXPECT_EQ(slider->label(RangeSlider::RIGHT_LABEL).colour, qcolour(light()[Role::faint]));
+    EXPECT_EQ(slider->label(RangeSlider::RIGHT_LABEL).colour, QColor(light()[Role::faint]));
     slider->resize(300, RangeSlider::HEIGHT);
     EXPECT_EQ(slider->label(RangeSlider::RIGHT_LABEL).pos, QPointF(300, 55));
     EXPECT_EQ(slider->strip_image().width(), 300);
@@ -213,7 +215,7 @@ TEST_F(SliderTest, PressTakesTheNearerHandleAndDragEndsOnce) {
     EXPECT_EQ(slider->drag(), std::optional<int>(0));
     EXPECT_DOUBLE_EQ(slider->start(), 25);
     EXPECT_EQ(commands, std::vector<int>{0});
-    EXPECT_EQ(slider->label(RangeSlider::START_LABEL).colour, qcolour(light()[Role::accent]));
+    EXPECT_EQ(slider->label(RangeSlider::START_LABEL).colour, QColor(light()[Role::accent]));
 
     drag_to(71);
     drag_to(81);
@@ -282,7 +284,7 @@ TEST_F(SliderTest, HoverGrowsTheNearerHandleAndSwitchesBothAtOnce) {
     wait_until([&] { return !slider->growing(0); });
     EXPECT_DOUBLE_EQ(slider->grow(0), 1.0);
     EXPECT_EQ(slider->track().strip(light(), {slider->grow(0), slider->grow(1)})[2].w, RangeSlider::GROWN);
-    EXPECT_EQ(slider->label(RangeSlider::START_LABEL).colour, qcolour(light()[Role::accent]));
+    EXPECT_EQ(slider->label(RangeSlider::START_LABEL).colour, QColor(light()[Role::accent]));
 
     QTest::mouseMove(slider.get(), QPoint(211, 30));
     EXPECT_EQ(slider->hot(), std::optional<int>(1));
@@ -291,7 +293,7 @@ TEST_F(SliderTest, HoverGrowsTheNearerHandleAndSwitchesBothAtOnce) {
     wait_until([&] { return !slider->growing(0) && !slider->growing(1); });
     EXPECT_DOUBLE_EQ(slider->grow(0), 0.0);
     EXPECT_DOUBLE_EQ(slider->grow(1), 1.0);
-    EXPECT_EQ(slider->label(RangeSlider::START_LABEL).colour, qcolour(light()[Role::text]));
+    EXPECT_EQ(slider->label(RangeSlider::START_LABEL).colour, QColor(light()[Role::text]));
 
     leave();
     EXPECT_FALSE(slider->hot());
@@ -307,14 +309,14 @@ TEST_F(SliderTest, LeavingDuringADragShrinksButKeepsDragging) {
     leave();
     EXPECT_FALSE(slider->hot());
     EXPECT_EQ(slider->drag(), std::optional<int>(0));
-    EXPECT_EQ(slider->label(RangeSlider::START_LABEL).colour, qcolour(light()[Role::accent]));
+    EXPECT_EQ(slider->label(RangeSlider::START_LABEL).colour, QColor(light()[Role::accent]));
     wait_until([&] { return !slider->growing(0); });
     EXPECT_DOUBLE_EQ(slider->grow(0), 0.0);
     drag_to(71);
     EXPECT_DOUBLE_EQ(slider->start(), 30);
     release(71);
     EXPECT_EQ(releases, 1);
-    EXPECT_EQ(slider->label(RangeSlider::START_LABEL).colour, qcolour(light()[Role::text]));
+    EXPECT_EQ(slider->label(RangeSlider::START_LABEL).colour, QColor(light()[Role::text]));
 }
 
 TEST_F(SliderTest, DraggingOffTheCanvasUnlightsLikeLeaving) {
@@ -328,7 +330,7 @@ TEST_F(SliderTest, DraggingOffTheCanvasUnlightsLikeLeaving) {
 
 TEST_F(SliderTest, HandleAtZeroTouchesTheEdgeOnlyWhenGrown) {
     slider->set_video(100);
-    const QColor accent = qcolour(light()[Role::accent]);
+    const QColor accent = QColor(light()[Role::accent]);
     auto off_accent = [&](QColor c) {
         return std::abs(c.red() - accent.red()) + std::abs(c.green() - accent.green()) +
                std::abs(c.blue() - accent.blue());
@@ -361,7 +363,7 @@ TEST_F(SliderTest, DragStepsStayOutOfTheImageCache) {
     release(90);
     EXPECT_EQ(images_cached(), 0u);
     EXPECT_NE(slider->strip_image().pixelColor(81, 12),
-              qcolour(light()[Role::track])); // handle drawn at 40 s
+              QColor(light()[Role::track])); // handle drawn at 40 s
 }
 
 TEST(SliderWidget, NothingDrawnBeforeATheme) {

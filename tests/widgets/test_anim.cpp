@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/anim_clock.h"
 #include "tests/support/wait.h"
 #include "widgets/anim.h"
 #include "widgets/ease.h"
@@ -150,4 +151,25 @@ TEST(Anim, AStepMayRestartItsOwnDriver) {
     wait_until([&] { return inner.done > 0; });
     EXPECT_EQ(outer_steps, 2);
     EXPECT_EQ(inner.done, 1);
+}
+
+// Progress is read from the clock, not counted in timer ticks: however many ticks the loop runs, a tween
+// stands where the clock says.
+TEST(Anim, StepsFollowTheClockNotTheTicks) {
+    test::SteppedClock clock;
+    QObject owner;
+    Anim a(&owner);
+    Recorder r;
+    a.run(200, r.step(), r.finish());
+    QTest::qWait(60); // ticks, but no time passes
+    EXPECT_EQ(r.steps.back(), 0.0);
+    clock.advance(50);
+    EXPECT_DOUBLE_EQ(r.steps.back(), ease(0.25));
+    clock.advance(100);
+    EXPECT_DOUBLE_EQ(r.steps.back(), ease(0.75));
+    EXPECT_EQ(r.done, 0);
+    clock.advance(50);
+    EXPECT_EQ(r.steps.back(), 1.0);
+    EXPECT_EQ(r.done, 1);
+    EXPECT_FALSE(a.running());
 }

@@ -14,11 +14,12 @@
 
 #include <gtest/gtest.h>
 
-#include "widgets/palette.h"
+#include "tests/support/anim_clock.h"
 #include "tests/support/wait.h"
 #include "widgets/button.h"
 #include "widgets/chip.h"
 #include "widgets/entry.h"
+#include "widgets/palette.h"
 #include "widgets/progress.h"
 #include "widgets/shapes.h"
 #include "widgets/surface.h"
@@ -35,7 +36,7 @@ const Palette& light() {
 }
 
 QColor role(Role r, const Palette& t = light()) {
-    return qcolour(t[r]);
+    return t[r];
 }
 
 QColor pixel(QWidget& w, int x, int y) {
@@ -67,7 +68,8 @@ protected:
 // --- Surface -------------------------------------------------------------------------------------------
 
 TEST_F(Controls, SurfaceIgnoresSizeChangesUntilThemedAndShowsItsBackground) {
-    auto& s = place(new Surface(&win, 12, 40, 10, Role::panel), 10, 10, 120, 40);
+    auto& s = place(new Surface(&win, {.radius = 12, .height = 40, .width = 10, .on = Role::panel}), 10, 10,
+                    120, 40);
     EXPECT_TRUE(s.photo().isNull());
     s.resize(130, 40);
     s.redraw();
@@ -102,66 +104,47 @@ TEST_F(Controls, ThemedControlNotLaidOutRecoloursTextButShowsNoImage) {
 TEST_F(Controls, ButtonLooksByKindAndState) {
     const Palette& t = light();
     struct Case {
-        std::string kind;
+        const char* what;
+        Button::Kind kind;
         QColor rest, pressed;
     };
     const Case cases[] = {
-        {"primary", role(Role::accent), role(Role::accentdark)},
-        {"ghost", role(Role::bg), qcolour(mix(t[Role::bg], t[Role::accent], 0.24))},
-        {"soft", role(Role::card), qcolour(mix(t[Role::card], t[Role::accent], 0.22))},
-        {"anything else", role(Role::card), qcolour(mix(t[Role::card], t[Role::accent], 0.22))},
+        {"primary", Button::Kind::primary, role(Role::accent), role(Role::accentdark)},
+        {"ghost", Button::Kind::ghost, role(Role::bg), QColor("#b5daef")},
+        {"soft", Button::Kind::soft, role(Role::card), QColor("#c7e4f3")},
     };
     for (const auto& c : cases) {
-        auto* b = new Button(&win, "Go", {}, c.kind);
+        auto* b = new Button(&win, "Go", {.kind = c.kind});
         place(b, 10, 10, 120, 40);
         b->theme(t);
-        EXPECT_EQ(pixel(*b, 5, 20), c.rest) << c.kind;
+        EXPECT_EQ(pixel(*b, 5, 20), c.rest) << c.what;
         QTest::mousePress(b, Qt::LeftButton, {}, QPoint(60, 20));
         EXPECT_TRUE(b->down());
-        EXPECT_EQ(pixel(*b, 5, 20), c.pressed) << c.kind;
+        EXPECT_EQ(pixel(*b, 5, 20), c.pressed) << c.what;
         QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(60, 20));
         b->set_enabled(false);
-        EXPECT_EQ(pixel(*b, 5, 20), role(Role::track)) << c.kind;
-        EXPECT_EQ(b->label().colour, role(Role::faint)) << c.kind;
+        EXPECT_EQ(pixel(*b, 5, 20), role(Role::track)) << c.what;
+        EXPECT_EQ(b->label().colour, role(Role::faint)) << c.what;
         delete b;
         away();
     }
     // A ghost button at rest is its caption alone: no outline either.
-    Button ghost(&win, "Info", {}, "ghost");
+    Button ghost(&win, "Info", {.kind = Button::Kind::ghost});
     ghost.setGeometry(10, 60, 120, 40);
     ghost.theme(t);
-    EXPECT_TRUE(ghost.outline().empty());
+    EXPECT_FALSE(ghost.outline().isValid());
     EXPECT_EQ(pixel(ghost, 0, 20), role(Role::bg));
-}
-
-TEST_F(Controls, ButtonClickCompletesOnlyOnReleaseInsideEdgesIncluded) {
-    int clicks = 0;
-    auto& b = place(new Button(&win, "Go", [&] { ++clicks; }), 10, 10, 120, 40);
-    b.theme(light());
-    struct Case {
-        QPoint release;
-        bool clicks;
-    };
-    const Case cases[] = {{{60, 20}, true},  {{120, 40}, true}, {{0, 0}, true},    {{121, 40}, false},
-                          {{60, 41}, false}, {{-1, 20}, false}, {{300, 20}, false}};
-    for (const auto& c : cases) {
-        const int before = clicks;
-        QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(60, 20));
-        EXPECT_EQ(clicks, before); // nothing runs on the press
-        QTest::mouseRelease(&b, Qt::LeftButton, {}, c.release);
-        EXPECT_FALSE(b.down());
-        EXPECT_EQ(clicks - before, c.clicks ? 1 : 0) << c.release.x() << "," << c.release.y();
-    }
 }
 
 TEST_F(Controls, ButtonDisabledIgnoresThePointer) {
     int clicks = 0;
-    auto& b = place(new Button(&win, "Go", [&] { ++clicks; }), 10, 10, 120, 40);
+    auto& b = place(new Button(&win, "Go"), 10, 10, 120, 40);
+    QObject::connect(&b, &Button::clicked, &b, [&] { ++clicks; });
     b.theme(light());
 
     // Disabled during a press: the release that follows does nothing.
     QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(60, 20));
-    b.configure({.state = "disabled"});
+    b.set_enabled(false);
     EXPECT_FALSE(b.down());
     EXPECT_EQ(b.lit(), 0.0);
     QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(60, 20));
@@ -178,7 +161,7 @@ TEST_F(Controls, ButtonDisabledIgnoresThePointer) {
     EXPECT_EQ(b.cursor().shape(), Qt::ArrowCursor);
 
     // Re-enabled under a resting pointer it stays at rest.
-    b.configure({.state = "normal"});
+    b.set_enabled(true);
     QTest::qWait(60);
     EXPECT_EQ(b.lit(), 0.0);
     EXPECT_EQ(b.cursor().shape(), Qt::PointingHandCursor);
@@ -186,35 +169,8 @@ TEST_F(Controls, ButtonDisabledIgnoresThePointer) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(Controls, ButtonConfigure) {
-    auto& b = place(new Button(&win, "Download"), 10, 10, 120, 40);
-    b.theme(light());
-    struct Case {
-        std::string state;
-        bool enabled;
-    };
-    for (const auto& c : {Case{"disabled", false}, Case{"normal", true}, Case{"disabled", false},
-                          Case{"active", true}, Case{"disabled", false}, Case{"", true}}) {
-        b.config({.state = c.state});
-        EXPECT_EQ(b.enabled(), c.enabled) << c.state;
-    }
-    // The caption changes without a new background.
-    const qint64 photo = b.photo().cacheKey();
-    b.configure({.text = QString("Downloading")});
-    EXPECT_EQ(b.label().text, "Downloading");
-    EXPECT_EQ(b.photo().cacheKey(), photo);
-    EXPECT_TRUE(b.enabled());
-    // Canvas options alone go to the canvas.
-    b.configure({.canvas = {.height = 30, .cursor = Qt::CrossCursor}});
-    EXPECT_EQ(b.sizeHint().height(), 30);
-    EXPECT_EQ(b.height(), 30);
-    EXPECT_EQ(b.photo().size(), QSize(120, 30));
-    EXPECT_EQ(b.cursor().shape(), Qt::CrossCursor);
-    EXPECT_EQ(b.label().text, "Downloading");
-}
-
 TEST_F(Controls, ButtonCaptionSitsOnePixelLowerWhilePressed) {
-    auto& b = place(new Button(&win, "Load", {}, "primary"), 10, 10, 120, 40);
+    auto& b = place(new Button(&win, "Load", {.kind = Button::Kind::primary}), 10, 10, 120, 40);
     b.theme(light());
     // The caption is the only white ink on a primary button: find its top row in the picture.
     auto caption_top = [&] {
@@ -235,15 +191,18 @@ TEST_F(Controls, ButtonCaptionSitsOnePixelLowerWhilePressed) {
     EXPECT_EQ(caption_top(), rest);
 }
 
-TEST_F(Controls, ButtonGlowsOnHover) {
+TEST_F(Controls, SoftButtonLitTakesTheAccentInCaptionAndOutline) {
+    test::SteppedClock clock;
     auto& b = place(new Button(&win, "Go"), 10, 10, 120, 40);
     b.theme(light());
     QTest::mouseMove(&b, QPoint(60, 20));
-    EXPECT_TRUE(wait_until([&] { return b.lit() == 1.0; }));
+    clock.advance(150);
+    ASSERT_EQ(b.lit(), 1.0);
     EXPECT_EQ(b.label().colour, role(Role::accent));
-    EXPECT_EQ(b.outline(), mix(light()[Role::border], light()[Role::accent], 0.45));
+    EXPECT_EQ(b.outline(), QColor("#73b8df"));
     away();
-    EXPECT_TRUE(wait_until([&] { return b.lit() == 0.0; }));
+    clock.advance(150);
+    ASSERT_EQ(b.lit(), 0.0);
     EXPECT_EQ(b.label().colour, role(Role::text));
 }
 
@@ -275,7 +234,7 @@ TEST_F(Controls, EntryPressOnTheMarginFocusesTheFieldAndGlows) {
 }
 
 TEST_F(Controls, EntryPlacesAndColoursItsField) {
-    auto& e = place(new Entry(&win, 12, 40, 10, 15), 10, 10, 300, 40);
+    auto& e = place(new Entry(&win, {.pad = 15}), 10, 10, 300, 40);
     e.theme(light());
     EXPECT_EQ(e.field()->x(), 15);
     EXPECT_EQ(e.field()->width(), 270);
@@ -286,25 +245,9 @@ TEST_F(Controls, EntryPlacesAndColoursItsField) {
     const QPalette pal = e.field()->palette();
     EXPECT_EQ(pal.color(QPalette::Base), role(Role::card));
     EXPECT_EQ(pal.color(QPalette::Text), role(Role::text));
-    EXPECT_EQ(pal.color(QPalette::Highlight), qcolour(mix(light()[Role::card], light()[Role::accent], 0.3)));
+    EXPECT_EQ(pal.color(QPalette::Highlight), QColor("#b3daee"));
     EXPECT_EQ(pal.color(QPalette::HighlightedText), role(Role::text));
     EXPECT_FALSE(e.field()->hasFrame());
-}
-
-TEST_F(Controls, EntryTextOperations) {
-    Entry e(&win);
-    e.insert(0, "world");
-    e.insert(0, "hello ");
-    e.insert(Entry::END, "!");
-    EXPECT_EQ(e.get(), "hello world!");
-    e.erase(5);
-    EXPECT_EQ(e.get(), "helloworld!");
-    e.erase(5, 10);
-    EXPECT_EQ(e.get(), "hello!");
-    e.erase(0, Entry::END);
-    EXPECT_EQ(e.get(), "");
-    e.erase(3); // nothing there: nothing happens
-    EXPECT_EQ(e.get(), "");
 }
 
 // --- Chip ----------------------------------------------------------------------------------------------
@@ -319,8 +262,8 @@ TEST_F(Controls, ChipTextChangesWithoutANewBackground) {
     EXPECT_EQ(c.label().colour, role(Role::accent));
     EXPECT_EQ(c.label().bounds().left(), 15);
     EXPECT_NEAR(c.label().bounds().center().y(), 19, 1);
-    EXPECT_EQ(pixel(c, 280, 19), qcolour(mix(light()[Role::card], light()[Role::accent], 0.1)));
-    EXPECT_EQ(c.outline(), mix(light()[Role::border], light()[Role::accent], 0.35));
+    EXPECT_EQ(pixel(c, 280, 19), QColor("#e6f3f9"));
+    EXPECT_EQ(c.outline(), QColor("#87c2e4"));
 }
 
 // --- Toggle --------------------------------------------------------------------------------------------
@@ -335,44 +278,45 @@ TEST(Toggle, KnobPositionRoundsHalvesToEven) {
         EXPECT_EQ(Toggle::knob_at(c.p), c.x) << c.p;
 }
 
-TEST_F(Controls, TogglePressAnywhereFlipsAndRunsTheCommandAfterTheVariable) {
-    auto var = std::make_shared<bool>(false);
-    std::vector<bool> seen;
-    Toggle* tg = nullptr;
-    tg = new Toggle(&win, "Audio only (no video)", var, [&] { seen.push_back(tg->value()); });
-    place(tg, 10, 10, 260, Toggle::H);
-    tg->theme(light());
-    EXPECT_EQ(tg->label().colour, role(Role::dim));
+TEST_F(Controls, TogglePressAnywhereFlipsAndTellsTheNewValue) {
+    auto& tg = place(new Toggle(&win, "Audio only (no video)"), 10, 10, 260, Toggle::H);
+    std::vector<std::pair<bool, bool>> seen; // what toggled carried, what isChecked said then
+    QObject::connect(&tg, &Toggle::toggled, &tg, [&](bool on) { seen.emplace_back(on, tg.isChecked()); });
+    tg.theme(light());
+    EXPECT_EQ(tg.label().colour, role(Role::dim));
     for (QPoint at : {QPoint(10, 13), QPoint(80, 13), QPoint(250, 20)}) {
-        const bool before = *var;
-        QTest::mousePress(tg, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(tg, Qt::LeftButton, {}, at);
-        EXPECT_EQ(*var, !before) << at.x();
+        const bool before = tg.isChecked();
+        QTest::mousePress(&tg, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(&tg, Qt::LeftButton, {}, at);
+        EXPECT_EQ(tg.isChecked(), !before) << at.x();
         ASSERT_FALSE(seen.empty());
-        EXPECT_EQ(seen.back(), *var); // the command saw the new value
+        EXPECT_EQ(seen.back(), std::make_pair(!before, !before)) << at.x();
     }
     EXPECT_EQ(seen.size(), 3u);
 }
 
 TEST_F(Controls, ToggleFlippedTwiceQuicklyTurnsBackFromWhereTheKnobIs) {
-    auto var = std::make_shared<bool>(false);
-    int runs = 0;
-    auto& tg = place(new Toggle(&win, "x", var, [&] { ++runs; }), 10, 10, 200, Toggle::H);
+    test::SteppedClock clock;
+    auto& tg = place(new Toggle(&win, "x"), 10, 10, 200, Toggle::H);
+    int emitted = 0;
+    QObject::connect(&tg, &Toggle::toggled, &tg, [&] { ++emitted; });
     tg.theme(light());
-    tg.flip();
-    ASSERT_TRUE(wait_until([&] { return tg.p() > 0.2; }));
-    ASSERT_LT(tg.p(), 1.0);
+    tg.toggle();
+    clock.advance(60);
     const double mid = tg.p();
-    tg.flip();
-    EXPECT_NEAR(tg.p(), mid, 0.05); // no jump: the slide back starts where the knob stands
-    EXPECT_FALSE(*var);
-    EXPECT_EQ(runs, 2);
-    EXPECT_TRUE(wait_until([&] { return tg.p() == 0.0; }));
+    ASSERT_GT(mid, 0.2);
+    ASSERT_LT(mid, 1.0);
+    tg.toggle();
+    EXPECT_EQ(tg.p(), mid); // no jump: the slide back starts where the knob stands
+    EXPECT_FALSE(tg.isChecked());
+    EXPECT_EQ(emitted, 2);
+    clock.advance(240);
+    EXPECT_EQ(tg.p(), 0.0);
     EXPECT_EQ(tg.knob_x(), 3);
 }
 
 TEST_F(Controls, ToggleBuiltOnShowsTheKnobRightAtOnce) {
-    auto& tg = place(new Toggle(&win, "x", std::make_shared<bool>(true)), 10, 10, 200, Toggle::H);
+    auto& tg = place(new Toggle(&win, "x", {.checked = true}), 10, 10, 200, Toggle::H);
     EXPECT_EQ(tg.p(), 1.0);
     tg.theme(light());
     const QImage& im = tg.photo();
@@ -382,21 +326,42 @@ TEST_F(Controls, ToggleBuiltOnShowsTheKnobRightAtOnce) {
     EXPECT_EQ(im.pixelColor(8, 13), role(Role::accent));   // the track, on
     EXPECT_EQ(tg.label().colour, role(Role::text));
 
-    auto& off = place(new Toggle(&win, "y", std::make_shared<bool>(false)), 10, 50, 200, Toggle::H);
+    auto& off = place(new Toggle(&win, "y"), 10, 50, 200, Toggle::H);
     off.theme(light());
     EXPECT_EQ(off.photo().pixelColor(13, 13), role(Role::btntext));
     EXPECT_EQ(off.photo().pixelColor(38, 13), role(Role::track));
 }
 
+// How stored settings come back: drawn at once, and not mistaken for a user's flip.
+TEST_F(Controls, ToggleSetCheckedDrawsAtOnceAndEmitsNothing) {
+    auto& tg = place(new Toggle(&win, "x"), 10, 10, 200, Toggle::H);
+    int emitted = 0;
+    QObject::connect(&tg, &Toggle::toggled, &tg, [&] { ++emitted; });
+    tg.theme(light());
+    tg.toggle(); // a slide under way is cut short by setChecked
+    tg.setChecked(true);
+    EXPECT_TRUE(tg.isChecked());
+    EXPECT_EQ(tg.knob_x(), 23);
+    EXPECT_EQ(tg.photo().pixelColor(8, 13), role(Role::accent));
+    QTest::qWait(60);
+    EXPECT_EQ(tg.p(), 1.0);
+    tg.setChecked(false);
+    EXPECT_EQ(tg.knob_x(), 3);
+    EXPECT_EQ(emitted, 1);
+}
+
 TEST_F(Controls, ToggleHoverTintsTrackAndCaption) {
-    auto& tg = place(new Toggle(&win, "x", nullptr), 10, 10, 200, Toggle::H);
+    test::SteppedClock clock;
+    auto& tg = place(new Toggle(&win, "x"), 10, 10, 200, Toggle::H);
     tg.theme(light());
     QTest::mouseMove(&tg, QPoint(100, 13));
-    EXPECT_TRUE(wait_until([&] { return tg.lit() == 1.0; }));
+    clock.advance(150);
+    ASSERT_EQ(tg.lit(), 1.0);
     EXPECT_EQ(tg.label().colour, role(Role::text));
-    EXPECT_EQ(tg.photo().pixelColor(38, 13), qcolour(mix(light()[Role::track], light()[Role::accent], 0.18)));
+    EXPECT_EQ(tg.photo().pixelColor(38, 13), QColor("#b1d4e9"));
     away();
-    EXPECT_TRUE(wait_until([&] { return tg.lit() == 0.0; }));
+    clock.advance(150);
+    ASSERT_EQ(tg.lit(), 0.0);
     EXPECT_EQ(tg.label().colour, role(Role::dim));
 }
 
@@ -480,7 +445,7 @@ TEST_F(Controls, ProgressNotLaidOutDrawsNothingUntilItsFirstSizeChange) {
 
 TEST_F(Controls, ControlsTellAssistiveTechnologyWhatTheyAre) {
     auto& b = place(new Button(&win, "Download"), 10, 10, 120, 40);
-    auto& tg = place(new Toggle(&win, "Audio only", std::make_shared<bool>(true)), 10, 60, 200, Toggle::H);
+    auto& tg = place(new Toggle(&win, "Audio only", {.checked = true}), 10, 60, 200, Toggle::H);
     auto& bar = place(new Progress(&win), 10, 100, 300, 10);
     auto& chip = place(new Chip(&win), 10, 120, 300, 38);
     chip.set_text("About 12 MB");
@@ -490,14 +455,14 @@ TEST_F(Controls, ControlsTellAssistiveTechnologyWhatTheyAre) {
     EXPECT_EQ(ib->role(), QAccessible::Button);
     EXPECT_EQ(ib->text(QAccessible::Name), "Download");
     EXPECT_FALSE(ib->state().disabled);
-    b.configure({.state = "disabled"});
+    b.set_enabled(false);
     EXPECT_TRUE(ib->state().disabled);
 
     QAccessibleInterface* it = QAccessible::queryAccessibleInterface(&tg);
     ASSERT_NE(it, nullptr);
     EXPECT_EQ(it->role(), QAccessible::CheckBox);
     EXPECT_TRUE(it->state().checked);
-    tg.flip();
+    tg.toggle();
     EXPECT_FALSE(it->state().checked);
 
     bar.theme(light());

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/widgets/test_menu_support.h"
+#include "tests/support/popup_input.h"
 #include "widgets/infopanel.h"
 
 using namespace vorn;
@@ -107,7 +107,7 @@ TEST_F(InfoPanelTest, TextsAreMeasuredWrappedAndSpacedInTheirColours) {
     const Palette& t = light();
     const Role want[] = {Role::text, Role::dim, Role::text, Role::dim, Role::dim};
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        EXPECT_EQ(texts[i].colour, qcolour(t[want[i]])) << i;
+        EXPECT_EQ(texts[i].colour, QColor(t[want[i]])) << i;
         EXPECT_EQ(texts[i].pos.x(), 18) << i;
         EXPECT_EQ(texts[i].wrap, 324) << i;
         EXPECT_LE(texts[i].bounds().width(), 324) << i;
@@ -196,8 +196,8 @@ TEST_F(InfoPanelTest, KeepsThePaletteOfTheMomentItOpened) {
     InfoPanel* p = open(blend);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->palette_at_open(), blend);
-    EXPECT_EQ(p->photo().pixelColor(180, p->h() / 2), qcolour(blend[Role::card]));
-    EXPECT_EQ(p->texts()[1].colour, qcolour(blend[Role::dim]));
+    EXPECT_EQ(p->photo().pixelColor(180, p->h() / 2), QColor(blend[Role::card]));
+    EXPECT_EQ(p->texts()[1].colour, QColor(blend[Role::dim]));
 }
 
 TEST_F(InfoPanelTest, LooksRightInBothPalettes) {
@@ -209,17 +209,17 @@ TEST_F(InfoPanelTest, LooksRightInBothPalettes) {
         if (const char* dir = std::getenv("VORN_SHOT_DIR"))
             shot.save(QDir(dir).filePath(t == &light() ? "info-light.png" : "info-dark.png"));
         if (!popups_translucent()) {
-            EXPECT_EQ(shot.pixelColor(0, 0), qcolour((*t)[Role::bg]));
-            EXPECT_EQ(shot.pixelColor(359, p->h() - 1), qcolour((*t)[Role::bg]));
+            EXPECT_EQ(shot.pixelColor(0, 0), QColor((*t)[Role::bg]));
+            EXPECT_EQ(shot.pixelColor(359, p->h() - 1), QColor((*t)[Role::bg]));
         }
-        EXPECT_EQ(shot.pixelColor(350, p->h() / 2), qcolour((*t)[Role::card]));
+        EXPECT_EQ(shot.pixelColor(350, p->h() / 2), QColor((*t)[Role::card]));
         // Ink in every text block.
         for (const TextItem& item : p->texts()) {
             const QRect b = item.bounds().toRect();
             int ink = 0;
             for (int y = b.top(); y <= b.bottom(); ++y)
                 for (int x = b.left(); x <= b.right(); ++x)
-                    ink += shot.pixelColor(x, y) != qcolour((*t)[Role::card]);
+                    ink += shot.pixelColor(x, y) != QColor((*t)[Role::card]);
             EXPECT_GT(ink, 20) << item.text.toStdString();
         }
         show_info_panel(panel, &root, *t, button);

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/widgets/test_menu_support.h"
+#include "tests/support/popup_input.h"
 #include "widgets/infopanel.h"
 #include "widgets/menu.h"
 #include "widgets/select.h"
@@ -80,7 +80,11 @@ class MenuTest : public PopupTest {
 protected:
     void SetUp() override {
         PopupTest::SetUp();
-        select = new Select(&root, QUALITIES, [this] { ++commands; });
+        select = new Select(&root, QUALITIES);
+        QObject::connect(select, &Select::valueChanged, select, [this](const QString& v) {
+            ++commands;
+            chosen = v;
+        });
         select->setGeometry(20, 20, 120, 40);
         select->theme(light());
         select->set("720p");
@@ -110,6 +114,7 @@ protected:
     Select* select = nullptr;
     PressRecorder* other = nullptr;
     int commands = 0;
+    QString chosen; // what the last valueChanged carried
 };
 
 TEST_F(MenuTest, NarrowSelectOpensA160PixelMenuBelowItThatSlidesIntoPlace) {
@@ -170,7 +175,7 @@ TEST_F(MenuTest, OpensAboveTheSelectWhenItWouldComeWithin12PxOfTheScreenBottom) 
 
 TEST_F(MenuTest, CurrentValueIsHighlightedAtOpeningEvenWhenUnavailable) {
     const Palette& t = light();
-    const QColor hi = qcolour(mix(t[Role::card], t[Role::accent], 0.14));
+    const QColor hi = QColor(mix(t[Role::card], t[Role::accent], 0.14));
     struct Case {
         Notes notes;
         Role colour;
@@ -180,11 +185,11 @@ TEST_F(MenuTest, CurrentValueIsHighlightedAtOpeningEvenWhenUnavailable) {
         Menu* m = open_menu();
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->hot(), 4);
-        EXPECT_EQ(m->row(4).colour, qcolour(t[c.colour]));
-        EXPECT_EQ(m->row(3).colour, qcolour(t[Role::text]));
+        EXPECT_EQ(m->row(4).colour, QColor(t[c.colour]));
+        EXPECT_EQ(m->row(3).colour, QColor(t[Role::text]));
         // The highlight band lies under row 4 only.
         EXPECT_EQ(at(m->photo(), 8, row_point(4).y()), hi);
-        EXPECT_EQ(at(m->photo(), 8, row_point(3).y()), qcolour(t[Role::card]));
+        EXPECT_EQ(at(m->photo(), 8, row_point(3).y()), QColor(t[Role::card]));
         m->close_popup();
         QTest::qWait(10);
     }
@@ -212,15 +217,15 @@ TEST_F(MenuTest, HighlightFollowsThePointerSkipsUnavailableRowsAndClearsOnLeavin
         move(m, s.where);
         EXPECT_EQ(m->hot(), s.hot) << s.where.y();
     }
-    EXPECT_EQ(m->row(1).colour, qcolour(light()[Role::accent]));
-    EXPECT_EQ(m->row(4).colour, qcolour(light()[Role::text]));
-    EXPECT_EQ(m->row(0).colour, qcolour(light()[Role::faint]));
+    EXPECT_EQ(m->row(1).colour, QColor(light()[Role::accent]));
+    EXPECT_EQ(m->row(4).colour, QColor(light()[Role::text]));
+    EXPECT_EQ(m->row(0).colour, QColor(light()[Role::faint]));
     // Out of the menu, over the window beneath.
     move(other, QPoint(10, 10));
     EXPECT_EQ(m->hot(), -1);
 }
 
-TEST_F(MenuTest, ChoosingTheCurrentValueRunsNoCommandAndAnotherRunsItOnce) {
+TEST_F(MenuTest, ChoosingTheCurrentValueEmitsNothingAndAnotherEmitsItOnce) {
     Menu* m = open_menu();
     ASSERT_NE(m, nullptr);
     QPointer<Menu> first = m;
@@ -235,6 +240,7 @@ TEST_F(MenuTest, ChoosingTheCurrentValueRunsNoCommandAndAnotherRunsItOnce) {
     EXPECT_NE(m, first.data()); // a second menu while the first still fades
     click(m, row_point(6));
     EXPECT_EQ(commands, 1);
+    EXPECT_EQ(chosen, "360p");
     EXPECT_EQ(select->get(), "360p");
     EXPECT_EQ(select->label().text, "360p");
     EXPECT_TRUE(open_menus().empty());
@@ -355,8 +361,8 @@ TEST_F(MenuTest, KeepsThePaletteItWasOpenedWith) {
     move(m, row_point(2)); // a repaint after the theme change
     EXPECT_EQ(m->palette_at_open(), light());
     EXPECT_NE(m->photo().cacheKey(), before);
-    EXPECT_EQ(at(m->photo(), 100, row_point(6).y()), qcolour(light()[Role::card]));
-    EXPECT_EQ(m->row(2).colour, qcolour(light()[Role::accent]));
+    EXPECT_EQ(at(m->photo(), 100, row_point(6).y()), QColor(light()[Role::card]));
+    EXPECT_EQ(m->row(2).colour, QColor(light()[Role::accent]));
 }
 
 // The picture: 'bg' (or see-through) corners, the card, the highlight and text in the rows.
@@ -371,20 +377,20 @@ TEST_F(MenuTest, LooksRightInBothPalettes) {
         if (const char* dir = std::getenv("VORN_SHOT_DIR"))
             shot.save(QDir(dir).filePath(t == &light() ? "menu-light.png" : "menu-dark.png"));
         if (!popups_translucent()) {
-            EXPECT_EQ(at(shot, 0, 0), qcolour((*t)[Role::bg]));
+            EXPECT_EQ(at(shot, 0, 0), QColor((*t)[Role::bg]));
         }
-        EXPECT_TRUE(near(at(shot, m->width() / 2, 0), qcolour((*t)[Role::border]), 6));
-        EXPECT_TRUE(near(at(shot, 0, m->height() / 2), qcolour((*t)[Role::border]), 6));
-        EXPECT_EQ(at(shot, m->width() - 30, row_point(6).y()), qcolour((*t)[Role::card]));
-        EXPECT_EQ(at(shot, 8, row_point(4).y()), qcolour(mix((*t)[Role::card], (*t)[Role::accent], 0.14)));
+        EXPECT_TRUE(near(at(shot, m->width() / 2, 0), QColor((*t)[Role::border]), 6));
+        EXPECT_TRUE(near(at(shot, 0, m->height() / 2), QColor((*t)[Role::border]), 6));
+        EXPECT_EQ(at(shot, m->width() - 30, row_point(6).y()), QColor((*t)[Role::card]));
+        EXPECT_EQ(at(shot, 8, row_point(4).y()), QColor(mix((*t)[Role::card], (*t)[Role::accent], 0.14)));
         // Some ink in the text of row 6 ("360p") and of the note of row 0.
         bool ink = false, note = false;
         for (int x = 18; x < 60; ++x)
             for (int y = row_point(6).y() - 6; y < row_point(6).y() + 6; ++y)
-                ink = ink || at(shot, x, y) != qcolour((*t)[Role::card]);
+                ink = ink || at(shot, x, y) != QColor((*t)[Role::card]);
         for (int x = m->width() - 60; x < m->width() - 16; ++x)
             for (int y = row_point(0).y() - 6; y < row_point(0).y() + 6; ++y)
-                note = note || at(shot, x, y) != qcolour((*t)[Role::card]);
+                note = note || at(shot, x, y) != QColor((*t)[Role::card]);
         EXPECT_TRUE(ink);
         EXPECT_TRUE(note);
         m->close_popup();

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/widgets/test_menu_support.h"
+#include "tests/support/popup_input.h"
 #include "widgets/menu.h"
 #include "widgets/select.h"
 
@@ -19,10 +19,11 @@ const std::vector<std::string> CODECS = {"H.264 (most compatible)", "AV1 (smalle
 
 } // namespace
 
-TEST(Select, SetTakesOnlyValuesOfItsOwnListAndNeverRunsTheCommand) {
+TEST(Select, SetTakesOnlyValuesOfItsOwnListAndNeverEmits) {
     int commands = 0;
     std::vector<std::string> values = CODECS;
-    Select s(nullptr, values, [&] { ++commands; });
+    Select s(nullptr, values);
+    QObject::connect(&s, &Select::valueChanged, &s, [&] { ++commands; });
     values.clear(); // the select keeps its own copy
     EXPECT_EQ(s.values(), CODECS);
     EXPECT_EQ(s.get(), "H.264 (most compatible)");
@@ -66,15 +67,15 @@ TEST(Select, ColoursFollowTheGlowOrTheOpenMenuWhicheverIsMore) {
     s.theme(t);
     EXPECT_EQ(s.fill(), t[Role::card]);
     EXPECT_EQ(s.outline(), t[Role::border]);
-    EXPECT_EQ(s.arrow_colour(), qcolour(t[Role::dim]));
-    EXPECT_EQ(s.label().colour, qcolour(t[Role::text]));
+    EXPECT_EQ(s.arrow_colour(), QColor(t[Role::dim]));
+    EXPECT_EQ(s.label().colour, QColor(t[Role::text]));
 
     s.set_open(true); // turn carries the box to its awake look with no pointer over it
     ASSERT_TRUE(wait_until([&] { return s.turn() == 1.0; }));
     EXPECT_EQ(s.lit(), 0.0);
     EXPECT_EQ(s.fill(), mix(t[Role::card], t[Role::accent], 0.09));
     EXPECT_EQ(s.outline(), mix(t[Role::border], t[Role::accent], 0.5));
-    EXPECT_EQ(s.arrow_colour(), qcolour(t[Role::accent]));
+    EXPECT_EQ(s.arrow_colour(), QColor(t[Role::accent]));
 }
 
 TEST(Select, ChevronIsAVThatFlipsThroughAFlatLine) {
@@ -107,7 +108,8 @@ class SelectTest : public PopupTest {
 protected:
     void SetUp() override {
         PopupTest::SetUp();
-        select = new Select(&root, CODECS, [this] { ++commands; });
+        select = new Select(&root, CODECS);
+        QObject::connect(select, &Select::valueChanged, select, [this] { ++commands; });
         select->setGeometry(30, 30, 220, 40);
         select->show();
     }

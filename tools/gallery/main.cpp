@@ -82,7 +82,7 @@ public:
         host_.setAttribute(Qt::WA_DontShowOnScreen, false);
         host_.setAutoFillBackground(true);
         QPalette pal = host_.palette();
-        pal.setColor(QPalette::Window, qcolour(t[Role::bg]));
+        pal.setColor(QPalette::Window, t[Role::bg]);
         host_.setPalette(pal);
         heading(name, 12, 10, 11);
         build();
@@ -111,7 +111,7 @@ private:
     };
 
     void heading(const QString& text, int x, int y, double pt = 9) {
-        TextItem item{text, ui_font("Segoe UI Semibold", pt), qcolour(t_[Role::dim]), QPointF(0, 0),
+        TextItem item{text, ui_font("Segoe UI Semibold", pt), t_[Role::dim], QPointF(0, 0),
                       Qt::AlignLeft | Qt::AlignTop};
         auto* c = new Caption(&host_, item);
         c->setGeometry(x, y, SHEET_W - x, static_cast<int>(item.bounds().height()) + 2);
@@ -131,10 +131,12 @@ private:
         for (int c = 0; c < 4; ++c)
             heading(states[c], COLS[c], y_);
         y_ += 22;
-        for (const char* kind : {"primary", "ghost", "soft"}) {
+        const std::pair<const char*, Button::Kind> kinds[] = {
+            {"primary", Button::Kind::primary}, {"ghost", Button::Kind::ghost}, {"soft", Button::Kind::soft}};
+        for (const auto& [name, kind] : kinds) {
             for (int c = 0; c < 4; ++c) {
-                auto* b =
-                    put(new Button(&host_, QString("%1 button").arg(kind), {}, kind), COLS[c], y_, COL_W, 40);
+                auto* b = put(new Button(&host_, QString("%1 button").arg(name), {.kind = kind}), COLS[c], y_,
+                              COL_W, 40);
                 b->theme(t_);
                 if (c == 1)
                     after_show_.push_back([b] { hover(b); });
@@ -144,7 +146,7 @@ private:
                         press(b, QPointF(20, 20));
                     });
                 if (c == 3)
-                    b->configure({.state = "disabled"});
+                    b->set_enabled(false);
             }
             y_ += 50;
         }
@@ -152,11 +154,11 @@ private:
         section("Entry: empty, with text, focused, too narrow");
         auto* e0 = put(new Entry(&host_), COLS[0], y_, COL_W, 40);
         auto* e1 = put(new Entry(&host_), COLS[1], y_, COL_W, 40);
-        e1->insert(0, "https://example.com/watch?v=vorn");
+        e1->field()->setText("https://example.com/watch?v=vorn");
         auto* e2 = put(new Entry(&host_), COLS[2], y_, COL_W, 40);
-        e2->insert(0, "Focused field");
+        e2->field()->setText("Focused field");
         auto* e3 = put(new Entry(&host_), COLS[3], y_, 34, 40);
-        e3->insert(0, "narrow");
+        e3->field()->setText("narrow");
         for (Entry* e : {e0, e1, e2, e3})
             e->theme(t_);
         after_show_.push_back([e2] { e2->field()->setFocus(Qt::MouseFocusReason); });
@@ -173,8 +175,8 @@ private:
 
         section("Switch: off, on, off hovered, on hovered");
         for (int c = 0; c < 4; ++c) {
-            auto* tg = put(new Toggle(&host_, "Audio only", std::make_shared<bool>(c % 2 == 1)), COLS[c], y_,
-                           COL_W, Toggle::H);
+            auto* tg =
+                put(new Toggle(&host_, "Audio only", {.checked = c % 2 == 1}), COLS[c], y_, COL_W, Toggle::H);
             tg->theme(t_);
             if (c >= 2)
                 after_show_.push_back([tg] { hover(tg); });
@@ -216,23 +218,23 @@ private:
         }
 
         section("Glyphs at 15 px in the 'dim' and 'text' inks, then 4x enlarged");
-        auto* g = put(new Pictures(&host_, qcolour(t_[Role::bg])), 16, y_, 688, 90);
+        auto* g = put(new Pictures(&host_, t_[Role::bg]), 16, y_, 688, 90);
         int x = 0;
         for (auto kind : GLYPH_KINDS) {
-            const QImage dim = to_toolkit(icon(kind, 15, t_[Role::dim]));
-            const QImage text = to_toolkit(icon(kind, 15, t_[Role::text]));
+            const QImage dim = to_toolkit(icon(kind, 15, hex(t_[Role::dim])));
+            const QImage text = to_toolkit(icon(kind, 15, hex(t_[Role::text])));
             g->add(QPoint(x, 0), dim);
             g->add(QPoint(x + 20, 0), text);
             g->add(QPoint(x, 24), text.scaled(60, 60));
             x += 96;
         }
-        g->add(QPoint(x, 0), to_toolkit(icon("unknown", 15, t_[Role::text])));
+        g->add(QPoint(x, 0), to_toolkit(icon("unknown", 15, hex(t_[Role::text]))));
         y_ += 96;
 
         section("Brand tile without and with the icon, then 4x enlarged");
-        auto* b = put(new Pictures(&host_, qcolour(t_[Role::panel])), 16, y_, 688, 90);
-        const QImage mark = brand_mark(20, t_[Role::accent], t_[Role::accentdark]);
-        const auto withicon = brand_image(20, t_[Role::accent], t_[Role::accentdark]);
+        auto* b = put(new Pictures(&host_, t_[Role::panel]), 16, y_, 688, 90);
+        const QImage mark = brand_mark(20, hex(t_[Role::accent]), hex(t_[Role::accentdark]));
+        const auto withicon = brand_image(20, hex(t_[Role::accent]), hex(t_[Role::accentdark]));
         b->add(QPoint(4, 4), mark);
         b->add(QPoint(96, 4), mark.scaled(80, 80));
         if (withicon) {

@@ -1,4 +1,7 @@
-#include "app/accessibility.h"
+#include "preview/slider_accessible.h"
+
+#include <array>
+#include <vector>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -84,20 +87,10 @@ private:
     std::vector<QAccessible::Id> ids_;
 };
 
-QAccessibleInterface* factory(const QString& cls, QObject* obj) {
-    if (obj && obj->isWidgetType() && cls == QLatin1String("vorn::RangeSlider"))
-        return new SliderAccessible(static_cast<RangeSlider*>(obj));
-    return nullptr;
-}
-
 } // namespace
 
-void install_app_accessibility() {
-    static const bool once = [] {
-        QAccessible::installFactory(factory);
-        return true;
-    }();
-    (void)once;
+QAccessibleInterface* slider_accessible(QWidget* w) {
+    return new SliderAccessible(static_cast<RangeSlider*>(w));
 }
 
 } // namespace vorn

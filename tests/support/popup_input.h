@@ -1,10 +1,12 @@
 #pragma once
-// A stand-in main window for the pop-up tests: a shown top-level window with controls on it, driven with
-// real pointer and key events through the window system layer, the way a user's input arrives.
+// Input the way a user's arrives, shared by the GUI tests: pointer and key events through the window
+// system layer, the pointer entering and leaving a control, and a stand-in main window for the pop-up
+// tests (a shown top-level window with controls on it).
 #include <chrono>
 #include <functional>
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
@@ -12,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "widgets/palette.h"
 #include "tests/support/wait.h"
+#include "widgets/palette.h"
 #include "widgets/popups.h"
 
 namespace vorn::test {
@@ -66,6 +68,17 @@ inline void move(QWidget* w, QPoint local) {
 }
 inline void key(QWidget* w, Qt::Key k) {
     QTest::keyClick(window_of(w), k);
+}
+
+// The pointer entering and leaving w, delivered directly so nothing runs between them and the test.
+inline void hover(QWidget* w) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QEnterEvent e(at, w->mapTo(w->window(), at), w->mapToGlobal(at));
+    QApplication::sendEvent(w, &e);
+}
+inline void unhover(QWidget* w) {
+    QEvent e(QEvent::Leave);
+    QApplication::sendEvent(w, &e);
 }
 
 // Every test starts and ends with no pop-up open.

@@ -1,0 +1,114 @@
+#include "widgets/accessible.h"
+
+#include <map>
+#include <string>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+#include "widgets/button.h"
+#include "widgets/chip.h"
+#include "widgets/progress.h"
+#include "widgets/select.h"
+#include "widgets/toggle.h"
+
+namespace vorn {
+
+namespace {
+
+// Roles for the kit's simple controls. State comes from properties the controls publish: "kitEnabled"
+// (the button's own enabled flag), "checked" (the switch), "shown" (the progress value) and "text"
+// (the chip).
+class KitAccessible : public QAccessibleWidget {
+public:
+    KitAccessible(QWidget* w, QAccessible::Role r) : QAccessibleWidget(w, r) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        const QVariant enabled = widget()->property("kitEnabled");
+        if (enabled.isValid() && !enabled.toBool())
+            s.disabled = true;
+        const QVariant checked = widget()->property("checked");
+        if (checked.isValid()) {
+            s.checkable = true;
+            s.checked = checked.toBool();
+        }
+        return s;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) {
+            const QVariant v = widget()->property("shown");
+            if (v.isValid())
+                return QString::number(v.toDouble(), 'f', 0) + QLatin1Char('%');
+            const QVariant text = widget()->property("text"); // the chip's line
+            if (text.isValid())
+                return text.toString();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// Screen readers see a combo box whose value is the current choice.
+class SelectAccessible : public QAccessibleWidget {
+public:
+    explicit SelectAccessible(Select* s) : QAccessibleWidget(s, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        const auto* s = static_cast<const Select*>(widget());
+        if (t == QAccessible::Value)
+            return QString::fromStdString(s->get());
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return QString::fromStdString(s->get());
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override { return {showMenuAction()}; }
+
+    void doAction(const QString& name) override {
+        if (name == showMenuAction())
+            static_cast<Select*>(widget())->open();
+    }
+};
+
+std::map<std::string, AccessibleMaker, std::less<>>& makers() {
+    static std::map<std::string, AccessibleMaker, std::less<>> table = {
+        {Button::staticMetaObject.className(),
+         [](QWidget* w) -> QAccessibleInterface* { return new KitAccessible(w, QAccessible::Button); }},
+        {Toggle::staticMetaObject.className(),
+         [](QWidget* w) -> QAccessibleInterface* { return new KitAccessible(w, QAccessible::CheckBox); }},
+        {Progress::staticMetaObject.className(),
+         [](QWidget* w) -> QAccessibleInterface* { return new KitAccessible(w, QAccessible::ProgressBar); }},
+        {Chip::staticMetaObject.className(),
+         [](QWidget* w) -> QAccessibleInterface* { return new KitAccessible(w, QAccessible::StaticText); }},
+        {Select::staticMetaObject.className(),
+         [](QWidget* w) -> QAccessibleInterface* { return new SelectAccessible(static_cast<Select*>(w)); }},
+    };
+    return table;
+}
+
+// Qt asks with the object's class name first, then with each base class's in turn.
+QAccessibleInterface* factory(const QString& cls, QObject* obj) {
+    if (!obj || !obj->isWidgetType())
+        return nullptr;
+    const auto& table = makers();
+    const auto it = table.find(cls.toStdString());
+    return it == table.end() ? nullptr : it->second(static_cast<QWidget*>(obj));
+}
+
+} // namespace
+
+void install_accessibility() {
+    static const bool once = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+    (void)once;
+}
+
+void add_accessible(const QMetaObject& cls, AccessibleMaker make) {
+    install_accessibility();
+    makers().emplace(cls.className(), make);
+}
+
+} // namespace vorn
