@@ -1,6 +1,6 @@
 #include "chrome/winsys_calls.h"
 
-#include "widgets/palette.h"
+#include "widgets/colour.h"
 
 namespace vorn::winsys {
 

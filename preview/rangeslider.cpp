@@ -7,20 +7,13 @@
 #include <QPainter>
 
 #include "base/numeric.h"
+#include "base/text.h"
 #include "base/timefmt.h"
 #include "preview/slider_accessible.h"
 #include "widgets/accessible.h"
 #include "widgets/fonts.h"
 
 namespace vorn {
-
-namespace {
-
-QString qstr(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-} // namespace
 
 int RangeSlider::Track::span() const {
     return std::max(1, width - 2 * PAD);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "base/text.h"
 #include "widgets/shapes.h"
 
 namespace vorn {
@@ -30,14 +31,6 @@ QPoint menu_place(const QRect& owner, int h, int screen_bottom) {
         y = owner.y() - h - 7;
     return {x, y};
 }
-
-namespace {
-
-QString qstr(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-} // namespace
 
 Menu::Menu(Select* owner, const Palette& t, std::vector<std::string> values, const std::string& current,
            Notes notes)

@@ -1,11 +1,14 @@
 #pragma once
-// The fifteen colour roles, the two themes and the colour arithmetic every control derives its colours with.
+// The fifteen colour roles, the two themes, and the colour arithmetic (colour.h) on them that every
+// control derives its colours with.
 #include <array>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include <QColor>
+
+#include "widgets/colour.h"
 
 namespace vorn {
 
@@ -40,9 +43,6 @@ struct Palette {
 // "light" and "dark".
 extern const std::map<std::string, Palette, std::less<>> THEMES;
 
-std::array<int, 3> hex2rgb(std::string_view h);
-std::string rgb2hex(double r, double g, double b);
-std::string mix(std::string_view a, std::string_view b, double t);
 // Literals would convert to QColor as readily as to text; they mean text.
 inline std::string mix(const char* a, const char* b, double t) {
     return mix(std::string_view(a), std::string_view(b), t);
