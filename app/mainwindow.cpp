@@ -21,7 +21,6 @@
 #include "chrome/titlebar.h"
 #include "chrome/titlebutton.h"
 #include "chrome/winsys.h"
-#include "engine/runner.h"
 #include "widgets/fonts.h"
 #include "widgets/infopanel.h"
 #include "widgets/popups.h"
@@ -229,8 +228,7 @@ void MainWindow::warn_no_url() {
 }
 
 void MainWindow::close_window() {
-    // Nothing may download on once the window is gone.
-    kill_all_engine_children();
+    session_->stop_all();
     close();
 }
 

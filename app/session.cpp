@@ -10,6 +10,7 @@
 #include "engine/ffmpeg.h"
 #include "engine/job.h"
 #include "engine/load.h"
+#include "engine/runner.h"
 
 namespace vorn {
 
@@ -132,6 +133,10 @@ void Session::download(const Choices& c) {
             run(link, o, sink, env);
         },
         [] {}, download_pool());
+}
+
+void Session::stop_all() {
+    kill_all_engine_children();
 }
 
 void Session::check_for_update() {

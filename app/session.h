@@ -46,6 +46,9 @@ public:
     void download(const Choices& c);
     // Asks the update manifest once; a newer version arrives as updateAvailable.
     void check_for_update();
+    // Stops every running engine child with everything it started, so nothing goes on downloading once
+    // the window has gone.
+    void stop_all();
 
     // The loaded link's record; null before the first successful load. A failed load keeps it.
     std::shared_ptr<const nlohmann::json> info() const { return info_; }
