@@ -10,6 +10,7 @@
 
 #include "chrome/glyphs.h"
 #include "chrome/titlebutton.h"
+#include "tests/support/anim_clock.h"
 #include "tests/support/popup_input.h"
 #include "widgets/infopanel.h"
 #include "widgets/palette.h"
@@ -17,8 +18,6 @@
 #include "widgets/surface.h"
 
 using namespace vorn;
-
-using test::wait_until;
 
 namespace {
 
@@ -110,12 +109,15 @@ TEST_F(TitleBar, PictureIsTheBackgroundWithTheGlyphAt14By12) {
 }
 
 TEST_F(TitleBar, HoverTintsTheBackgroundThroughTheWindowSystem) {
+    test::SteppedClock clock;
     move_to(&root, QPoint(100, 100));
     move_to(button, QPoint(20, 20));
-    ASSERT_TRUE(wait_until([&] { return button->lit() == 1.0; }));
+    clock.advance(150);
+    ASSERT_EQ(button->lit(), 1.0);
     EXPECT_EQ(button->photo().pixelColor(0, 0), QColor("#e7ecf0"));
     move_to(&root, QPoint(100, 100));
-    ASSERT_TRUE(wait_until([&] { return button->lit() == 0.0; }));
+    clock.advance(150);
+    ASSERT_EQ(button->lit(), 0.0);
     EXPECT_EQ(button->photo().pixelColor(0, 0), QColor("#f8fbfe"));
 }
 

@@ -10,14 +10,12 @@
 
 #include "preview/cutrange.h"
 #include "preview/rangeslider.h"
-#include "tests/support/wait.h"
+#include "tests/support/anim_clock.h"
 #include "widgets/palette.h"
 #include "widgets/shapes.h"
 
 using namespace vorn;
 using Track = RangeSlider::Track;
-
-using vorn::test::wait_until;
 
 namespace {
 
@@ -144,6 +142,7 @@ TEST(SliderTrack, StripShapes) {
 
 namespace {
 
+// The handles grow and shrink on a stepped clock: a test moves time by whole tweens.
 class SliderTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -165,6 +164,7 @@ protected:
         QCoreApplication::sendEvent(slider.get(), &e);
     }
 
+    test::SteppedClock clock;
     std::unique_ptr<RangeSlider> slider;
     std::vector<int> commands;
     int releases = 0;
@@ -281,7 +281,7 @@ TEST_F(SliderTest, HoverGrowsTheNearerHandleAndSwitchesBothAtOnce) {
     EXPECT_FALSE(slider->hot());
     QTest::mouseMove(slider.get(), QPoint(11 + 26, 30));
     EXPECT_EQ(slider->hot(), std::optional<int>(0));
-    wait_until([&] { return !slider->growing(0); });
+    clock.advance(RangeSlider::GROW_MS);
     EXPECT_DOUBLE_EQ(slider->grow(0), 1.0);
     EXPECT_EQ(slider->track().strip(light(), {slider->grow(0), slider->grow(1)})[2].w, RangeSlider::GROWN);
     EXPECT_EQ(slider->label(RangeSlider::START_LABEL).colour, QColor(light()[Role::accent]));
@@ -290,27 +290,27 @@ TEST_F(SliderTest, HoverGrowsTheNearerHandleAndSwitchesBothAtOnce) {
     EXPECT_EQ(slider->hot(), std::optional<int>(1));
     EXPECT_TRUE(slider->growing(0)); // shrinking
     EXPECT_TRUE(slider->growing(1)); // growing, at the same time
-    wait_until([&] { return !slider->growing(0) && !slider->growing(1); });
+    clock.advance(RangeSlider::GROW_MS);
     EXPECT_DOUBLE_EQ(slider->grow(0), 0.0);
     EXPECT_DOUBLE_EQ(slider->grow(1), 1.0);
     EXPECT_EQ(slider->label(RangeSlider::START_LABEL).colour, QColor(light()[Role::text]));
 
     leave();
     EXPECT_FALSE(slider->hot());
-    wait_until([&] { return !slider->growing(1); });
+    clock.advance(RangeSlider::GROW_MS);
     EXPECT_DOUBLE_EQ(slider->grow(1), 0.0);
 }
 
 TEST_F(SliderTest, LeavingDuringADragShrinksButKeepsDragging) {
     slider->set_video(100);
     press(61);
-    wait_until([&] { return !slider->growing(0); });
+    clock.advance(RangeSlider::GROW_MS);
     EXPECT_DOUBLE_EQ(slider->grow(0), 1.0);
     leave();
     EXPECT_FALSE(slider->hot());
     EXPECT_EQ(slider->drag(), std::optional<int>(0));
     EXPECT_EQ(slider->label(RangeSlider::START_LABEL).colour, QColor(light()[Role::accent]));
-    wait_until([&] { return !slider->growing(0); });
+    clock.advance(RangeSlider::GROW_MS);
     EXPECT_DOUBLE_EQ(slider->grow(0), 0.0);
     drag_to(71);
     EXPECT_DOUBLE_EQ(slider->start(), 30);
@@ -338,7 +338,7 @@ TEST_F(SliderTest, HandleAtZeroTouchesTheEdgeOnlyWhenGrown) {
     // At rest the handle's outline starts at x 2: the edge column is mostly track.
     const int rest = off_accent(slider->strip_image().pixelColor(0, 12));
     QTest::mouseMove(slider.get(), QPoint(11, 30));
-    wait_until([&] { return !slider->growing(0); });
+    clock.advance(RangeSlider::GROW_MS);
     // Grown it reaches x 0: the edge column is the accent outline.
     const QColor edge = slider->strip_image().pixelColor(0, 12);
     EXPECT_LT(off_accent(edge), 30);

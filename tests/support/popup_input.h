@@ -1,7 +1,7 @@
 #pragma once
 // Input the way a user's arrives, shared by the GUI tests: pointer and key events through the window
 // system layer, the pointer entering and leaving a control, and a stand-in main window for the pop-up
-// tests (a shown top-level window with controls on it).
+// tests (a shown top-level window with controls on it) whose tweens run on a stepped clock.
 #include <chrono>
 #include <functional>
 
@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/anim_clock.h"
 #include "tests/support/wait.h"
 #include "widgets/palette.h"
 #include "widgets/popups.h"
@@ -81,7 +82,8 @@ inline void unhover(QWidget* w) {
     QApplication::sendEvent(w, &e);
 }
 
-// Every test starts and ends with no pop-up open.
+// Every test starts and ends with no pop-up open. Time stands still unless the test moves `clock`, so a
+// reveal or a fade stands exactly where the test's steps put it.
 class PopupTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -92,11 +94,11 @@ protected:
     }
     void TearDown() override {
         close_all_menus();
-        QTest::qWait(130);
-        QApplication::processEvents();
+        clock.advance(110); // the close's fade, so no fading window outlives the test
         EXPECT_TRUE(open_menus().empty());
     }
 
+    SteppedClock clock;
     QWidget root;
 };
 

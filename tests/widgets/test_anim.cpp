@@ -1,6 +1,4 @@
-#include <chrono>
 #include <cmath>
-#include <thread>
 #include <vector>
 
 #include <QCoreApplication>
@@ -10,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/anim_clock.h"
-#include "tests/support/wait.h"
 #include "widgets/anim.h"
 #include "widgets/ease.h"
 
@@ -35,8 +32,6 @@ TEST(Ease, EndsAndReferenceValues) {
     }
     EXPECT_DOUBLE_EQ(bez(0.5, 1.0, 1.0), 1 - std::pow(0.5, 3));
 }
-
-using vorn::test::wait_until;
 
 namespace {
 
@@ -66,73 +61,81 @@ TEST(Anim, ZeroOrNegativeDurationFinishesInsideRun) {
 }
 
 TEST(Anim, FirstStepRunsInsideRunAndTheLastIsExactlyOne) {
+    test::SteppedClock clock;
     QObject owner;
     Anim a(&owner);
     Recorder r;
     a.run(120, r.step(), r.finish());
-    ASSERT_EQ(r.steps.size(), 1u);
-    EXPECT_LT(r.steps[0], 0.3);
+    EXPECT_EQ(r.steps, std::vector<double>{0.0});
     EXPECT_TRUE(a.running());
-    wait_until([&] { return r.done > 0; });
+    for (int i = 0; i < 4; ++i)
+        clock.advance(30);
     EXPECT_EQ(r.steps.back(), 1.0);
     EXPECT_EQ(r.done, 1);
     EXPECT_GT(r.steps.size(), 2u);
     for (std::size_t i = 1; i < r.steps.size(); ++i)
         EXPECT_GE(r.steps[i], r.steps[i - 1]);
-    QTest::qWait(60);
+    EXPECT_FALSE(a.running());
+    clock.advance(60);
+    EXPECT_EQ(r.steps.back(), 1.0);
     EXPECT_EQ(r.done, 1);
 }
 
 TEST(Anim, ALateTimerStillEndsWithOneThenDoneOnce) {
+    test::SteppedClock clock;
     QObject owner;
     Anim a(&owner);
     Recorder r;
     a.run(30, r.step(), r.finish());
-    std::this_thread::sleep_for(std::chrono::milliseconds(120)); // the event loop is blocked past the end
-    wait_until([&] { return r.done > 0; });
+    clock.advance(120); // the next tick comes long after the end
+
     EXPECT_EQ(r.steps.size(), 2u);
     EXPECT_EQ(r.steps.back(), 1.0);
     EXPECT_EQ(r.done, 1);
 }
 
 TEST(Anim, ASecondRunCancelsTheFirstTween) {
+    test::SteppedClock clock;
     QObject owner;
     Anim a(&owner);
     Recorder first, second;
-    // Long enough that a busy machine cannot let it finish before the second run replaces it.
-    a.run(2000, first.step(), first.finish());
-    QTest::qWait(40);
+    a.run(200, first.step(), first.finish());
+    clock.advance(40);
     const std::size_t seen = first.steps.size();
     a.run(60, second.step(), second.finish());
-    wait_until([&] { return second.done > 0; });
-    QTest::qWait(100);
+    clock.advance(60);
+    EXPECT_EQ(second.done, 1);
+    clock.advance(200); // past the end of the first
     EXPECT_EQ(first.steps.size(), seen);
+    EXPECT_LT(first.steps.back(), 1.0);
     EXPECT_EQ(first.done, 0);
     EXPECT_EQ(second.done, 1);
 }
 
 TEST(Anim, StopLeavesTheValueAndCallsNothing) {
+    test::SteppedClock clock;
     QObject owner;
     Anim a(&owner);
     a.stop(); // idle: nothing happens
     Recorder r;
-    a.run(2000, r.step(), r.finish());
-    QTest::qWait(30);
+    a.run(200, r.step(), r.finish());
+    clock.advance(30);
     a.stop();
     const auto seen = r.steps;
-    QTest::qWait(150);
+    clock.advance(200);
     EXPECT_EQ(r.steps, seen);
     EXPECT_EQ(r.done, 0);
     EXPECT_FALSE(a.running());
 }
 
 TEST(Anim, DestroyingTheOwnerEndsTheTweenSilently) {
+    test::SteppedClock clock;
     Recorder r;
     auto* owner = new QObject;
     Anim a(owner);
     a.run(100, r.step(), r.finish());
     delete owner;
-    QTest::qWait(150);
+    clock.advance(150);
     EXPECT_EQ(r.steps.size(), 1u);
     EXPECT_EQ(r.done, 0);
     a.run(50, r.step(), r.finish()); // a driver without owner still finishes a tween that ends at once
@@ -140,6 +143,7 @@ TEST(Anim, DestroyingTheOwnerEndsTheTweenSilently) {
 }
 
 TEST(Anim, AStepMayRestartItsOwnDriver) {
+    test::SteppedClock clock;
     QObject owner;
     Anim a(&owner);
     Recorder inner;
@@ -148,7 +152,8 @@ TEST(Anim, AStepMayRestartItsOwnDriver) {
         if (++outer_steps == 2)
             a.run(40, inner.step(), inner.finish());
     });
-    wait_until([&] { return inner.done > 0; });
+    clock.advance(20); // the outer tween's second step starts the inner one
+    clock.advance(40);
     EXPECT_EQ(outer_steps, 2);
     EXPECT_EQ(inner.done, 1);
 }

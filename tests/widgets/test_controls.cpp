@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/anim_clock.h"
-#include "tests/support/wait.h"
 #include "widgets/button.h"
 #include "widgets/chip.h"
 #include "widgets/entry.h"
@@ -26,8 +25,6 @@
 #include "widgets/toggle.h"
 
 using namespace vorn;
-
-using vorn::test::wait_until;
 
 namespace {
 
@@ -137,6 +134,7 @@ TEST_F(Controls, ButtonLooksByKindAndState) {
 }
 
 TEST_F(Controls, ButtonDisabledIgnoresThePointer) {
+    test::SteppedClock clock;
     int clicks = 0;
     auto& b = place(new Button(&win, "Go"), 10, 10, 120, 40);
     QObject::connect(&b, &Button::clicked, &b, [&] { ++clicks; });
@@ -153,7 +151,7 @@ TEST_F(Controls, ButtonDisabledIgnoresThePointer) {
     // Entering, pressing and releasing on a disabled button change nothing.
     away();
     QTest::mouseMove(&b, QPoint(30, 20));
-    QTest::qWait(60);
+    clock.advance(150);
     EXPECT_EQ(b.lit(), 0.0);
     QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(30, 20));
     EXPECT_FALSE(b.down());
@@ -162,7 +160,7 @@ TEST_F(Controls, ButtonDisabledIgnoresThePointer) {
 
     // Re-enabled under a resting pointer it stays at rest.
     b.set_enabled(true);
-    QTest::qWait(60);
+    clock.advance(150);
     EXPECT_EQ(b.lit(), 0.0);
     EXPECT_EQ(b.cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(30, 20));
@@ -209,6 +207,7 @@ TEST_F(Controls, SoftButtonLitTakesTheAccentInCaptionAndOutline) {
 // --- Entry ---------------------------------------------------------------------------------------------
 
 TEST_F(Controls, EntryPressOnTheMarginFocusesTheFieldAndGlows) {
+    test::SteppedClock clock;
     win.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
     auto& e = place(new Entry(&win), 10, 10, 300, 40);
@@ -218,7 +217,8 @@ TEST_F(Controls, EntryPressOnTheMarginFocusesTheFieldAndGlows) {
 
     QTest::mouseClick(&e, Qt::LeftButton, {}, QPoint(4, 20)); // left of the inner field
     EXPECT_TRUE(e.field()->hasFocus());
-    EXPECT_TRUE(wait_until([&] { return e.lit() == 1.0; }));
+    clock.advance(160);
+    EXPECT_EQ(e.lit(), 1.0);
     EXPECT_EQ(e.outline(), light()[Role::accent]);
     // The insertion cursor is drawn in the accent colour.
     const QImage f = e.field()->grab().toImage();
@@ -229,7 +229,8 @@ TEST_F(Controls, EntryPressOnTheMarginFocusesTheFieldAndGlows) {
     EXPECT_TRUE(accent);
 
     other.setFocus();
-    EXPECT_TRUE(wait_until([&] { return e.lit() == 0.0; }));
+    clock.advance(160);
+    EXPECT_EQ(e.lit(), 0.0);
     EXPECT_EQ(e.outline(), light()[Role::border]);
 }
 
@@ -334,6 +335,7 @@ TEST_F(Controls, ToggleBuiltOnShowsTheKnobRightAtOnce) {
 
 // How stored settings come back: drawn at once, and not mistaken for a user's flip.
 TEST_F(Controls, ToggleSetCheckedDrawsAtOnceAndEmitsNothing) {
+    test::SteppedClock clock;
     auto& tg = place(new Toggle(&win, "x"), 10, 10, 200, Toggle::H);
     int emitted = 0;
     QObject::connect(&tg, &Toggle::toggled, &tg, [&] { ++emitted; });
@@ -343,7 +345,7 @@ TEST_F(Controls, ToggleSetCheckedDrawsAtOnceAndEmitsNothing) {
     EXPECT_TRUE(tg.isChecked());
     EXPECT_EQ(tg.knob_x(), 23);
     EXPECT_EQ(tg.photo().pixelColor(8, 13), role(Role::accent));
-    QTest::qWait(60);
+    clock.advance(240); // the slide's whole length: nothing of it is left to run
     EXPECT_EQ(tg.p(), 1.0);
     tg.setChecked(false);
     EXPECT_EQ(tg.knob_x(), 3);
@@ -379,6 +381,7 @@ TEST(Progress, FillWidthRoundsHalvesToEvenThenDownToEven) {
 }
 
 TEST_F(Controls, ProgressDrawsAPillOnlyOnceItIsAsWideAsTheBarIsHigh) {
+    test::SteppedClock clock;
     auto& bar = place(new Progress(&win), 10, 10, 676, 10);
     bar.theme(light());
     const QColor track = role(Role::track), accent = role(Role::accent);
@@ -389,7 +392,8 @@ TEST_F(Controls, ProgressDrawsAPillOnlyOnceItIsAsWideAsTheBarIsHigh) {
     for (const auto& c : {Case{1, -1}, Case{1.5, 9}, Case{50, 337}}) {
         bar.set(0);
         bar.set(c.pct);
-        ASSERT_TRUE(wait_until([&] { return bar.shown() == c.pct; }));
+        clock.advance(260);
+        ASSERT_EQ(bar.shown(), c.pct);
         const QImage& im = bar.photo();
         ASSERT_EQ(im.size(), QSize(676, 10));
         int last = -1;
@@ -403,6 +407,7 @@ TEST_F(Controls, ProgressDrawsAPillOnlyOnceItIsAsWideAsTheBarIsHigh) {
 }
 
 TEST_F(Controls, ProgressClampsEasesUpAndDropsAtOnce) {
+    test::SteppedClock clock;
     auto& bar = place(new Progress(&win), 10, 10, 400, 10);
     bar.theme(light());
     bar.set(-5);
@@ -411,25 +416,26 @@ TEST_F(Controls, ProgressClampsEasesUpAndDropsAtOnce) {
     EXPECT_EQ(bar.shown(), 0.0);
 
     bar.set(150);
-    EXPECT_LT(bar.shown(), 100.0); // a rise eases
-    EXPECT_TRUE(wait_until([&] { return bar.shown() == 100.0; }));
+    EXPECT_EQ(bar.shown(), 0.0); // a rise eases, from where the bar stands
+    clock.advance(260);
+    EXPECT_EQ(bar.shown(), 100.0);
 
     bar.set(5); // a drop is drawn at once
     EXPECT_EQ(bar.shown(), 5.0);
     bar.set(80);
-    ASSERT_TRUE(wait_until([&] { return bar.shown() > 20.0; }));
-    ASSERT_LT(bar.shown(), 80.0);
+    clock.advance(26); // a tenth of the ease: 5 + 75 x 0.4011
+    ASSERT_NEAR(bar.shown(), 35.08, 0.01);
     bar.set(10); // a drop during a rise stops the ease
     EXPECT_EQ(bar.shown(), 10.0);
-    QTest::qWait(320);
+    clock.advance(260);
     EXPECT_EQ(bar.shown(), 10.0);
 
     bar.set(60);
-    ASSERT_TRUE(wait_until([&] { return bar.shown() > 35.0; }));
+    clock.advance(26); // 10 + 50 x 0.4011
     const double mid = bar.shown();
-    ASSERT_LT(mid, 60.0);
+    ASSERT_NEAR(mid, 30.06, 0.01);
     bar.set(mid); // the value already drawn: the ease stops there
-    QTest::qWait(320);
+    clock.advance(260);
     EXPECT_EQ(bar.shown(), mid);
 }
 

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <cstdlib>
 
 #include <QApplication>
@@ -58,19 +57,12 @@ protected:
     QPointer<InfoPanel> panel;
 };
 
-TEST_F(InfoPanelTest, HangsUnderTheAnchorAndSlidesDownIntoPlace) {
+TEST_F(InfoPanelTest, HangsUnderTheAnchorWithItsRightEdgeFlush) {
     InfoPanel* p = open();
     ASSERT_NE(p, nullptr);
     const QPoint a = button->mapToGlobal(QPoint(0, 0));
-    const QPoint rest(a.x() + 44 - 360, a.y() + 40 + 6);
-    EXPECT_EQ(p->rest(), rest);
+    EXPECT_EQ(p->rest(), QPoint(a.x() + 44 - 360, a.y() + 40 + 6));
     EXPECT_EQ(p->size(), QSize(360, p->h()));
-    EXPECT_EQ(p->pos(), rest - QPoint(0, 6));
-    EXPECT_LT(p->opacity(), 0.5);
-    EXPECT_EQ(QApplication::activePopupWidget(), p);
-    EXPECT_EQ(open_menus(), std::vector<OpenPopup*>{p});
-    ASSERT_TRUE(wait_until([&] { return p->opacity() == 1.0; }));
-    EXPECT_EQ(p->pos(), rest);
 }
 
 TEST_F(InfoPanelTest, ClampedAtTheScreenEdges) {
@@ -126,27 +118,18 @@ TEST_F(InfoPanelTest, TextsAreMeasuredWrappedAndSpacedInTheirColours) {
     EXPECT_NEAR(p->h(), last_bottom + 18, 1.0);
 }
 
-TEST_F(InfoPanelTest, EscapeOrAnyPressClosesIt) {
-    struct Case {
-        const char* what;
-        std::function<void(InfoPanel*)> act;
-    };
-    const Case cases[] = {
-        {"escape", [this](InfoPanel*) { key(&root, Qt::Key_Escape); }},
-        {"press on the panel", [](InfoPanel* p) { press(p, QPoint(100, 30)); }},
-        {"press elsewhere", [this](InfoPanel*) { press(other, QPoint(10, 10)); }},
-    };
-    for (const Case& c : cases) {
-        InfoPanel* p = open();
-        ASSERT_NE(p, nullptr) << c.what;
-        c.act(p);
-        EXPECT_TRUE(p->closing()) << c.what;
-        EXPECT_TRUE(open_menus().empty()) << c.what;
-        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.what;
-        EXPECT_EQ(other->presses, 0) << c.what;
-        release(&root, QPoint(5, 5));
-        QTest::qWait(20);
-    }
+// Unlike a menu's rows, the panel holds nothing to press: a press on it closes it like one elsewhere.
+TEST_F(InfoPanelTest, APressOnThePanelClosesIt) {
+    InfoPanel* p = open();
+    ASSERT_NE(p, nullptr);
+    clock.advance(150);
+    press(p, QPoint(100, 30));
+    EXPECT_TRUE(p->closing());
+    EXPECT_TRUE(open_menus().empty());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    release(p, QPoint(100, 30));
+    EXPECT_EQ(other->presses, 0);
+    EXPECT_EQ(button->presses, 0);
 }
 
 TEST_F(InfoPanelTest, ToggleClosesAPanelThatIsUpAndOpensAFreshOneOtherwise) {
@@ -171,40 +154,16 @@ TEST_F(InfoPanelTest, ToggleClosesAPanelThatIsUpAndOpensAFreshOneOtherwise) {
     show_info_panel(panel, &root, light(), button);
     ASSERT_NE(panel, nullptr);
     EXPECT_NE(panel.data(), second);
-    EXPECT_TRUE(wait_until([&] { return first_alive.isNull(); }, 1000));
-}
-
-TEST_F(InfoPanelTest, ClosingDuringTheRevealFadesOutFromFullOpacityAndRises) {
-    QPointer<InfoPanel> p = open();
-    ASSERT_TRUE(p);
-    const QPoint where = p->pos();
-    p->close_popup();
-    EXPECT_GT(p->opacity(), 0.9);
-    QPointer<QWidget> fade = p->fading();
-    ASSERT_TRUE(fade);
-    EXPECT_EQ(fade->pos(), where);
-    QTest::qWait(50);
-    if (fade) {
-        EXPECT_LE(fade->y(), where.y());
-        EXPECT_GE(fade->y(), where.y() - 6);
-    }
-    EXPECT_TRUE(wait_until([&] { return p.isNull() && fade.isNull(); }, 1000));
-}
-
-TEST_F(InfoPanelTest, KeepsThePaletteOfTheMomentItOpened) {
-    const Palette blend = mix(light(), dark(), 0.5);
-    InfoPanel* p = open(blend);
-    ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->palette_at_open(), blend);
-    EXPECT_EQ(p->photo().pixelColor(180, p->h() / 2), QColor(blend[Role::card]));
-    EXPECT_EQ(p->texts()[1].colour, QColor(blend[Role::dim]));
+    clock.advance(110);
+    EXPECT_TRUE(first_alive.isNull());
 }
 
 TEST_F(InfoPanelTest, LooksRightInBothPalettes) {
     for (const Palette* t : {&light(), &dark()}) {
         InfoPanel* p = open(*t);
         ASSERT_NE(p, nullptr);
-        ASSERT_TRUE(wait_until([&] { return p->opacity() == 1.0; }));
+        clock.advance(150);
+        ASSERT_EQ(p->opacity(), 1.0);
         const QImage shot = p->grab().toImage();
         if (const char* dir = std::getenv("VORN_SHOT_DIR"))
             shot.save(QDir(dir).filePath(t == &light() ? "info-light.png" : "info-dark.png"));

@@ -61,6 +61,7 @@ TEST(Select, NotesChangeNeitherTheValueNorThePicture) {
 }
 
 TEST(Select, ColoursFollowTheGlowOrTheOpenMenuWhicheverIsMore) {
+    SteppedClock clock;
     Select s(nullptr, CODECS);
     s.resize(200, 40);
     const Palette& t = THEMES.at("dark");
@@ -71,7 +72,8 @@ TEST(Select, ColoursFollowTheGlowOrTheOpenMenuWhicheverIsMore) {
     EXPECT_EQ(s.label().colour, QColor(t[Role::text]));
 
     s.set_open(true); // turn carries the box to its awake look with no pointer over it
-    ASSERT_TRUE(wait_until([&] { return s.turn() == 1.0; }));
+    clock.advance(180);
+    ASSERT_EQ(s.turn(), 1.0);
     EXPECT_EQ(s.lit(), 0.0);
     EXPECT_EQ(s.fill(), mix(t[Role::card], t[Role::accent], 0.09));
     EXPECT_EQ(s.outline(), mix(t[Role::border], t[Role::accent], 0.5));
@@ -91,16 +93,19 @@ TEST(Select, ChevronIsAVThatFlipsThroughAFlatLine) {
                           Case{1.0, A{QPointF(175, 22), QPointF(180, 18), QPointF(185, 22)}}})
         EXPECT_EQ(chevron_points(200, 40, c.turn), c.want) << c.turn;
 
+    SteppedClock clock;
     Select s(nullptr, CODECS);
     s.resize(200, 40);
     s.theme(THEMES.at("light"));
     EXPECT_EQ(s.arrow(), chevron_points(200, 40, 0.0));
     EXPECT_EQ(s.label().pos, QPointF(15, 20));
     s.set_open(true);
-    ASSERT_TRUE(wait_until([&] { return s.turn() == 1.0; }));
+    clock.advance(180);
+    ASSERT_EQ(s.turn(), 1.0);
     EXPECT_EQ(s.arrow(), chevron_points(200, 40, 1.0));
     s.set_open(false);
-    ASSERT_TRUE(wait_until([&] { return s.turn() == 0.0; }));
+    clock.advance(180);
+    ASSERT_EQ(s.turn(), 0.0);
     EXPECT_EQ(s.arrow(), chevron_points(200, 40, 0.0));
 }
 
@@ -141,9 +146,12 @@ TEST_F(SelectTest, HoverGlowsInAndOutAndNeverFightsTheChevron) {
     move(&root, QPoint(400, 300));
     move(select, QPoint(20, 20));
     select->set_open(true); // a second driver: the glow keeps running
-    ASSERT_TRUE(wait_until([&] { return select->lit() == 1.0 && select->turn() == 1.0; }));
+    clock.advance(180);
+    EXPECT_EQ(select->lit(), 1.0);
+    EXPECT_EQ(select->turn(), 1.0);
     move(&root, QPoint(400, 300));
-    ASSERT_TRUE(wait_until([&] { return select->lit() == 0.0; }));
+    clock.advance(150);
+    EXPECT_EQ(select->lit(), 0.0);
     EXPECT_EQ(select->turn(), 1.0);
 }
 
