@@ -3,6 +3,7 @@
 // tween's value then depends on the steps the test takes, never on how busy the machine is.
 #include <chrono>
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include "widgets/anim.h"
@@ -21,6 +22,9 @@ public:
     // Moves time on by ms, then runs the event loop long enough for every tween's timer to take a step
     // (they all read the same time, so a second step in the wait changes nothing).
     void advance(int ms) {
+        // Input sent just before (a hover, a leave) may still be queued on a busy machine; the tween it
+        // starts must start at the time before the step, or the step would be lost to it.
+        QCoreApplication::processEvents();
         t_ += std::chrono::milliseconds(ms);
         QTest::qWait(40);
     }
