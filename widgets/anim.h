@@ -23,6 +23,9 @@ public:
 const AnimClock& anim_clock();
 // Installs c (nullptr: the steady clock again) and returns the one it replaces. GUI thread only.
 const AnimClock* set_anim_clock(const AnimClock* c);
+// True when every tween with a step still to come has taken its step at the clock's present time, so a test that moved
+// the clock knows when the whole window has caught up with it. GUI thread only.
+bool anim_caught_up();
 
 class Anim {
 public:
@@ -43,6 +46,8 @@ public:
 
     bool running() const;
     int interval() const { return interval_; }
+    // The clock's time at this driver's last step.
+    std::chrono::steady_clock::time_point stepped_at() const { return stepped_at_; }
 
 private:
     struct Tween {
@@ -52,11 +57,13 @@ private:
         Done done;
     };
     void tick();
+    void live(bool on);
 
     QPointer<QObject> owner_;
     int interval_;
     QPointer<QTimer> job_;
     std::shared_ptr<Tween> tween_;
+    std::chrono::steady_clock::time_point stepped_at_{};
 };
 
 } // namespace vorn

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "widgets/anim.h"
 
@@ -19,14 +20,15 @@ public:
 
     std::chrono::steady_clock::time_point now() const override { return t_; }
 
-    // Moves time on by ms, then runs the event loop long enough for every tween's timer to take a step
-    // (they all read the same time, so a second step in the wait changes nothing).
+    // Moves time on by ms, then runs the event loop until every running tween has taken its step at the
+    // new time (they all read the same time, so a second step changes nothing). Input sent just before (a
+    // hover, a leave) is handled first, so the tween it starts begins at the time before the step.
     void advance(int ms) {
-        // Input sent just before (a hover, a leave) may still be queued on a busy machine; the tween it
-        // starts must start at the time before the step, or the step would be lost to it.
         QCoreApplication::processEvents();
         t_ += std::chrono::milliseconds(ms);
         QTest::qWait(40);
+        // A busy machine can hold a timer back past the wait.
+        EXPECT_TRUE(QTest::qWaitFor([] { return anim_caught_up(); }, 5000)) << "a tween missed its step";
     }
 
 private:
