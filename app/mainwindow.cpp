@@ -62,8 +62,8 @@ AppConfig default_app_config() {
 MainWindow::MainWindow(const AppConfig& cfg)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), cfg_(cfg) {
     // Settings are consulted here only; later choices are read from the controls.
-    const StoredChoices stored =
-        stored_choices(load_settings(cfg_.settings_file), path_text(cfg_.default_outdir));
+    const SettingsRead settings = read_settings(cfg_.settings_file);
+    const StoredChoices stored = stored_choices(settings.values, path_text(cfg_.default_outdir));
     theme_name_ = stored.theme;
     palette_ = THEMES.at(theme_name_);
 
@@ -116,6 +116,8 @@ MainWindow::MainWindow(const AppConfig& cfg)
         activateWindow();
         setFocus(Qt::ActiveWindowFocusReason);
     });
+    if (const std::string notice = settings_notice(settings); !notice.empty())
+        set_status(qstr(notice), StatusKind::bad);
     if (cfg_.check_updates)
         session_->check_for_update();
 }

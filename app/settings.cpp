@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #ifdef _WIN32
 #include <process.h>
@@ -12,22 +13,46 @@
 #include <unistd.h>
 #endif
 
+#include "base/json.h"
+#include "base/text.h"
+
 namespace vorn {
 
 namespace {
 
-// Decodes one UTF-8 sequence at s[i]; malformed bytes become U+FFFD so nothing unwritable is emitted.
+// Decodes one UTF-8 sequence at s[i]. Anything JSON cannot carry (a malformed or overlong sequence, an
+// encoded surrogate, a value past U+10FFFF, a sequence cut short) becomes U+FFFD and costs one byte, so the
+// file always reads back and no valid character after the fault is swallowed.
 char32_t next_code_point(const std::string& s, std::size_t& i) {
-    auto b = static_cast<unsigned char>(s[i]);
-    int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+    const auto b = static_cast<unsigned char>(s[i]);
+    int len = 0;
+    unsigned char lo = 0x80, hi = 0xBF; // the range the second byte must be in
+    if (b < 0x80) {
+        ++i;
+        return b;
+    } else if (b >= 0xC2 && b <= 0xDF) {
+        len = 2;
+    } else if (b == 0xE0) {
+        len = 3, lo = 0xA0;
+    } else if (b == 0xED) {
+        len = 3, hi = 0x9F;
+    } else if (b >= 0xE1 && b <= 0xEF) {
+        len = 3;
+    } else if (b == 0xF0) {
+        len = 4, lo = 0x90;
+    } else if (b >= 0xF1 && b <= 0xF3) {
+        len = 4;
+    } else if (b == 0xF4) {
+        len = 4, hi = 0x8F;
+    }
     if (len == 0 || i + len > s.size()) {
         ++i;
         return 0xFFFD;
     }
-    char32_t cp = len == 1 ? b : b & (0xFF >> (len + 1));
+    char32_t cp = b & (0xFF >> (len + 1));
     for (int k = 1; k < len; ++k) {
-        auto c = static_cast<unsigned char>(s[i + k]);
-        if ((c & 0xC0) != 0x80) {
+        const auto c = static_cast<unsigned char>(s[i + k]);
+        if (k == 1 ? (c < lo || c > hi) : (c & 0xC0) != 0x80) {
             ++i;
             return 0xFFFD;
         }
@@ -150,24 +175,68 @@ std::string text_of(const nlohmann::json& v) {
 
 } // namespace
 
-nlohmann::json load_settings(const std::filesystem::path& file) {
+namespace {
+
+// The first free name of settings.bad.json, settings.bad-2.json, ... beside file; empty when all are taken.
+std::filesystem::path free_set_aside_name(const std::filesystem::path& file) {
+    const std::string stem = path_text(file.stem()) + ".bad";
+    const std::string ext = path_text(file.extension());
+    for (int n = 1; n <= 999; ++n) {
+        const std::filesystem::path candidate =
+            file.parent_path() / utf8_path(stem + (n == 1 ? "" : "-" + std::to_string(n)) + ext);
+        std::error_code ec;
+        // symlink_status: a dangling link is a name in use as well.
+        if (std::filesystem::symlink_status(candidate, ec).type() == std::filesystem::file_type::not_found)
+            return candidate;
+    }
+    return {};
+}
+
+} // namespace
+
+SettingsRead read_settings(const std::filesystem::path& file) {
+    SettingsRead r;
+    std::error_code ec;
+    // Only a file's bytes can be judged; a folder or device in its place is left alone.
+    if (!std::filesystem::is_regular_file(file, ec))
+        return r;
     std::string text;
     try {
         std::ifstream in(file, std::ios::binary);
         if (!in)
-            return nlohmann::json::object();
+            return r;
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         if (in.bad())
-            return nlohmann::json::object();
+            return r;
     } catch (...) {
-        return nlohmann::json::object(); // a folder in its place, a read error
+        return r; // a folder in its place, a read error
     }
     if (text.rfind("\xEF\xBB\xBF", 0) == 0)
         text.erase(0, 3);
-    auto j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!j.is_object())
-        return nlohmann::json::object();
-    return j;
+    if (std::optional<nlohmann::json> j = parse_bounded(text); j && j->is_object()) {
+        r.values = std::move(*j);
+        return r;
+    }
+    r.broken = true;
+    if (std::filesystem::path to = free_set_aside_name(file); !to.empty()) {
+        std::filesystem::rename(file, to, ec);
+        if (!ec)
+            r.set_aside = std::move(to);
+    }
+    return r;
+}
+
+nlohmann::json load_settings(const std::filesystem::path& file) {
+    return read_settings(file).values;
+}
+
+std::string settings_notice(const SettingsRead& r) {
+    if (!r.broken)
+        return {};
+    if (r.set_aside.empty())
+        return "Your settings could not be read; defaults are in use.";
+    return "Your settings could not be read and were set aside as " + path_text(r.set_aside.filename()) +
+           "; defaults are in use.";
 }
 
 std::string settings_text(const nlohmann::ordered_json& d) {

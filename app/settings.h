@@ -7,10 +7,31 @@
 
 namespace vorn {
 
-// The stored mapping; an empty object when the file is missing, unreadable, not JSON or not an object.
+// What reading the settings file found.
+struct SettingsRead {
+    // The stored mapping; an empty object unless the file held a JSON object.
+    nlohmann::json values = nlohmann::json::object();
+    // The file was there and read, but was not a JSON object (not JSON, nested too deep, another value).
+    bool broken = false;
+    // Where a broken file was moved; empty when nothing was moved.
+    std::filesystem::path set_aside;
+};
+
+// Reads the settings file. A broken one is renamed beside itself, to settings.bad.json, or
+// settings.bad-2.json and so on when that name is taken, so the user's choices are never lost to the next
+// save and no earlier set-aside file is replaced. A missing or unreadable file (a folder in its place, no
+// permission) is left where it is and is not broken.
+SettingsRead read_settings(const std::filesystem::path& file);
+
+// The stored mapping as read_settings reads it.
 nlohmann::json load_settings(const std::filesystem::path& file);
 
-// Writes d (one member per line, non-ASCII as \u escapes, no trailing newline). The new content goes to a
+// The status line's sentence for a broken file; empty when there is nothing to say.
+std::string settings_notice(const SettingsRead& r);
+
+// Writes d (one member per line, non-ASCII as \u escapes, no trailing newline). Text that is not UTF-8,
+// or carries an encoded surrogate or a value past U+10FFFF, is written with U+FFFD in the faulty bytes'
+// place, so whatever is written reads back. The new content goes to a
 // temporary file that replaces the old one only when complete, so a failed write keeps the previous
 // choices. Failures are silent.
 void save_settings(const std::filesystem::path& file, const nlohmann::ordered_json& d);

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "base/fields.h"
+#include "base/json.h"
 #include "base/text.h"
 #include "base/timefmt.h"
 #include "engine/format.h"
@@ -98,8 +99,8 @@ Streams select_streams(const json& info, const std::string& spec, const EngineEn
     }
     if (lines.size() < 2)
         throw EngineError("yt-dlp gave no format selection");
-    const json pick = json::parse(lines[0], nullptr, false);
-    const json requested = json::parse(lines[1], nullptr, false);
+    const json pick = parse_bounded(lines[0]).value_or(json());
+    const json requested = parse_bounded(lines[1]).value_or(json());
     if (!pick.is_object())
         throw EngineError("yt-dlp gave a format selection that could not be read");
 

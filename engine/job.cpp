@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/fields.h"
+#include "base/json.h"
 #include "base/text.h"
 #include "base/timefmt.h"
 #include "engine/runner.h"
@@ -196,11 +197,11 @@ void run(const std::string& url, const DownloadOptions& o, const JobSink& sink, 
                 job_env, args, url,
                 [&](std::string_view line) {
                     if (starts_with(line, PROGRESS_MARK)) {
-                        const json d = json::parse(line.substr(PROGRESS_MARK.size()), nullptr, false);
+                        const json d = parse_bounded(line.substr(PROGRESS_MARK.size())).value_or(json());
                         if (d.is_object())
                             hook(d, sink);
                     } else if (starts_with(line, SAVED_MARK)) {
-                        const json s = json::parse(line.substr(SAVED_MARK.size()), nullptr, false);
+                        const json s = parse_bounded(line.substr(SAVED_MARK.size())).value_or(json());
                         if (s.is_object())
                             saved = s;
                     } else if (o.rng && starts_with(line, FFMPEG_TIME)) {

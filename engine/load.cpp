@@ -1,8 +1,10 @@
 #include "engine/load.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
+#include "base/json.h"
 #include "base/text.h"
 
 namespace vorn {
@@ -75,10 +77,13 @@ nlohmann::json extract_info(const std::string& url, const EngineEnv& env) {
         run_engine(env, {"--dump-single-json", "--no-playlist", "--quiet", "--no-warnings"}, url);
     if (r.crashed || r.exit_code != 0)
         throw EngineError(engine_message(r.err, r.exit_code, r.crashed));
-    nlohmann::json info = nlohmann::json::parse(r.out, nullptr, /*allow_exceptions=*/false);
-    if (!info.is_object())
+    // Measured apart from the parse so that the failure can say which of the two it was.
+    if (!json_depth_within(r.out))
+        throw EngineError("yt-dlp answered with video information nested too deeply to read");
+    std::optional<nlohmann::json> info = parse_bounded(r.out);
+    if (!info || !info->is_object())
         throw EngineError("yt-dlp answered with something that is not video information");
-    return info;
+    return std::move(*info);
 }
 
 } // namespace vorn

@@ -11,6 +11,7 @@
 #endif
 
 #include "base/background.h"
+#include "base/json.h"
 #include "net/http.h"
 #include "vorn/build_config.h"
 
@@ -81,13 +82,11 @@ bool valid_utf8(std::string_view s) {
     return true;
 }
 
-// Builds the document like the library's own parser, with two differences: an integer too long for
-// 64 bits keeps its exact digits (as text) instead of becoming an inexact floating-point number, and
-// nesting deeper than a fixed limit is refused, so that turning a value into text later cannot run
-// out of stack.
+// Builds the document like the library's own parser, with one difference: an integer too long for
+// 64 bits keeps its exact digits (as text) instead of becoming an inexact floating-point number. The
+// nesting is bounded before the build starts, as for every document the program reads.
 class ManifestBuilder : public nlohmann::json_sax<json> {
 public:
-    static constexpr std::size_t MAX_DEPTH = 1000;
     json root;
 
     bool null() override { return put(nullptr); }
@@ -136,8 +135,6 @@ private:
         return true;
     }
     bool open(json v) {
-        if (stack_.size() >= MAX_DEPTH)
-            return false;
         stack_.push_back(place(std::move(v)));
         return true;
     }
@@ -149,7 +146,7 @@ private:
 
 std::optional<json> parse_manifest(const std::string& body) {
     // A byte-order mark is not JSON; the library would skip it silently, so it is refused here.
-    if (body.starts_with("\xEF\xBB\xBF") || !valid_utf8(body))
+    if (body.starts_with("\xEF\xBB\xBF") || !valid_utf8(body) || !json_depth_within(body))
         return std::nullopt;
     ManifestBuilder b;
     if (!json::sax_parse(body, &b, json::input_format_t::json, true))

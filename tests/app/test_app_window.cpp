@@ -192,6 +192,32 @@ TEST_F(AppWindow, MissingSettingsGiveTheDefaultsAndStoredOnesAreApplied) {
     EXPECT_EQ(ui.folder->get(), "/srv/media");
 }
 
+// Fuzzing found a settings file nested 100,000 deep that crashed every start.
+TEST_F(AppWindow, SettingsThatCannotBeReadAreSetAsideAndTheStatusLineSaysSo) {
+    const std::string deep =
+        "{\"theme\": \"dark\", \"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    write_file(dir / "settings.json", deep);
+    {
+        auto win = make();
+        const Ui ui(win.get());
+        ASSERT_TRUE(wait_until([&] { return ui.status->text() != "Ready"; }));
+        EXPECT_EQ(
+            ui.status->text(),
+            "Your settings could not be read and were set aside as settings.bad.json; defaults are in use.");
+        EXPECT_EQ(win->status_kind(), StatusKind::bad);
+        EXPECT_EQ(win->theme_name(), "light");
+        EXPECT_EQ(ui.quality->get(), "1080p");
+        EXPECT_EQ(read_file(dir / "settings.bad.json"), deep);
+
+        win->remember(); // the next save writes fresh settings and leaves the set-aside file alone
+        EXPECT_EQ(read_file(dir / "settings.bad.json"), deep);
+    }
+    auto again = make();
+    const Ui ui(again.get());
+    QTest::qWait(50);
+    EXPECT_EQ(ui.status->text(), "Ready"); // said once: the fresh file reads without a word
+}
+
 TEST_F(AppWindow, ThemeFadeSwitchesTheGlyphAtOnceAndSavesOnceAtTheEnd) {
     auto win = make();
     TitleButton* theme = Ui(win.get()).theme(win.get(), false);

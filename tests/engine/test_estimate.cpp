@@ -178,6 +178,14 @@ TEST_F(SelectStreams, NothingPickedOrNoFormatsGivesNoStreams) {
 
 TEST_F(SelectStreams, ABrokenSelectorOrEngineIsAnError) {
     EXPECT_THROW(select_streams(*info_, "bestvideo[height<=]+", MediaSite::engine_env()), EngineError);
+    // A selection nested past any record's depth is refused before it is built, like every engine answer.
+    test::FakeEngine deep("head -c 10000 /dev/zero | tr '\\0' '['; echo; echo '[]'");
+    try {
+        select_streams(*info_, "best", deep.env());
+        ADD_FAILURE() << "a selection 10,000 deep was taken";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(std::string(e.what()), "yt-dlp gave a format selection that could not be read");
+    }
     test::TempDir empty;
     test::ScopedEnv path("PATH", empty.path().string());
     EXPECT_THROW(select_streams(*info_, "best", MediaSite::engine_env()), EngineError);

@@ -354,6 +354,14 @@ TEST_F(Job, BrokenEnginesNeverEndInDone) {
         {"a traceback",
          "echo 'Traceback (most recent call last):' >&2; echo 'OSError: disk full' >&2; exit 1",
          "Failed: OSError: disk full"},
+        // Such lines once overflowed the stack when the job kept a copy.
+        {"progress and saved lines nested 10,000 deep",
+         "printf 'vorn:progress '; head -c 10000 /dev/zero | tr '\\0' '['; echo; "
+         "printf 'vorn:saved {\"filepath\": \"" +
+             gone +
+             "\", \"x\": '; head -c 10000 /dev/zero | tr '\\0' '['; "
+             "head -c 10000 /dev/zero | tr '\\0' ']'; echo '}'; exit 0",
+         "Failed: yt-dlp finished without reporting a saved file"},
     };
     for (const Case& c : cases) {
         test::FakeEngine fake(c.script);

@@ -196,6 +196,44 @@ TEST(ExtractInfo, BrokenEnginesGiveAClearFailure) {
     }
 }
 
+// A shell command that prints n copies of text without a newline.
+std::string repeat(int n, const std::string& text) {
+    return "i=0; while [ $i -lt " + std::to_string(n) + " ]; do printf '%s' '" + text +
+           "'; i=$((i+1)); done; ";
+}
+
+// Fuzzing found a record nested 10,000 deep that overflowed the stack when the record was copied.
+TEST(ExtractInfo, ARecordNestedTooDeepIsALoadFailureNotACrash) {
+    struct Case {
+        const char* what;
+        int depth; // of the nested member, inside the record's own object
+        bool loads;
+    };
+    const Case cases[] = {
+        {"10,000 deep", 10000, false},
+        {"one past the limit", 128, false},
+        {"at the limit", 127, true},
+    };
+    for (const Case& c : cases) {
+        test::FakeEngine fake("printf '{\"title\": \"t\", \"x\": '; " + repeat(c.depth, "[") +
+                              repeat(c.depth, "]") + "echo '}'");
+        try {
+            const nlohmann::json info = extract_info("https://example.com/watch", fake.env());
+            EXPECT_TRUE(c.loads) << c.what;
+            EXPECT_EQ(info["title"], "t") << c.what;
+        } catch (const EngineError& e) {
+            EXPECT_FALSE(c.loads) << c.what;
+            EXPECT_EQ(std::string(e.what()),
+                      "yt-dlp answered with video information nested too deeply to read")
+                << c.what;
+            EXPECT_EQ(
+                explain_load_failure(e.what()),
+                "Couldn't load that link: yt-dlp answered with video information nested too deeply to read")
+                << c.what;
+        }
+    }
+}
+
 TEST(ExtractInfo, EveryCallKeepsTheLinkBehindTheOptions) {
     test::TempDir tmp;
     const std::string argv_file = (tmp / "argv").string();

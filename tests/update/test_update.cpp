@@ -197,6 +197,11 @@ TEST(UpdateCheck, ManifestRules) {
         {"moderate nesting in notes",
          entry(R"("version": "2.0", "notes": [)" + nested(40, "1") + "], " + OK_URL),
          notice("2.0", {nested(40, "1")})},
+        // The manifest, its entry and the notes take three levels of the shared limit of 128.
+        {"nesting at the limit", entry(R"("version": "2.0", "notes": [)" + nested(125, "1") + "], " + OK_URL),
+         notice("2.0", {nested(125, "1")})},
+        {"nesting one past the limit",
+         entry(R"("version": "2.0", "notes": [)" + nested(126, "1") + "], " + OK_URL), std::nullopt},
         {"deep nesting in notes",
          entry(R"("version": "2.0", "notes": [)" + nested(100000, "") + "], " + OK_URL), std::nullopt},
         {"deep nesting at the top", nested(130000, ""), std::nullopt},
