@@ -146,10 +146,16 @@ TEST(ReadStoryboard, IntervalFromFrameRateElseLengthOverTiles) {
 
 TEST(ReadStoryboard, ImplausibleSizesMeanNoStoryboard) {
     // A record claiming giant tiles would make every frame allocate gigabytes.
+    // Slivers: covering the panel with a 1 x 4096 tile scaled it to 400 x 1638400 on every drag step.
     for (const auto& f : {board(100000, 90, 5, 5, frags({"a"})), board(160, 100000, 5, 5, frags({"a"})),
                           board(160, 90, 5000, 5, frags({"a"})), board(160, 90, 5, -5, frags({"a"})),
-                          board(160, 90, 0, 5, frags({"a"}))})
+                          board(160, 90, 0, 5, frags({"a"})), board(1, 4096, 1, 1, frags({"a"})),
+                          board(4096, 1, 1, 1, frags({"a"})), board(2001, 100, 5, 5, frags({"a"})),
+                          board(100, 2001, 5, 5, frags({"a"}))})
         EXPECT_FALSE(read_storyboard(media({f}))) << f.dump();
+    for (const auto& f : {board(2000, 100, 5, 5, frags({"a"})), board(100, 2000, 5, 5, frags({"a"})),
+                          board(4096, 4096, 1000, 1000, frags({"a"}))})
+        EXPECT_TRUE(read_storyboard(media({f}))) << f.dump();
     auto fractional = board(160, 90, 5, 5, frags({"a"}));
     fractional["width"] = 160.7;
     ASSERT_TRUE(read_storyboard(media({fractional})));
