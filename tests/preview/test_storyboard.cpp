@@ -246,3 +246,21 @@ TEST(SheetCache, SeventhSheetEvictsTheFirstInserted) {
     cache.clear();
     EXPECT_EQ(cache.size(), 0u);
 }
+
+TEST(SheetCache, LargeSheetsEvictTheFirstInsertedPastTheByteLimit) {
+    // Room for two 10 x 10 RGB sheets of 32-byte rows (640 bytes), not three.
+    SheetCache cache(700);
+    const QImage sheet(10, 10, QImage::Format_RGB888);
+    ASSERT_EQ(sheet.sizeInBytes(), 320);
+    cache.insert(0, sheet);
+    cache.insert(1, sheet);
+    EXPECT_EQ(cache.keys(), (std::vector<long long>{0, 1}));
+    cache.insert(2, sheet);
+    EXPECT_EQ(cache.keys(), (std::vector<long long>{1, 2}));
+    // Replacing the oldest with a bigger image evicts the next oldest, never the one just stored.
+    cache.insert(1, QImage(10, 15, QImage::Format_RGB888));
+    EXPECT_EQ(cache.keys(), (std::vector<long long>{1}));
+    // A sheet larger than the whole limit still stays, alone.
+    cache.insert(7, QImage(30, 30, QImage::Format_RGB888));
+    EXPECT_EQ(cache.keys(), (std::vector<long long>{7}));
+}
