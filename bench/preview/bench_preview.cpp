@@ -164,9 +164,11 @@ BENCHMARK(BM_ScrubWorstSheet)
     ->ArgNames({"w", "h", "cols", "rows"})
     ->Args({4096, 224, 2, 8})
     ->Args({20, 400, 40, 10})
+#ifdef NDEBUG
+    // Unoptimised, with sanitizers (the CI smoke run), this shape's untimed set-up alone takes a minute
+    // and a half; its drag step is the same code as the others'.
     ->Args({4096, 4096, 2, 1})
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
+#endif
     ->Unit(benchmark::kMillisecond);
 
 void BM_ScreenFadeStep(benchmark::State& state) {
