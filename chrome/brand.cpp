@@ -1,15 +1,18 @@
 #include "chrome/brand.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <system_error>
 
+#include <QIcon>
 #include <QImageReader>
+#include <QPixmap>
 #include <QString>
 
-#include "widgets/palette.h"
 #include "base/paths.h"
 #include "widgets/imageops.h"
+#include "widgets/palette.h"
 #include "widgets/shapes.h"
 
 namespace vorn {
@@ -89,7 +92,7 @@ QImage icon_ink(int size, const std::filesystem::path& file) {
     QImageReader reader(QString::fromStdU16String(file.u16string()));
     reader.setDecideFormatFromContent(true);
     pick_largest_frame(reader);
-    const QImage frame = reader.read();
+    const QImage frame = img::read_bounded(reader);
     if (frame.isNull())
         return {};
     const std::vector<QImage> ch = img::split(img::resize_lanczos(img::to_rgba(frame), size, size));
@@ -97,6 +100,21 @@ QImage icon_ink(int size, const std::filesystem::path& file) {
         return {};
     // Thresholds after scaling, so the mask keeps hard two-level edges at the final size.
     return img::multiply(img::threshold(ch[0], 30), img::threshold(ch[3], 200));
+}
+
+QIcon window_icon(const std::filesystem::path& file) {
+    QImageReader reader(QString::fromStdU16String(file.u16string()));
+    reader.setDecideFormatFromContent(true);
+    QIcon icon;
+    const int count = std::max(reader.imageCount(), 1);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && !reader.jumpToImage(i))
+            break;
+        const QImage frame = img::read_bounded(reader);
+        if (!frame.isNull())
+            icon.addPixmap(QPixmap::fromImage(frame));
+    }
+    return icon;
 }
 
 QImage icon_ink(int size) {

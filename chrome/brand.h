@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include <QIcon>
 #include <QImage>
 
 namespace vorn {
@@ -21,9 +22,13 @@ QImage tile_rgba(int size, std::string_view a, std::string_view b);
 // tile_rgba ready to draw, cached in the shared image cache.
 QImage brand_mark(int size, std::string_view a, std::string_view b);
 // The icon file's white artwork as a size x size grey mask of 0 and 255: the largest frame, scaled,
-// then red above 30 and alpha above 200. A null image when the file cannot be decoded.
+// then red above 30 and alpha above 200. A null image when the file cannot be decoded or the frame is
+// over IMAGE_PIXEL_LIMIT.
 QImage icon_ink(int size, const std::filesystem::path& file);
 QImage icon_ink(int size); // the program's icon file
+// Every frame of the icon file that decodes within IMAGE_PIXEL_LIMIT, for the window; a null icon when
+// none does. The file is read like any picture from outside: its stated size is checked before decoding.
+QIcon window_icon(const std::filesystem::path& file);
 // The tile with the icon's artwork in white, cached; nothing (and nothing cached) when the icon file is
 // missing or cannot be used, so the caller falls back to brand_mark().
 std::optional<QImage> brand_image(int size, std::string_view a, std::string_view b);

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "base/paths.h"
+#include "chrome/brand.h"
 
 namespace vorn {
 namespace {
@@ -72,7 +73,7 @@ void set_window_icon(QWidget* root, WinHandle hwnd, const std::filesystem::path&
     winsys::set_window_icon(api(), hwnd, icon.wstring(), exists, [root, &icon] {
         if (!root)
             return;
-        const QIcon qicon(QString::fromStdU16String(icon.u16string()));
+        const QIcon qicon = window_icon(icon);
         if (!qicon.isNull())
             root->setWindowIcon(qicon);
     });

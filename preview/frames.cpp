@@ -8,6 +8,7 @@
 #include "base/constants.h"
 #include "net/http.h"
 #include "preview/screen.h"
+#include "widgets/imageops.h"
 
 namespace vorn {
 
@@ -31,7 +32,7 @@ QImage decode_rgb(const std::string& bytes) {
     QBuffer buf(&data);
     buf.open(QIODevice::ReadOnly);
     QImageReader reader(&buf);
-    QImage im = reader.read();
+    QImage im = img::read_bounded(reader);
     if (im.isNull())
         return im;
     return im.convertToFormat(QImage::Format_RGB888);
@@ -70,9 +71,14 @@ void StoryboardFrames::want_frame(double seconds) {
         url = sb_->frags[static_cast<std::size_t>(s)];
     run_in_background(
         this,
-        [get = get_, url]() -> QImage {
+        [get = get_, url, sb = sb_, frame = frame_]() -> QImage {
             try {
-                return url.empty() ? QImage() : decode_rgb(get(url));
+                if (url.empty())
+                    return {};
+                const QImage sheet = decode_rgb(get(url));
+                return shrinks_to(*sb, frame.width(), frame.height())
+                           ? fit_sheet(sheet, *sb, frame.width(), frame.height())
+                           : sheet;
             } catch (...) {
                 return {}; // any failure is silent: the panel keeps what it shows
             }
@@ -105,10 +111,12 @@ void StoryboardFrames::draw_frame(long long i) {
 void StoryboardFrames::show_tile(const QImage& sheet, long long i) {
     if (!screen_)
         return;
-    const QImage tile = cut_tile(sheet, *sb_, i);
-    if (tile.isNull())
-        return;
-    screen_->show(fit(tile, frame_.width(), frame_.height()));
+    const int w = frame_.width(), h = frame_.height();
+    // Sheets of large tiles were fitted on the pool: their tiles are frames already.
+    const QImage frame =
+        shrinks_to(*sb_, w, h) ? cut_tile(sheet, fitted(*sb_, w, h), i) : fit_tile(sheet, *sb_, i, w, h);
+    if (!frame.isNull())
+        screen_->show(frame);
 }
 
 void StoryboardFrames::load_thumb(const std::string& url) {

@@ -34,7 +34,8 @@ using HttpGet = std::function<std::string(const std::string& url)>;
 inline constexpr std::size_t IMAGE_BYTE_LIMIT = 32 * 1024 * 1024;
 HttpGet default_image_get(std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
-// Decodes image bytes into RGB; a null image when they are not an image Qt can read.
+// Decodes image bytes into RGB; a null image when they are not an image Qt can read or state a size over
+// IMAGE_PIXEL_LIMIT, which is refused before decoding.
 QImage decode_rgb(const std::string& bytes);
 
 class StoryboardFrames : public QObject {

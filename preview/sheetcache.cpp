@@ -16,14 +16,25 @@ bool SheetCache::contains(long long sheet) const {
 }
 
 void SheetCache::insert(long long sheet, QImage image) {
-    for (auto& [k, im] : items_)
-        if (k == sheet) {
-            im = std::move(image);
-            return;
-        }
-    if (items_.size() >= LIMIT)
-        items_.erase(items_.begin());
-    items_.emplace_back(sheet, std::move(image));
+    auto it =
+        std::find_if(items_.begin(), items_.end(), [sheet](const auto& kv) { return kv.first == sheet; });
+    if (it != items_.end()) {
+        it->second = std::move(image);
+    } else {
+        if (items_.size() >= LIMIT)
+            items_.erase(items_.begin());
+        items_.emplace_back(sheet, std::move(image));
+    }
+    const auto bytes = [this] {
+        std::size_t n = 0;
+        for (const auto& kv : items_)
+            n += static_cast<std::size_t>(kv.second.sizeInBytes());
+        return n;
+    };
+    while (items_.size() > 1 && bytes() > byte_limit_) {
+        const auto oldest = items_.front().first == sheet ? items_.begin() + 1 : items_.begin();
+        items_.erase(oldest);
+    }
 }
 
 std::vector<long long> SheetCache::keys() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "base/fields.h"
 #include "widgets/imageops.h"
@@ -20,6 +21,29 @@ std::optional<int> count_field(const json& fmt, const char* key, int limit) {
     if (v < 1 || v > limit)
         return std::nullopt;
     return static_cast<int>(v);
+}
+
+bool degenerate(long long w, long long h) {
+    return w > MAX_ASPECT * h || h > MAX_ASPECT * w;
+}
+
+QImage as_rgb(const QImage& im) {
+    return im.format() == QImage::Format_RGB888 ? im : im.convertToFormat(QImage::Format_RGB888);
+}
+
+// The cover fit of the box of rgb (black outside it). Scaling the whole box and cropping afterwards would
+// hold the box scaled up in full; the windowed resampling gives the same pixels from the part kept.
+QImage fit_box(const QImage& rgb, const QRect& box, int w, int h) {
+    if (rgb.isNull() || box.isEmpty() || w <= 0 || h <= 0 || degenerate(box.width(), box.height()))
+        return {};
+    const double s = std::max(static_cast<double>(w) / box.width(), static_cast<double>(h) / box.height());
+    const int nw = std::max(w, round_half_even(box.width() * s));
+    const int nh = std::max(h, round_half_even(box.height() * s));
+    const int x = (nw - w) / 2;
+    const int y = (nh - h) / 2;
+    if (nw == box.width() && nh == box.height())
+        return img::crop(rgb, box.left() + x, box.top() + y, box.left() + x + w, box.top() + y + h);
+    return img::resize_lanczos_window(rgb, box, nw, nh, QRect(x, y, w, h));
 }
 
 bool has_fragments(const json& fmt) {
@@ -63,7 +87,7 @@ std::optional<Storyboard> read_storyboard(const json& info) {
         if (!url.empty())
             sb.frags.push_back(std::move(url));
     }
-    if (!w || !h || !rows || !cols || sb.frags.empty())
+    if (!w || !h || !rows || !cols || sb.frags.empty() || degenerate(*w, *h))
         return std::nullopt;
 
     sb.w = *w;
@@ -105,16 +129,52 @@ QImage cut_tile(const QImage& sheet, const Storyboard& sb, long long i) {
 }
 
 QImage fit(const QImage& im, int w, int h) {
-    if (im.isNull() || w <= 0 || h <= 0)
+    if (im.isNull() || degenerate(im.width(), im.height()))
         return {};
-    const QImage rgb = im.format() == QImage::Format_RGB888 ? im : im.convertToFormat(QImage::Format_RGB888);
-    const double s = std::max(static_cast<double>(w) / rgb.width(), static_cast<double>(h) / rgb.height());
-    const int nw = std::max(w, round_half_even(rgb.width() * s));
-    const int nh = std::max(h, round_half_even(rgb.height() * s));
-    const QImage big = nw == rgb.width() && nh == rgb.height() ? rgb : img::resize_lanczos(rgb, nw, nh);
-    const int x = (nw - w) / 2;
-    const int y = (nh - h) / 2;
-    return img::crop(big, x, y, x + w, y + h);
+    return fit_box(as_rgb(im), im.rect(), w, h);
+}
+
+QImage fit_tile(const QImage& sheet, const Storyboard& sb, long long i, int w, int h) {
+    if (sheet.isNull())
+        return {};
+    return fit_box(as_rgb(sheet), tile_box(sb, i), w, h);
+}
+
+bool shrinks_to(const Storyboard& sb, int w, int h) {
+    return sb.w >= w && sb.h >= h;
+}
+
+Storyboard fitted(const Storyboard& sb, int w, int h) {
+    Storyboard out = sb;
+    out.w = w;
+    out.h = h;
+    return out;
+}
+
+QImage fit_sheet(const QImage& sheet, const Storyboard& sb, int w, int h) {
+    if (sheet.isNull() || w <= 0 || h <= 0 || sb.w <= 0 || sb.h <= 0 || sb.cols <= 0)
+        return {};
+    const QImage rgb = as_rgb(sheet);
+    const long long rows = (sb.per + sb.cols - 1) / sb.cols;
+    const int cols_in = static_cast<int>(std::min<long long>(sb.cols, (rgb.width() + sb.w - 1) / sb.w));
+    const int rows_in = static_cast<int>(std::min<long long>(rows, (rgb.height() + sb.h - 1) / sb.h));
+    // With tiles no smaller than w x h the result is at most the sheet and a rim of part tiles.
+    if (static_cast<long long>(cols_in) * w * rows_in * h > 2 * img::IMAGE_PIXEL_LIMIT)
+        return {};
+    QImage out(cols_in * w, rows_in * h, QImage::Format_RGB888);
+    if (out.isNull())
+        return {};
+    out.fill(0);
+    for (int row = 0; row < rows_in; ++row)
+        for (int col = 0; col < cols_in; ++col) {
+            const QImage tile = fit_tile(rgb, sb, static_cast<long long>(row) * sb.cols + col, w, h);
+            if (tile.isNull())
+                return {};
+            for (int y = 0; y < h; ++y)
+                std::memcpy(out.scanLine(row * h + y) + static_cast<std::ptrdiff_t>(col) * w * 3,
+                            tile.constScanLine(y), static_cast<std::size_t>(w) * 3);
+        }
+    return out;
 }
 
 } // namespace vorn

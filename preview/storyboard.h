@@ -28,9 +28,14 @@ struct Storyboard {
 // treated as having no storyboard, so a hostile record cannot make the panel allocate gigabytes.
 inline constexpr int MAX_TILE_SIDE = 4096;
 inline constexpr int MAX_GRID_SIDE = 1000;
+// Tiles and posters longer than this many times their width, or wider than this many times their height,
+// are slivers no player publishes; covering the panel with one would scale it up thousands of times.
+// They are treated like broken images.
+inline constexpr int MAX_ASPECT = 20;
 
 // The widest "storyboard" format of the record (the first of equal widths), or nothing when there is none
-// or the chosen one is incomplete. Missing, null, empty, zero and non-numeric fields count alike.
+// or the chosen one is incomplete or implausible. Missing, null, empty, zero and non-numeric fields count
+// alike.
 std::optional<Storyboard> read_storyboard(const nlohmann::json& info);
 
 // The tile shown for a time: seconds / tile truncated, clamped to [0, count - 1]. Negative and
@@ -45,7 +50,21 @@ QRect tile_box(const Storyboard& sb, long long i);
 QImage cut_tile(const QImage& sheet, const Storyboard& sb, long long i);
 
 // An RGB image of exactly w x h covering the area: scaled (Lanczos) until both sides cover it, rounding
-// half to even, then centre-cropped. Safe to call from any thread. A null image gives a null image.
+// half to even, then centre-cropped; only the part kept is ever scaled. Safe to call from any thread. A
+// null image, or one beyond MAX_ASPECT, gives a null image.
 QImage fit(const QImage& im, int w, int h);
+// fit(cut_tile(sheet, sb, i), w, h), reading only the part of the tile that is kept.
+QImage fit_tile(const QImage& sheet, const Storyboard& sb, long long i, int w, int h);
+
+// Whether fitting a tile to w x h means shrinking it. The cost of a shrink grows with the tile's area, so
+// such sheets are fitted whole on the pool when they arrive (fit_sheet) and a drag step only copies.
+bool shrinks_to(const Storyboard& sb, int w, int h);
+// The sheet with every tile that overlaps it fitted to w x h, in the same grid: tile i of the result,
+// cut with the tile size w x h, is fit_tile(sheet, sb, i, w, h). Tiles wholly outside the sheet are
+// left out; they are black either way. Never much larger than the sheet when shrinks_to holds; a null
+// image when it would be over twice IMAGE_PIXEL_LIMIT.
+QImage fit_sheet(const QImage& sheet, const Storyboard& sb, int w, int h);
+// sb with its tiles w x h: the geometry of fit_sheet's result.
+Storyboard fitted(const Storyboard& sb, int w, int h);
 
 } // namespace vorn

@@ -5,7 +5,13 @@
 #include <cstring>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
+#include <utility>
+
+#include <QImageReader>
+
+#include "base/numeric.h"
 
 namespace vorn::img {
 
@@ -59,36 +65,46 @@ double triangle(double x) {
     return x < 1.0 ? 1.0 - x : 0.0;
 }
 
-Taps make_taps(int in, int out, double support, double (*kernel)(double)) {
+// The taps of output indices [i0, i1) of a resampling from `in` to `out`; entry k of `first`, `count` and
+// the weights belongs to output index i0 + k. The windows before i0 are still walked, so a window reuses
+// exactly the weights it would reuse in a full resampling and the result does not depend on the range.
+Taps make_taps(int in, int out, double support, double (*kernel)(double), int i0, int i1) {
     const double scale = static_cast<double>(in) / out;
     // Shrinking widens the kernel so that every source pixel contributes.
     const double fscale = std::max(scale, 1.0);
     const double reach = support * fscale;
     Taps t;
-    t.width = static_cast<int>(std::ceil(reach)) * 2 + 1;
-    t.first.resize(out);
-    t.count.resize(out);
-    t.weights.assign(static_cast<std::size_t>(out) * t.width, 0.0f);
+    t.width = saturate_int(std::ceil(reach)) * 2 + 1;
+    t.first.resize(static_cast<std::size_t>(i1 - i0));
+    t.count.resize(static_cast<std::size_t>(i1 - i0));
+    t.weights.assign(static_cast<std::size_t>(i1 - i0) * t.width, 0.0f);
     std::vector<double> w(t.width);
     // With a whole-number scale (every SS reduction) all windows away from the borders have the same
     // weights; the kernel's sines are by far the dearest part, so such a window reuses the last one's.
     double reuse_offset = std::numeric_limits<double>::quiet_NaN();
-    int reuse_from = -1;
-    for (int i = 0; i < out; ++i) {
+    int reuse_count = -1;
+    std::vector<float> reuse(t.width, 0.0f);
+    for (int i = 0; i < i1; ++i) {
         const double centre = (i + 0.5) * scale;
-        const int lo_raw = static_cast<int>(std::floor(centre - reach + 0.5));
-        const int hi_raw = static_cast<int>(std::floor(centre + reach + 0.5));
+        const int lo_raw = saturate_int(std::floor(centre - reach + 0.5));
+        const int hi_raw = saturate_int(std::floor(centre + reach + 0.5));
         int lo = std::max(lo_raw, 0);
         int hi = std::min(hi_raw, in); // exclusive
         hi = std::min(hi, lo + t.width);
         const bool whole = lo == lo_raw && hi == hi_raw;
-        if (whole && reuse_from >= 0 && lo - centre == reuse_offset && hi - lo == t.count[reuse_from]) {
-            t.first[i] = lo;
-            t.count[i] = hi - lo;
-            std::copy_n(&t.weights[static_cast<std::size_t>(reuse_from) * t.width], t.width,
-                        &t.weights[static_cast<std::size_t>(i) * t.width]);
+        const bool kept = i >= i0;
+        const std::size_t at = kept ? static_cast<std::size_t>(i - i0) : 0;
+        if (whole && reuse_count >= 0 && lo - centre == reuse_offset && hi - lo == reuse_count) {
+            if (kept) {
+                t.first[at] = lo;
+                t.count[at] = hi - lo;
+                std::copy_n(reuse.begin(), t.width, &t.weights[at * t.width]);
+            }
             continue;
         }
+        // A window before the range matters only as the source of later reuse.
+        if (!kept && !whole)
+            continue;
         double sum = 0.0;
         int n = 0;
         for (int x = lo; x < hi; ++x, ++n) {
@@ -98,16 +114,21 @@ Taps make_taps(int in, int out, double support, double (*kernel)(double)) {
         // Taps beyond the border are dropped; the rest are renormalised so flat areas stay flat.
         if (sum == 0.0) {
             // Cannot happen for these kernels, but keep a flat copy of the nearest pixel if it did.
-            lo = std::clamp(static_cast<int>(centre), 0, in - 1);
+            lo = std::clamp(saturate_int(centre), 0, in - 1);
             n = 1;
             w[0] = sum = 1.0;
         }
-        t.first[i] = lo;
-        t.count[i] = n;
+        std::vector<float> normalised(t.width, 0.0f);
         for (int k = 0; k < n; ++k)
-            t.weights[static_cast<std::size_t>(i) * t.width + k] = static_cast<float>(w[k] / sum);
+            normalised[k] = static_cast<float>(w[k] / sum);
+        if (kept) {
+            t.first[at] = lo;
+            t.count[at] = n;
+            std::copy_n(normalised.begin(), t.width, &t.weights[at * t.width]);
+        }
         if (whole && n == hi - lo) {
-            reuse_from = i;
+            reuse = std::move(normalised);
+            reuse_count = n;
             reuse_offset = lo - centre;
         }
     }
@@ -119,85 +140,123 @@ std::uint8_t to_byte(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f));
 }
 
-QImage resample(const QImage& src, int w, int h, double support, double (*kernel)(double)) {
+// The source span [lo, hi) that output indices [i0, i1) read: the union of their windows, or the same
+// indices when the size does not change.
+std::pair<int, int> span_of(const std::optional<Taps>& t, int i0, int i1) {
+    if (!t)
+        return {i0, i1};
+    int lo = std::numeric_limits<int>::max(), hi = std::numeric_limits<int>::min();
+    for (std::size_t k = 0; k < t->first.size(); ++k) {
+        lo = std::min(lo, t->first[k]);
+        hi = std::max(hi, t->first[k] + t->count[k]);
+    }
+    return {lo, hi};
+}
+
+// Resamples the box of src (black outside src) to w x h and returns the part of the result inside win.
+// Only the source rows and columns that reach win are read, and nothing of w x h is ever allocated.
+QImage resample(const QImage& src, const QRect& box, int w, int h, const QRect& win, double support,
+                double (*kernel)(double)) {
     const int nc = channels_of(src);
     if (nc == 0)
         throw std::invalid_argument("resize: expected a grey, RGB or RGBA image");
-    if (w <= 0 || h <= 0 || src.isNull())
+    if (w <= 0 || h <= 0 || src.isNull() || box.isEmpty() || win.isEmpty() ||
+        !QRect(0, 0, w, h).contains(win))
         return {};
-    const int sw = src.width(), sh = src.height();
-    QImage out(w, h, src.format());
+    const int bw = box.width(), bh = box.height();
+    const int ow = win.width(), oh = win.height();
+    const int ox = win.left(), oy = win.top();
+    QImage out(ow, oh, src.format());
+    if (out.isNull())
+        return {};
+
+    std::optional<Taps> tx, ty;
+    if (w != bw)
+        tx = make_taps(bw, w, support, kernel, ox, ox + ow);
+    if (h != bh)
+        ty = make_taps(bh, h, support, kernel, oy, oy + oh);
+    const auto [c0, c1] = span_of(tx, ox, ox + ow);
+    const auto [r0, r1] = span_of(ty, oy, oy + oh);
+
+    // The span of one source row, black where it lies outside src.
+    const int span = c1 - c0;
+    std::vector<uchar> line(static_cast<std::size_t>(span) * nc), last;
+    const int sx0 = std::max(box.left() + c0, 0), sx1 = std::min(box.left() + c1, src.width());
+    auto read_row = [&](int y) {
+        std::fill(line.begin(), line.end(), uchar{0});
+        const int sy = box.top() + y;
+        if (sy < 0 || sy >= src.height() || sx0 >= sx1)
+            return;
+        std::memcpy(&line[static_cast<std::size_t>(sx0 - box.left() - c0) * nc],
+                    src.constScanLine(sy) + static_cast<std::ptrdiff_t>(sx0) * nc,
+                    static_cast<std::size_t>(sx1 - sx0) * nc);
+    };
 
     // Rows first into a float buffer (no intermediate rounding), then columns.
-    std::vector<float> mid(static_cast<std::size_t>(w) * sh * nc);
-    if (w == sw) {
-        for (int y = 0; y < sh; ++y) {
-            const uchar* s = src.constScanLine(y);
-            float* m = &mid[static_cast<std::size_t>(y) * w * nc];
-            for (int i = 0; i < w * nc; ++i)
-                m[i] = s[i];
+    const int row = ow * nc;
+    std::vector<float> mid(static_cast<std::size_t>(r1 - r0) * row);
+    std::vector<int> run_end(nc == 1 ? span : 0);
+    for (int y = r0; y < r1; ++y) {
+        read_row(y);
+        float* m = &mid[static_cast<std::size_t>(y - r0) * row];
+        if (!tx) {
+            for (int i = 0; i < row; ++i)
+                m[i] = line[i];
+            continue;
         }
-    } else {
-        const Taps tx = make_taps(sw, w, support, kernel);
-        const std::size_t row_bytes = static_cast<std::size_t>(sw) * nc;
-        std::vector<int> run_end(nc == 1 ? sw : 0);
-        for (int y = 0; y < sh; ++y) {
-            const uchar* s = src.constScanLine(y);
-            float* m = &mid[static_cast<std::size_t>(y) * w * nc];
-            // Shapes drawn at SS times their size repeat the same row over most of their height.
-            if (y > 0 && std::memcmp(s, src.constScanLine(y - 1), row_bytes) == 0) {
-                std::memcpy(m, m - static_cast<std::ptrdiff_t>(w) * nc,
-                            static_cast<std::size_t>(w) * nc * sizeof(float));
-                continue;
-            }
+        // Shapes drawn at SS times their size repeat the same row over most of their height.
+        if (y > r0 && line == last) {
+            std::memcpy(m, m - row, static_cast<std::size_t>(row) * sizeof(float));
+            continue;
+        }
+        last = line;
+        const uchar* s = line.data();
+        if (nc == 1) {
+            // Masks are long runs of one value: a window that lies inside one run needs no sum.
+            run_end[span - 1] = span;
+            for (int x = span - 2; x >= 0; --x)
+                run_end[x] = s[x] == s[x + 1] ? run_end[x + 1] : x + 1;
+        }
+        for (int i = 0; i < ow; ++i) {
+            const float* wt = &tx->weights[static_cast<std::size_t>(i) * tx->width];
+            const int first = tx->first[i] - c0;
+            const uchar* p = s + static_cast<std::ptrdiff_t>(first) * nc;
+            const int n = tx->count[i];
             if (nc == 1) {
-                // Masks are long runs of one value: a window that lies inside one run needs no sum.
-                run_end[sw - 1] = sw;
-                for (int x = sw - 2; x >= 0; --x)
-                    run_end[x] = s[x] == s[x + 1] ? run_end[x + 1] : x + 1;
-            }
-            for (int i = 0; i < w; ++i) {
-                const float* wt = &tx.weights[static_cast<std::size_t>(i) * tx.width];
-                const uchar* p = s + static_cast<std::ptrdiff_t>(tx.first[i]) * nc;
-                const int n = tx.count[i];
-                if (nc == 1) {
-                    if (run_end[tx.first[i]] >= tx.first[i] + n) {
-                        m[i] = p[0];
-                        continue;
-                    }
-                    float acc = 0;
-                    for (int k = 0; k < n; ++k)
-                        acc += wt[k] * p[k];
-                    m[i] = acc;
-                } else {
-                    float acc[4] = {0, 0, 0, 0};
-                    for (int k = 0; k < n; ++k)
-                        for (int c = 0; c < nc; ++c)
-                            acc[c] += wt[k] * p[k * nc + c];
-                    for (int c = 0; c < nc; ++c)
-                        m[i * nc + c] = acc[c];
+                if (run_end[first] >= first + n) {
+                    m[i] = p[0];
+                    continue;
                 }
+                float acc = 0;
+                for (int k = 0; k < n; ++k)
+                    acc += wt[k] * p[k];
+                m[i] = acc;
+            } else {
+                float acc[4] = {0, 0, 0, 0};
+                for (int k = 0; k < n; ++k)
+                    for (int c = 0; c < nc; ++c)
+                        acc[c] += wt[k] * p[k * nc + c];
+                for (int c = 0; c < nc; ++c)
+                    m[i * nc + c] = acc[c];
             }
         }
     }
 
-    const int row = w * nc;
-    if (h == sh) {
-        for (int y = 0; y < h; ++y) {
-            uchar* d = out.scanLine(y);
-            const float* m = &mid[static_cast<std::size_t>(y) * row];
+    if (!ty) {
+        for (int j = 0; j < oh; ++j) {
+            uchar* d = out.scanLine(j);
+            const float* m = &mid[static_cast<std::size_t>(j) * row];
             for (int i = 0; i < row; ++i)
                 d[i] = to_byte(m[i]);
         }
         return out;
     }
-    const Taps ty = make_taps(sh, h, support, kernel);
     std::vector<float> acc(row);
-    for (int j = 0; j < h; ++j) {
+    for (int j = 0; j < oh; ++j) {
         std::fill(acc.begin(), acc.end(), 0.0f);
-        const float* wt = &ty.weights[static_cast<std::size_t>(j) * ty.width];
-        for (int k = 0; k < ty.count[j]; ++k) {
-            const float* m = &mid[static_cast<std::size_t>(ty.first[j] + k) * row];
+        const float* wt = &ty->weights[static_cast<std::size_t>(j) * ty->width];
+        for (int k = 0; k < ty->count[j]; ++k) {
+            const float* m = &mid[static_cast<std::size_t>(ty->first[j] + k - r0) * row];
             const float wk = wt[k];
             for (int i = 0; i < row; ++i)
                 acc[i] += wk * m[i];
@@ -215,6 +274,8 @@ QImage grey(int w, int h, std::uint8_t v) {
     if (w <= 0 || h <= 0)
         return {};
     QImage im(w, h, QImage::Format_Grayscale8);
+    if (im.isNull())
+        return {};
     for (int y = 0; y < h; ++y)
         std::memset(im.scanLine(y), v, static_cast<std::size_t>(w));
     return im;
@@ -224,6 +285,8 @@ QImage rgba(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::u
     if (w <= 0 || h <= 0)
         return {};
     QImage im(w, h, QImage::Format_RGBA8888);
+    if (im.isNull())
+        return {};
     for (int y = 0; y < h; ++y) {
         uchar* d = im.scanLine(y);
         for (int x = 0; x < w; ++x) {
@@ -312,11 +375,15 @@ void paste(QImage& dst, std::array<std::uint8_t, 4> colour, int x, int y, const 
 }
 
 QImage resize_lanczos(const QImage& src, int w, int h) {
-    return resample(src, w, h, 3.0, lanczos3);
+    return resample(src, src.rect(), w, h, QRect(0, 0, w, h), 3.0, lanczos3);
 }
 
 QImage resize_bilinear(const QImage& src, int w, int h) {
-    return resample(src, w, h, 1.0, triangle);
+    return resample(src, src.rect(), w, h, QRect(0, 0, w, h), 1.0, triangle);
+}
+
+QImage resize_lanczos_window(const QImage& src, const QRect& box, int w, int h, const QRect& win) {
+    return resample(src, box, w, h, win, 3.0, lanczos3);
 }
 
 QImage crop(const QImage& src, int x0, int y0, int x1, int y1) {
@@ -327,6 +394,8 @@ QImage crop(const QImage& src, int x0, int y0, int x1, int y1) {
     if (w <= 0 || h <= 0)
         return {};
     QImage out(w, h, src.format());
+    if (out.isNull())
+        return {};
     out.fill(0);
     const Clip c = clip(-x0, -y0, src.width(), src.height(), w, h);
     if (c.empty())
@@ -342,6 +411,8 @@ QImage crop(const QImage& src, int x0, int y0, int x1, int y1) {
 QImage point(const QImage& g, const std::array<std::uint8_t, 256>& table) {
     require_grey(g, "point");
     QImage out(g.size(), QImage::Format_Grayscale8);
+    if (out.isNull())
+        return {};
     for (int y = 0; y < g.height(); ++y) {
         const uchar* s = g.constScanLine(y);
         uchar* d = out.scanLine(y);
@@ -365,6 +436,8 @@ template <typename F> QImage combine(const QImage& a, const QImage& b, const cha
     require_grey(b, what);
     require_same_size(a, b, what);
     QImage out(a.size(), QImage::Format_Grayscale8);
+    if (out.isNull())
+        return {};
     for (int y = 0; y < a.height(); ++y) {
         const uchar* p = a.constScanLine(y);
         const uchar* q = b.constScanLine(y);
@@ -405,6 +478,8 @@ QImage min_filter3(const QImage& g) {
         }
     }
     QImage out(w, h, QImage::Format_Grayscale8);
+    if (out.isNull())
+        return {};
     for (int y = 0; y < h; ++y) {
         const uchar* up = rows.constScanLine(y > 0 ? y - 1 : y);
         const uchar* mid = rows.constScanLine(y);
@@ -435,6 +510,23 @@ std::vector<QImage> split(const QImage& src) {
         }
     }
     return out;
+}
+
+bool within_pixel_limit(QSize size) {
+    return size.width() > 0 && size.height() > 0 &&
+           static_cast<long long>(size.width()) * size.height() <= IMAGE_PIXEL_LIMIT;
+}
+
+QImage read_bounded(QImageReader& reader) {
+    // Most formats state their size in the header; those that cannot are held by the toolkit's own
+    // allocation limit while decoding and checked afterwards.
+    const QSize stated = reader.size();
+    if (stated.isValid() && !within_pixel_limit(stated))
+        return {};
+    QImage im = reader.read();
+    if (im.isNull() || !within_pixel_limit(im.size()))
+        return {};
+    return im;
 }
 
 } // namespace vorn::img

@@ -8,6 +8,7 @@
 //   RGBA  QImage::Format_RGBA8888    (four independent 8-bit channels)
 // Every operation keeps the format of its input unless it says otherwise; scanline padding is
 // respected, so images from anywhere (QImage::copy, decoders) are fine as long as the format matches.
+// An operation whose result cannot be allocated gives a null image.
 // Channels are always processed independently: on premultiplied data (what the renderer produces,
 // see shapes.h) that is exactly the right filter, and the operations never reinterpret alpha.
 #include <array>
@@ -15,8 +16,19 @@
 #include <vector>
 
 #include <QImage>
+#include <QRect>
+
+class QImageReader;
 
 namespace vorn::img {
+
+// Pictures from outside (posters, storyboard sheets, the icon file) larger than this many pixels are
+// refused unread: four times a 4K frame, far above anything a site publishes, and at most 128 MB decoded.
+inline constexpr long long IMAGE_PIXEL_LIMIT = 32LL * 1024 * 1024;
+bool within_pixel_limit(QSize size);
+// The reader's current image, or a null image when it cannot be decoded or its size, read from the
+// header before decoding, exceeds IMAGE_PIXEL_LIMIT.
+QImage read_bounded(QImageReader& reader);
 
 // A grey image of w x h filled with v.
 QImage grey(int w, int h, std::uint8_t v = 0);
@@ -43,6 +55,10 @@ void paste(QImage& dst, std::array<std::uint8_t, 4> colour, int x, int y, const 
 // outside are dropped and the rest renormalised. Results round to nearest and clamp to 0..255.
 // Grey, RGB or RGBA in, the same format out. A target size of 0 in either direction gives a null image.
 QImage resize_lanczos(const QImage& src, int w, int h);
+// resize_lanczos(crop(src, box), w, h) cut to the window win of its w x h result, pixel for pixel, built
+// without either intermediate: only the source pixels that reach win are read, so a cover fit of a
+// sliver never holds the sliver scaled up whole. A null image when win does not lie inside w x h.
+QImage resize_lanczos_window(const QImage& src, const QRect& box, int w, int h, const QRect& win);
 // Bilinear (triangle filter) resampling with the same conventions.
 QImage resize_bilinear(const QImage& src, int w, int h);
 

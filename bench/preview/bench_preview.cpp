@@ -3,6 +3,12 @@
 //   BM_ScrubCachedSheet: one drag step that moves to another tile of a sheet already in memory (crop,
 //     Lanczos fit of a 320 x 180 tile, the largest sites publish, to 400 x 225, the panel's repaint and
 //     its paint), against a 16 ms frame. The whole drag step (slider and estimate included) has 25 %.
+//   BM_ScrubWorstSheet: the same drag step over the worst-shaped storyboards a record can state and a sheet
+//     can deliver within the pixel limit, against the same 16 ms frame: the widest tiles that still have
+//     to be scaled (4096 x 224, scaled a little and cropped to their middle), the tallest (20 x 400, scaled
+//     twenty times), and the largest (4096 x 4096 on an 8192 x 4096 sheet, fitted on the pool when the
+//     sheet arrives, which is not timed). Medians: --benchmark_repetitions=5; peak memory of one shape:
+//     --benchmark_filter=h:4096 under /usr/bin/time -v.
 //   BM_ScreenFadeStep: the panel's repaint in a blended palette with a picture shown (each step of a theme
 //     fade), against the fade's 33 ms interval, whose whole-window budget is 25 %.
 #include <chrono>
@@ -99,6 +105,71 @@ void BM_ScrubCachedSheet(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScrubCachedSheet)->Unit(benchmark::kMillisecond);
+
+// A sheet of cols x rows tiles of w x h with detail in every tile, as PNG (a JPEG of a sheet this large
+// would stand for the network and the decoder, neither of which a drag step touches).
+std::string detailed_sheet(int w, int h, int cols, int rows) {
+    QImage im(w * cols, h * rows, QImage::Format_RGB888);
+    im.fill(QColor(30, 30, 30));
+    QPainter p(&im);
+    for (int k = 0; k < cols * rows; ++k) {
+        const QRect r((k % cols) * w, (k / cols) * h, w, h);
+        p.fillRect(r.adjusted(w / 8, h / 8, -w / 8, -h / 8), QColor::fromHsv(k * 37 % 360, 160, 200));
+        p.drawLine(r.topLeft(), r.bottomRight());
+    }
+    p.end();
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    im.save(&buf, "PNG");
+    return bytes.toStdString();
+}
+
+void BM_ScrubWorstSheet(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const int cols = static_cast<int>(state.range(2)), rows = static_cast<int>(state.range(3));
+    const std::string png = detailed_sheet(w, h, cols, rows);
+    Screen screen;
+    screen.theme(THEMES.at("dark"));
+    screen.show();
+    StoryboardFrames frames(&screen, [&png](const std::string&) { return png; });
+    Storyboard sb;
+    sb.w = w;
+    sb.h = h;
+    sb.cols = cols;
+    sb.per = static_cast<long long>(cols) * rows;
+    sb.count = sb.per;
+    sb.tile = 1.0;
+    sb.frags = {"http://127.0.0.1/sheet0.png"};
+    frames.reset(sb);
+    frames.want_frame(0.5);
+    while (frames.pending() > 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    if (frames.cached_sheets().size() != 1) {
+        state.SkipWithError("the sheet did not arrive");
+        return;
+    }
+    QImage target(screen.size(), QImage::Format_ARGB32_Premultiplied);
+    long long k = 0;
+    Share share(state, 0.016);
+    for (auto _ : state) {
+        // A new tile every step; with a single tile, back and forth between it and the start.
+        k = (k + 1) % sb.count;
+        frames.draw_frame(k);
+        screen.render(&target);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_ScrubWorstSheet)
+    ->ArgNames({"w", "h", "cols", "rows"})
+    ->Args({4096, 224, 2, 8})
+    ->Args({20, 400, 40, 10})
+#ifdef NDEBUG
+    // Unoptimised, with sanitizers (the CI smoke run), this shape's untimed set-up alone takes a minute
+    // and a half; its drag step is the same code as the others'.
+    ->Args({4096, 4096, 2, 1})
+#endif
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ScreenFadeStep(benchmark::State& state) {
     Screen screen;

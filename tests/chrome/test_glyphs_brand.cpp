@@ -1,16 +1,17 @@
 #include <optional>
 #include <string>
 
+#include <QBuffer>
 #include <QColor>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
-#include "widgets/palette.h"
 #include "base/paths.h"
 #include "chrome/brand.h"
 #include "resources/iconart.h"
 #include "tests/support/tempdir.h"
+#include "widgets/palette.h"
 #include "widgets/shapes.h"
 
 using namespace vorn;
@@ -133,6 +134,14 @@ TEST_F(Brand, WithoutAUsableIconThereIsNothingAndNothingIsStored) {
         std::optional<std::string> bytes; // nullopt: no file at all
     };
     const QByteArray good = art::write_ico({art::draw_icon(16), art::draw_icon(256)});
+    // Decodable and a few kilobytes, but 36 million pixels: refused from its header.
+    QImage huge(6000, 6000, QImage::Format_Mono);
+    huge.fill(0);
+    QByteArray huge_png;
+    QBuffer buf(&huge_png);
+    buf.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(huge.save(&buf, "PNG"));
+    ASSERT_LT(huge_png.size(), 100'000);
     const Case cases[] = {
         {"missing", std::nullopt},
         {"empty", std::string()},
@@ -140,6 +149,7 @@ TEST_F(Brand, WithoutAUsableIconThereIsNothingAndNothingIsStored) {
         {"an ICO header and nothing else", good.left(6).toStdString()},
         {"an ICO cut off in its directory", good.left(20).toStdString()},
         {"an ICO cut off in its pixels", good.left(good.size() / 2).toStdString()},
+        {"a picture over the pixel limit", huge_png.toStdString()},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(icon());

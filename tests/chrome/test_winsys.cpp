@@ -262,6 +262,15 @@ TEST(WinsysToolkit, WindowIconFromTheIconFileAndTheDesktopIdentity) {
     EXPECT_FALSE(without.testAttribute(Qt::WA_SetWindowIcon));
     EXPECT_EQ(QGuiApplication::desktopFileName(), "VornApps.VevaRoziduraro");
 
+    // An icon file stating 36 million pixels is refused before it is decoded.
+    QImage huge(6000, 6000, QImage::Format_Mono);
+    huge.fill(0);
+    const auto huge_ico = dir / "huge.ico";
+    ASSERT_TRUE(huge.save(QString::fromStdString(huge_ico.string()), "PNG"));
+    QWidget refused;
+    set_window_icon(&refused, 0, huge_ico);
+    EXPECT_FALSE(refused.testAttribute(Qt::WA_SetWindowIcon));
+
     QWidget with;
     set_window_icon(&with, 0, ico);
     const QImage shown = with.windowIcon().pixmap(32, 32).toImage();

@@ -45,6 +45,13 @@ std::string encode(const QImage& im, const char* fmt) {
     return bytes.toStdString();
 }
 
+// A black PNG of w x h at one bit a pixel: a few kilobytes on disk however many pixels it states.
+std::string blank_png(int w, int h) {
+    QImage im(w, h, QImage::Format_Mono);
+    im.fill(0);
+    return encode(im, "PNG");
+}
+
 // A sheet of ROWS x COLS tiles; a part-full last sheet holds only its first `rows` rows.
 std::string sheet_png(int sheet, int rows = ROWS) {
     QImage im(COLS * TW, rows * TH, QImage::Format_RGB888);
@@ -248,16 +255,15 @@ TEST_F(Frames, AFailedSheetChangesNothingAndIsRetriedOnlyForAnotherTile) {
         const char* what;
         std::string path;
     };
-    const Case cases[] = {{"HTTP 404", "/bad404.png"},
-                          {"HTTP 500 with an image", "/bad500.png"},
-                          {"not an image", "/badhtml.png"},
-                          {"cut short", "/badcut.png"},
-                          {"empty body", "/badempty.png"}};
+    const Case cases[] = {{"HTTP 404", "/bad404.png"},      {"HTTP 500 with an image", "/bad500.png"},
+                          {"not an image", "/badhtml.png"}, {"cut short", "/badcut.png"},
+                          {"empty body", "/badempty.png"},  {"over the pixel limit", "/badhuge.png"}};
     server.serve("/bad404.png", "gone", 404);
     server.serve("/bad500.png", png, 500, "image/png");
     server.serve("/badhtml.png", "<html>nope</html>", 200, "image/png");
     server.truncate("/badcut.png", png.substr(0, png.size() / 2), 500);
     server.serve("/badempty.png", "", 200, "image/png");
+    server.serve("/badhuge.png", blank_png(6000, 6000), 200, "image/png");
     const json board = info(2);
 
     frames->want_frame(0); // nothing loaded yet
@@ -319,6 +325,49 @@ TEST_F(Frames, SheetsAboveTheSizeLimitAreRefused) {
     EXPECT_TRUE(frames->cached_sheets().empty());
 }
 
+TEST_F(Frames, PicturesOverThePixelLimitAreRefusedBeforeDecoding) {
+    // Small on disk, decodable, and each would take over a hundred megabytes once decoded.
+    struct Case {
+        const char* what;
+        int w, h;
+        bool decoded;
+    };
+    for (const Case& c : {Case{"2000 x 2000", 2000, 2000, true}, Case{"6000 x 6000", 6000, 6000, false},
+                          Case{"40000 x 1000", 40000, 1000, false}}) {
+        const std::string png = blank_png(c.w, c.h);
+        ASSERT_LT(png.size(), 100'000u) << c.what;
+        const QImage im = decode_rgb(png);
+        EXPECT_EQ(!im.isNull(), c.decoded) << c.what;
+        if (c.decoded) {
+            EXPECT_EQ(im.size(), QSize(c.w, c.h)) << c.what;
+        }
+    }
+}
+
+TEST_F(Frames, TilesLargerThanThePanelAreFittedOnArrivalWithTheSamePixels) {
+    // 2 x 2 tiles of 500 x 300 on a sheet that lacks the lower half of its second row.
+    QImage sheet(1000, 450, QImage::Format_RGB888);
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x)
+            sheet.setPixelColor(x, y, QColor((x * 7) % 256, (y * 13) % 256, (x ^ y) % 256));
+    server.serve("/big/0.png", encode(sheet, "PNG"), 200, "image/png");
+    json board = info(1, "/big/", ROWS, false);
+    auto& fmt = board["formats"][0];
+    fmt["width"] = 500;
+    fmt["height"] = 300;
+    fmt["rows"] = 2;
+    fmt["columns"] = 2;
+    load(board);
+    const Storyboard sb = *frames->storyboard();
+    for (const double t : {0.5, 1.5, 2.5, 3.5, 0.5}) {
+        frames->want_frame(t);
+        settle();
+        const auto i = static_cast<long long>(t);
+        EXPECT_EQ(screen.src(), fit(cut_tile(sheet, sb, i), FRAME_W, FRAME_H)) << "tile " << i;
+    }
+    EXPECT_EQ(server.hits("/big/0.png"), 1u);
+}
+
 TEST_F(Frames, APosterIsFittedOffTheGuiThreadAndReplacesAFrame) {
     // 800 x 300 in two halves: covering 400 x 225 scales it to 600 x 225 and keeps the middle.
     QImage poster(800, 300, QImage::Format_RGB888);
@@ -358,17 +407,20 @@ TEST_F(Frames, APosterIsFittedOffTheGuiThreadAndReplacesAFrame) {
 TEST_F(Frames, APosterThatFailsShowsNothing) {
     server.serve("/404.jpg", "no", 404);
     server.serve("/text.jpg", "plain text", 200, "image/jpeg");
+    server.serve("/sliver.png", blank_png(1, 20000), 200, "image/png");
+    server.serve("/huge.png", blank_png(6000, 6000), 200, "image/png");
     const QImage before = screen.src();
     screen.show(QImage(), "Load a video to trim it");
     for (const std::string& url :
-         {std::string(), server.url("/404.jpg"), server.url("/text.jpg"),
-          std::string("http://127.0.0.1:1/p.jpg"), std::string("file:///etc/hostname")}) {
+         {std::string(), server.url("/404.jpg"), server.url("/text.jpg"), server.url("/sliver.png"),
+          server.url("/huge.png"), std::string("http://127.0.0.1:1/p.jpg"),
+          std::string("file:///etc/hostname")}) {
         frames->load_thumb(url);
         settle();
         EXPECT_TRUE(screen.src().isNull()) << url;
         EXPECT_EQ(screen.note(), "Load a video to trim it") << url;
     }
-    EXPECT_EQ(total_hits(), 2u); // the empty address asks nothing
+    EXPECT_EQ(total_hits(), 4u); // the empty address asks nothing
 }
 
 TEST_F(Frames, PicturesThatLandAfterTheirOwnerOrLinkIsGoneAreDropped) {

@@ -46,7 +46,10 @@ TEST(Fit, CoversTheAreaAndKeepsTheMiddle) {
                           Case{100, 100, 400, 225, 400, 400}, Case{160, 90, 400, 225, 400, 225},
                           Case{48, 27, 400, 225, 400, 225},
                           // 13 x 2.5 = 32.5 rounds to the even 32, not 33
-                          Case{13, 2, 10, 5, 32, 5}, Case{400, 225, 400, 225, 400, 225}}) {
+                          Case{13, 2, 10, 5, 32, 5}, Case{400, 225, 400, 225, 400, 225},
+                          // only the kept part is scaled now: a shrink, and the tallest allowed sliver
+                          Case{1024, 500, 400, 225, 461, 225}, Case{30, 600, 400, 225, 400, 8000},
+                          Case{600, 30, 400, 225, 4500, 225}}) {
         QImage im(c.iw, c.ih, QImage::Format_RGB888);
         for (int y = 0; y < c.ih; ++y)
             for (int x = 0; x < c.iw; ++x)
@@ -64,6 +67,56 @@ TEST(Fit, CoversTheAreaAndKeepsTheMiddle) {
     const QImage out = fit(halves, 400, 225);
     EXPECT_EQ(out.pixelColor(150, 100), QColor(200, 30, 30));
     EXPECT_EQ(out.pixelColor(250, 100), QColor(30, 200, 30));
+}
+
+TEST(Fit, SliversAreRefusedLikeBrokenImages) {
+    // A 119-byte 1 x 20000 PNG once asked for a 400 x 8000000 intermediate.
+    struct Case {
+        const char* what;
+        int w, h;
+        bool fitted;
+    };
+    for (const Case& c : {Case{"1 x 20000", 1, 20000, false}, Case{"20000 x 1", 20000, 1, false},
+                          Case{"21 x 1", 21, 1, false}, Case{"1 x 21", 1, 21, false},
+                          Case{"20 x 1", 20, 1, true}, Case{"1 x 20", 1, 20, true}}) {
+        const QImage out = fit(solid(c.w, c.h, Qt::red), 400, 225);
+        EXPECT_EQ(!out.isNull(), c.fitted) << c.what;
+        if (c.fitted) {
+            EXPECT_EQ(out.size(), QSize(400, 225)) << c.what;
+            EXPECT_EQ(out.pixelColor(200, 112), QColor(Qt::red)) << c.what;
+        }
+    }
+}
+
+TEST(FitTile, SamePixelsAsCuttingTheTileOutFirst) {
+    // A 3 x 2 grid of 50 x 40 tiles on a sheet that lacks the right half of its last column and its whole
+    // second row past the first tile; a third row lies wholly outside.
+    QImage sheet(125, 50, QImage::Format_RGB888);
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x)
+            sheet.setPixelColor(x, y, QColor((x * 29) % 256, (y * 71) % 256, (x + y) % 256));
+    Storyboard sb;
+    sb.w = 50;
+    sb.h = 40;
+    sb.cols = 3;
+    sb.per = 9;
+    sb.count = 9;
+    sb.tile = 1;
+    sb.frags = {"s"};
+    for (const QSize target : {QSize(400, 225), QSize(30, 30), QSize(20, 40)})
+        for (long long i : {0, 2, 3, 4, 8}) {
+            const QImage out = fit_tile(sheet, sb, i, target.width(), target.height());
+            ASSERT_EQ(out.size(), target) << i;
+            EXPECT_EQ(out, fit(cut_tile(sheet, sb, i), target.width(), target.height()))
+                << "tile " << i << " to " << target.width() << "x" << target.height();
+        }
+    // Tiles no smaller than the target are fitted all at once into a grid of target-sized tiles.
+    ASSERT_TRUE(shrinks_to(sb, 30, 30));
+    ASSERT_FALSE(shrinks_to(sb, 400, 225));
+    const QImage all = fit_sheet(sheet, sb, 30, 30);
+    EXPECT_EQ(all.size(), QSize(90, 60)); // the rows and columns the sheet reaches
+    for (long long i = 0; i < 9; ++i)
+        EXPECT_EQ(cut_tile(all, fitted(sb, 30, 30), i), fit_tile(sheet, sb, i, 30, 30)) << "tile " << i;
 }
 
 TEST(Fit, AnyFormatComesOutRgbAndNothingGivesNothing) {

@@ -146,10 +146,16 @@ TEST(ReadStoryboard, IntervalFromFrameRateElseLengthOverTiles) {
 
 TEST(ReadStoryboard, ImplausibleSizesMeanNoStoryboard) {
     // A record claiming giant tiles would make every frame allocate gigabytes.
+    // Slivers: covering the panel with a 1 x 4096 tile scaled it to 400 x 1638400 on every drag step.
     for (const auto& f : {board(100000, 90, 5, 5, frags({"a"})), board(160, 100000, 5, 5, frags({"a"})),
                           board(160, 90, 5000, 5, frags({"a"})), board(160, 90, 5, -5, frags({"a"})),
-                          board(160, 90, 0, 5, frags({"a"}))})
+                          board(160, 90, 0, 5, frags({"a"})), board(1, 4096, 1, 1, frags({"a"})),
+                          board(4096, 1, 1, 1, frags({"a"})), board(2001, 100, 5, 5, frags({"a"})),
+                          board(100, 2001, 5, 5, frags({"a"}))})
         EXPECT_FALSE(read_storyboard(media({f}))) << f.dump();
+    for (const auto& f : {board(2000, 100, 5, 5, frags({"a"})), board(100, 2000, 5, 5, frags({"a"})),
+                          board(4096, 4096, 1000, 1000, frags({"a"}))})
+        EXPECT_TRUE(read_storyboard(media({f}))) << f.dump();
     auto fractional = board(160, 90, 5, 5, frags({"a"}));
     fractional["width"] = 160.7;
     ASSERT_TRUE(read_storyboard(media({fractional})));
@@ -239,4 +245,22 @@ TEST(SheetCache, SeventhSheetEvictsTheFirstInserted) {
     EXPECT_EQ(cache.find(3).pixelColor(0, 0), QColor(33, 33, 33));
     cache.clear();
     EXPECT_EQ(cache.size(), 0u);
+}
+
+TEST(SheetCache, LargeSheetsEvictTheFirstInsertedPastTheByteLimit) {
+    // Room for two 10 x 10 RGB sheets of 32-byte rows (640 bytes), not three.
+    SheetCache cache(700);
+    const QImage sheet(10, 10, QImage::Format_RGB888);
+    ASSERT_EQ(sheet.sizeInBytes(), 320);
+    cache.insert(0, sheet);
+    cache.insert(1, sheet);
+    EXPECT_EQ(cache.keys(), (std::vector<long long>{0, 1}));
+    cache.insert(2, sheet);
+    EXPECT_EQ(cache.keys(), (std::vector<long long>{1, 2}));
+    // Replacing the oldest with a bigger image evicts the next oldest, never the one just stored.
+    cache.insert(1, QImage(10, 15, QImage::Format_RGB888));
+    EXPECT_EQ(cache.keys(), (std::vector<long long>{1}));
+    // A sheet larger than the whole limit still stays, alone.
+    cache.insert(7, QImage(30, 30, QImage::Format_RGB888));
+    EXPECT_EQ(cache.keys(), (std::vector<long long>{7}));
 }
