@@ -8,7 +8,7 @@ std::string Choices::spec() const {
     return build_format(quality_height(quality), vcodec, acodec, abitrate, audio_only);
 }
 
-std::optional<std::pair<int, int>> Choices::cut() const {
+std::optional<std::pair<long long, long long>> Choices::cut() const {
     return cut_range(duration, start, end);
 }
 

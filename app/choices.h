@@ -26,7 +26,7 @@ struct Choices {
     // The engine's format selector for the choices.
     std::string spec() const;
     // The section in whole seconds, or nothing for the whole video.
-    std::optional<std::pair<int, int>> cut() const;
+    std::optional<std::pair<long long, long long>> cut() const;
     DownloadOptions download(const std::filesystem::path& default_outdir) const;
 };
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/numeric.h"
+
 namespace vorn {
 
 double num_field(const nlohmann::json& rec, const char* key) {
@@ -12,6 +14,13 @@ double num_field(const nlohmann::json& rec, const char* key) {
         return 0;
     const double v = it->get<double>();
     return std::isfinite(v) ? v : 0;
+}
+
+std::optional<int> height_field(const nlohmann::json& rec) {
+    const std::optional<int> h = to_int(num_field(rec, "height"));
+    if (!h || *h < 1)
+        return std::nullopt;
+    return h;
 }
 
 std::string text_field(const nlohmann::json& rec, const char* key) {

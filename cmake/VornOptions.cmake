@@ -14,9 +14,13 @@ if(VORN_WERROR)
     target_compile_options(vorn_options INTERFACE -Werror)
 endif()
 if(VORN_SANITIZE)
-    target_compile_options(vorn_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                  -fno-sanitize-recover=undefined)
-    target_link_options(vorn_options INTERFACE -fsanitize=address,undefined)
+    # GCC's "undefined" leaves out a double converted to an integer it does not fit, the very fault a
+    # number from a site causes; it is named, and stops the program like the rest. float-divide-by-zero
+    # stays out: a floating-point division by zero is defined (an infinity or NaN), and readers reject those.
+    set(vorn_sanitizers address,undefined,float-cast-overflow)
+    target_compile_options(vorn_options INTERFACE -fsanitize=${vorn_sanitizers} -fno-omit-frame-pointer
+                                                  -fno-sanitize-recover=undefined,float-cast-overflow)
+    target_link_options(vorn_options INTERFACE -fsanitize=${vorn_sanitizers})
 endif()
 target_compile_definitions(vorn_options INTERFACE
     QT_NO_CONTEXTLESS_CONNECT

@@ -8,6 +8,7 @@
 
 #include "base/fields.h"
 #include "base/json.h"
+#include "base/numeric.h"
 #include "base/text.h"
 #include "base/timefmt.h"
 #include "engine/format.h"
@@ -35,8 +36,9 @@ json loaded_record(const json& formats, const json& printed) {
     return printed;
 }
 
+// mb is at most MAX_SIZE, so the text has 16 digits at most and the buffer always holds it.
 std::string mb_text(double mb) {
-    char buf[64];
+    char buf[32];
     // printf rounds the exact binary value to nearest, a tie going to the even digit.
     std::snprintf(buf, sizeof buf, mb < 100 ? "%.1f" : "%.0f", mb);
     return buf;
@@ -114,24 +116,31 @@ Streams select_streams(const json& info, const std::string& spec, const EngineEn
     return split_streams(picked);
 }
 
-std::string estimate_text(const Streams& s, double duration, std::optional<std::pair<int, int>> rng,
-                          bool audio_only, std::string_view abitrate) {
+std::string estimate_text(const Streams& s, double duration,
+                          std::optional<std::pair<long long, long long>> rng, bool audio_only,
+                          std::string_view abitrate) {
     std::vector<const json*> parts;
     if (!s.video.is_null())
         parts.push_back(&s.video);
     if (!s.audio.is_null())
         parts.push_back(&s.audio);
-    const double secs = rng ? rng->second - rng->first : duration;
-    // A negative length can only come from a bad range; it has no size either.
-    if (parts.empty() || !(secs > 0))
+    // In doubles: the range's ends may be anything a caller made, and their difference must not overflow.
+    // A negative length can only come from a bad range, an absurd one only from a bad record; neither
+    // has a size.
+    const double secs =
+        to_size(rng ? static_cast<double>(rng->second) - static_cast<double>(rng->first) : duration)
+            .value_or(0);
+    if (parts.empty() || secs == 0)
         return ESTIMATE_UNAVAILABLE;
 
+    // A size or bitrate that is negative or too large to be real counts as missing, like a zero.
+    const auto amount = [](const json& p, const char* key) { return to_size(num_field(p, key)).value_or(0); };
     bool all_sized = true;
     double bytes = 0;
     for (const json* p : parts) {
-        double size = num_field(*p, "filesize");
+        double size = amount(*p, "filesize");
         if (size == 0)
-            size = num_field(*p, "filesize_approx");
+            size = amount(*p, "filesize_approx");
         all_sized = all_sized && size != 0;
         bytes += size;
     }
@@ -141,9 +150,9 @@ std::string estimate_text(const Streams& s, double duration, std::optional<std::
     } else {
         double kbps = 0;
         for (const json* p : parts) {
-            double k = num_field(*p, "tbr");
+            double k = amount(*p, "tbr");
             if (k == 0)
-                k = num_field(*p, "abr");
+                k = amount(*p, "abr");
             kbps += k;
         }
         if (kbps == 0)
@@ -154,12 +163,15 @@ std::string estimate_text(const Streams& s, double duration, std::optional<std::
         if (auto q = abitrate_kbps(abitrate))
             mb = *q * 1000.0 * secs / 8 / MB;
     }
+    // Each amount was real, yet a huge rate over a huge length can still make a size nobody downloads.
+    if (!to_size(mb))
+        return ESTIMATE_UNAVAILABLE;
 
     std::string what = "?";
     if (audio_only)
         what = "audio only";
-    else if (const double h = num_field(s.video, "height"); h != 0)
-        what = std::to_string(static_cast<long long>(h)) + "p";
+    else if (const std::optional<int> h = height_field(s.video))
+        what = std::to_string(*h) + "p";
 
     if (rng)
         return "Download size: roughly " + mb_text(mb) + " MB     (" + what + ", " + fmt_time(secs) +

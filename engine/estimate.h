@@ -31,7 +31,9 @@ inline constexpr const char* ESTIMATE_UNAVAILABLE = "Estimated size: unavailable
 inline constexpr const char* ESTIMATE_NO_VIDEO = "Estimated size: load a video first";
 
 // The chip text for the streams, the media's duration, the cut range and the audio choices.
-std::string estimate_text(const Streams& s, double duration, std::optional<std::pair<int, int>> rng,
-                          bool audio_only, std::string_view abitrate);
+// A size, bitrate or length that is negative or too large to be real counts as missing.
+std::string estimate_text(const Streams& s, double duration,
+                          std::optional<std::pair<long long, long long>> rng, bool audio_only,
+                          std::string_view abitrate);
 
 } // namespace vorn

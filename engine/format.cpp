@@ -89,7 +89,7 @@ std::string build_format(int height, std::string_view vcodec, std::string_view a
 
 DownloadOptions download_options(std::string_view quality, std::string_view vcodec, std::string_view acodec,
                                  std::string_view abitrate, bool audio_only, std::string_view folder_text,
-                                 std::optional<std::pair<int, int>> rng,
+                                 std::optional<std::pair<long long, long long>> rng,
                                  const std::filesystem::path& default_outdir) {
     DownloadOptions o;
     o.height = quality_height(quality);

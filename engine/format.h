@@ -43,15 +43,16 @@ struct DownloadOptions {
     std::string acodec = ACODECS[0];
     std::string abitrate = BEST_AVAILABLE;
     bool audio_only = false;
-    std::string outdir;                     // UTF-8 text; never empty when made by download_options
-    std::optional<std::pair<int, int>> rng; // whole seconds (start, end); nothing for the whole video
+    std::string outdir; // UTF-8 text; never empty when made by download_options
+    // Whole seconds (start, end); nothing for the whole video. long long, as a site's length may be.
+    std::optional<std::pair<long long, long long>> rng;
 };
 
 // The options for the controls' values: the quality entry's height, the folder text trimmed, and
 // default_outdir when the trimmed folder text is empty.
 DownloadOptions download_options(std::string_view quality, std::string_view vcodec, std::string_view acodec,
                                  std::string_view abitrate, bool audio_only, std::string_view folder_text,
-                                 std::optional<std::pair<int, int>> rng,
+                                 std::optional<std::pair<long long, long long>> rng,
                                  const std::filesystem::path& default_outdir);
 
 } // namespace vorn

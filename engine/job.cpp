@@ -6,6 +6,7 @@
 
 #include "base/fields.h"
 #include "base/json.h"
+#include "base/numeric.h"
 #include "base/text.h"
 #include "base/timefmt.h"
 #include "engine/runner.h"
@@ -56,14 +57,14 @@ std::string codec_head(const json& saved, const char* key) {
 }
 
 // A "downloading" report made from ffmpeg's position in the section, so the bar moves during the cut.
-json section_event(std::string_view value, const std::pair<int, int>& rng) {
+json section_event(std::string_view value, const std::pair<long long, long long>& rng) {
     long long us = 0;
     try {
         us = std::stoll(std::string(value));
     } catch (...) {
         return nullptr; // "N/A" before the first frame
     }
-    const double total = (rng.second - rng.first) * 1e6;
+    const double total = (static_cast<double>(rng.second) - static_cast<double>(rng.first)) * 1e6;
     if (total <= 0 || us < 0)
         return nullptr;
     const double done = std::min<double>(static_cast<double>(us), total);
@@ -125,12 +126,15 @@ std::vector<std::string> download_args(const DownloadOptions& o, const fs::path&
 void hook(const json& d, const JobSink& sink) {
     const std::string status = text_field(d, "status");
     if (status == "downloading") {
-        double total = num_field(d, "total_bytes");
+        // A negative or absurd count is no count; what is left can still divide into anything, so the
+        // bar only ever receives 0..100.
+        const auto bytes = [&d](const char* key) { return to_size(num_field(d, key)).value_or(0); };
+        double total = bytes("total_bytes");
         if (total == 0)
-            total = num_field(d, "total_bytes_estimate");
-        const double done = num_field(d, "downloaded_bytes");
+            total = bytes("total_bytes_estimate");
+        const double done = bytes("downloaded_bytes");
         if (total != 0 && sink.progress)
-            sink.progress(done * 100 / total);
+            sink.progress(to_percent(done * 100 / total));
         say(sink, "Downloading... " + std::string(trim(text_field(d, "_percent_str"))), "dim");
     } else if (status == "finished") {
         if (sink.progress)
@@ -140,8 +144,8 @@ void hook(const json& d, const JobSink& sink) {
 }
 
 std::string result_line(const json& saved, const DownloadOptions& o) {
-    const int height = static_cast<int>(num_field(saved, "height"));
-    const std::string res = height > 0 ? std::to_string(height) + "p" : "?";
+    const std::optional<int> height = height_field(saved);
+    const std::string res = height ? std::to_string(*height) + "p" : "?";
     if (o.rng) {
         return "Done - " + (o.audio_only ? std::string("audio") : res) + " cut " + fmt_time(o.rng->first) +
                "-" + fmt_time(o.rng->second) + ", re-encoded for an exact cut";
@@ -149,8 +153,8 @@ std::string result_line(const json& saved, const DownloadOptions& o) {
     if (o.audio_only)
         return "Done - audio saved to " + o.outdir;
     std::string note;
-    if (height > 0 && height < o.height)
-        note = "   (" + std::to_string(height) + "p was the highest available for this codec)";
+    if (height && *height < o.height)
+        note = "   (" + std::to_string(*height) + "p was the highest available for this codec)";
     return "Done - " + res + "   video: " + codec_head(saved, "vcodec") +
            "   audio: " + codec_head(saved, "acodec") + note;
 }

@@ -2,28 +2,32 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "base/numeric.h"
 
 namespace vorn {
 
-std::optional<std::pair<int, int>> cut_range(double duration, double start, double end) {
-    if (!(duration > 0) || !std::isfinite(duration))
+std::optional<std::pair<long long, long long>> cut_range(double duration, double start, double end) {
+    const std::optional<double> length = to_size(duration);
+    if (!length || *length == 0)
         return std::nullopt;
-    const int last = saturate_int(std::trunc(duration));
-    int s = round_half_even(start);
-    int e = std::min(round_half_even(end), last);
+    // Worked in doubles: every whole number up to the largest length is exact there, and a handle of any
+    // size is clamped before it is converted.
+    const double last = std::trunc(*length);
+    double s = std::max(nearest_even(start), 0.0);
+    const double e = std::min(nearest_even(end), last);
+    if (std::isnan(s) || std::isnan(e))
+        return std::nullopt;
     // Rounding both handles (11.5 -> 12, 12.5 -> 12) or cutting the end back to the whole seconds can
     // leave nothing between them; the handles stood at least a second apart, so keep that second and
     // the end the user chose.
     if (e <= s)
         s = e - 1;
-    if (s < 0 && e <= 0)
+    if (s < 0)
         return std::nullopt;
-    if (s <= 0 && e >= last)
+    if (s == 0 && e >= last)
         return std::nullopt;
-    return std::pair{s, e};
+    return std::pair{static_cast<long long>(s), static_cast<long long>(e)};
 }
 
 } // namespace vorn

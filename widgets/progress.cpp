@@ -1,8 +1,5 @@
 #include "widgets/progress.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <QPainter>
 
 #include "widgets/shapes.h"
@@ -30,7 +27,7 @@ int Progress::fill_width(int w, double pct) {
 }
 
 void Progress::set(double pct) {
-    pct = std::isnan(pct) ? 0.0 : std::clamp(pct, 0.0, 100.0);
+    pct = to_percent(pct);
     if (pct <= shown_) {
         anim_.stop();
         to(pct);

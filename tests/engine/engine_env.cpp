@@ -82,7 +82,7 @@ int Recorder::enables() const {
 
 DownloadOptions options_in(const fs::path& dir, int height, const std::string& vcodec,
                            const std::string& acodec, const std::string& abitrate, bool audio_only,
-                           std::optional<std::pair<int, int>> rng) {
+                           std::optional<std::pair<long long, long long>> rng) {
     DownloadOptions o;
     o.height = height;
     o.vcodec = vcodec;

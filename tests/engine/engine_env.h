@@ -56,7 +56,7 @@ DownloadOptions options_in(const std::filesystem::path& dir, int height = 1080,
                            const std::string& vcodec = "H.264 (most compatible)",
                            const std::string& acodec = "AAC (most compatible)",
                            const std::string& abitrate = "Best available", bool audio_only = false,
-                           std::optional<std::pair<int, int>> rng = std::nullopt);
+                           std::optional<std::pair<long long, long long>> rng = std::nullopt);
 
 // Files directly in a folder.
 std::vector<std::filesystem::path> files_in(const std::filesystem::path& dir);

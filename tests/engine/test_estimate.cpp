@@ -1,4 +1,6 @@
 // The size estimate: the engine's own stream selection on the loaded list, and the chip's text.
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/estimate.h"
@@ -19,7 +21,7 @@ struct TextCase {
     const char* what;
     json video, audio;
     double duration;
-    std::optional<std::pair<int, int>> rng;
+    std::optional<std::pair<long long, long long>> rng;
     bool audio_only;
     const char* abitrate;
     const char* expected;
@@ -33,7 +35,13 @@ TEST(EstimateText, FollowsTheSizeAndBitrateRules) {
     const json a_bare = {{"vcodec", "none"}, {"acodec", "opus"}};
     const json v_no_height = {{"vcodec", "vp9"}, {"filesize", 5 * MB}};
     const json muxed = {{"vcodec", "avc1"}, {"acodec", "mp4a"}, {"height", 360}, {"filesize", 2 * MB}};
-    const auto sec = [](int a, int b) { return std::optional<std::pair<int, int>>(std::make_pair(a, b)); };
+    const auto sec = [](long long a, long long b) { return std::make_optional(std::make_pair(a, b)); };
+    const auto video = [](json extra) {
+        json v = {{"vcodec", "avc1"}, {"acodec", "none"}};
+        v.update(extra);
+        return v;
+    };
+    constexpr long long LL_MAX = std::numeric_limits<long long>::max();
     const TextCase cases[] = {
         {"exact sizes for a whole video", v1080, a_approx, 212.5, std::nullopt, false, "Best available",
          "Download size: ~11.0 MB     (1080p, whole video)"},
@@ -59,6 +67,38 @@ TEST(EstimateText, FollowsTheSizeAndBitrateRules) {
          "Download size: ~2.0 MB     (360p, whole video)"},
         {"a one-hour section", v1080, a_approx, 7200, sec(0, 3600), false, "Best available",
          "Download size: roughly 429 MB     (1080p, 1:00:00 section)"},
+        // Numbers out of range read as missing.
+        {"a height of 2^32", video({{"height", 4294967296.0}, {"filesize", 5 * MB}}), json(), 10,
+         std::nullopt, false, "Best available", "Download size: ~5.0 MB     (?, whole video)"},
+        {"a height of 1e19", video({{"height", 1e19}, {"filesize", 5 * MB}}), json(), 10, std::nullopt, false,
+         "Best available", "Download size: ~5.0 MB     (?, whole video)"},
+        {"a negative height", video({{"height", -720}, {"filesize", 5 * MB}}), json(), 10, std::nullopt,
+         false, "Best available", "Download size: ~5.0 MB     (?, whole video)"},
+        {"a height below one pixel", video({{"height", 0.5}, {"filesize", 5 * MB}}), json(), 10, std::nullopt,
+         false, "Best available", "Download size: ~5.0 MB     (?, whole video)"},
+        {"an absurd size without a bitrate", video({{"height", 720}, {"filesize", 1e300}}), json(), 100,
+         std::nullopt, false, "Best available", "Estimated size: unavailable"},
+        {"an absurd size falls back to the bitrate",
+         video({{"height", 720}, {"filesize", 1e300}, {"tbr", 800}}), json(), 100, std::nullopt, false,
+         "Best available", "Download size: ~9.5 MB     (720p, whole video)"},
+        {"a negative size", video({{"height", 720}, {"filesize", -5 * MB}}), json(), 100, std::nullopt, false,
+         "Best available", "Estimated size: unavailable"},
+        {"a negative bitrate", video({{"height", 720}, {"tbr", -500}}), json(), 100, sec(10, 40), false,
+         "Best available", "Estimated size: unavailable"},
+        {"a negative audio bitrate adds nothing", video({{"height", 720}, {"tbr", 1000}}),
+         json{{"vcodec", "none"}, {"acodec", "opus"}, {"abr", -128}}, 100, sec(10, 40), false,
+         "Best available", "Download size: roughly 3.6 MB     (720p, 0:30 section)"},
+        {"an endless duration", video({{"height", 720}, {"tbr", 800}}), json(), 1e308, std::nullopt, false,
+         "Best available", "Estimated size: unavailable"},
+        {"a negative duration", video({{"height", 720}, {"tbr", 800}}), json(), -100, std::nullopt, false,
+         "Best available", "Estimated size: unavailable"},
+        {"a huge rate over a huge length", video({{"height", 720}, {"tbr", 9e15}}), json(), 9e15,
+         std::nullopt, false, "Best available", "Estimated size: unavailable"},
+        {"a range from one end of long long to the other", video({{"height", 720}, {"tbr", 800}}), json(),
+         100, sec(-LL_MAX - 1, LL_MAX), false, "Best available", "Estimated size: unavailable"},
+        {"the largest size is printed whole", video({{"height", 720}, {"filesize", 9007199254740992.0}}),
+         json(), 100, std::nullopt, false, "Best available",
+         "Download size: ~8589934592 MB     (720p, whole video)"},
     };
     for (const TextCase& c : cases)
         EXPECT_EQ(estimate_text({c.video, c.audio}, c.duration, c.rng, c.audio_only, c.abitrate), c.expected)

@@ -89,7 +89,7 @@ TEST(FormatValues, HeightAndBitrateComeFromTheEntriesLeadingNumber) {
 
 TEST(DownloadOptionsFromControls, TrimTheFolderAndFallBackToTheDefault) {
     const std::filesystem::path def = "/home/someone/Downloads";
-    const std::optional<std::pair<int, int>> rng = std::make_pair(65, 150);
+    const std::optional<std::pair<long long, long long>> rng = std::make_pair(65, 150);
     const DownloadOptions o =
         download_options("720p", "VP9", "MP3", "128 kbps", true, "  /data/my videos \t", rng, def);
     EXPECT_EQ(o.height, 720);

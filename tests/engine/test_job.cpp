@@ -497,6 +497,32 @@ TEST(Hook, DrivesTheBarAndTheStatusLine) {
     }
 }
 
+// Counts that are negative, absurd or divide into infinity never move the bar outside 0..100.
+TEST(Hook, KeepsTheBarBetweenEmptyAndFull) {
+    struct Case {
+        const char* what;
+        json d;
+        std::vector<double> progress;
+    };
+    const Case cases[] = {
+        {"more done than the total", {{"total_bytes", 200}, {"downloaded_bytes", 300}}, {100}},
+        {"a total of almost nothing", {{"total_bytes", 1e-300}, {"downloaded_bytes", 50}}, {100}},
+        {"a negative count done", {{"total_bytes", 200}, {"downloaded_bytes", -50}}, {0}},
+        {"a negative total is no total",
+         {{"total_bytes", -200}, {"total_bytes_estimate", 400}, {"downloaded_bytes", 100}},
+         {25}},
+        {"only a negative total", {{"total_bytes", -200}, {"downloaded_bytes", 100}}, {}},
+        {"an absurd total is no total", {{"total_bytes", 1e300}, {"downloaded_bytes", 100}}, {}},
+    };
+    for (const Case& c : cases) {
+        Recorder rec;
+        json d = c.d;
+        d["status"] = "downloading";
+        hook(d, rec.sink());
+        EXPECT_EQ(rec.progress(), c.progress) << c.what;
+    }
+}
+
 TEST(ResultLine, NamesWhatWasReceived) {
     DownloadOptions o;
     o.outdir = "/videos/here";
@@ -504,7 +530,7 @@ TEST(ResultLine, NamesWhatWasReceived) {
         json saved;
         int height;
         bool audio_only;
-        std::optional<std::pair<int, int>> rng;
+        std::optional<std::pair<long long, long long>> rng;
         const char* expected;
     };
     const json h1080 = {{"height", 1080}, {"vcodec", "avc1.640028"}, {"acodec", "mp4a.40.2"}};
@@ -526,6 +552,34 @@ TEST(ResultLine, NamesWhatWasReceived) {
          "Done - ? cut 0:00-1:02:05, re-encoded for an exact cut"},
         {h720, 1080, true, std::make_pair(5, 9), "Done - audio cut 0:05-0:09, re-encoded for an exact cut"},
         {h720, 1080, true, std::nullopt, "Done - audio saved to /videos/here"},
+        // A height out of range is no height.
+        {{{"height", 4294967296.0}, {"vcodec", "avc1"}, {"acodec", "mp4a"}},
+         1080,
+         false,
+         std::nullopt,
+         "Done - ?   video: avc1   audio: mp4a"},
+        {{{"height", 1e19}, {"vcodec", "avc1"}, {"acodec", "mp4a"}},
+         1080,
+         false,
+         std::nullopt,
+         "Done - ?   video: avc1   audio: mp4a"},
+        {{{"height", -720}, {"vcodec", "avc1"}, {"acodec", "mp4a"}},
+         1080,
+         false,
+         std::nullopt,
+         "Done - ?   video: avc1   audio: mp4a"},
+        {{{"height", 0.5}, {"vcodec", "avc1"}, {"acodec", "mp4a"}},
+         1080,
+         false,
+         std::nullopt,
+         "Done - ?   video: avc1   audio: mp4a"},
+        {{{"height", 1e19}},
+         1080,
+         false,
+         std::make_pair(5, 9),
+         "Done - ? cut 0:05-0:09, re-encoded for an exact cut"},
+        {h720, 1080, false, std::make_pair(2500000000LL, 2900000000LL),
+         "Done - 720p cut 694444:26:40-805555:33:20, re-encoded for an exact cut"},
     };
     for (const Case& c : cases) {
         o.height = c.height;

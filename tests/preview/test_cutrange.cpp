@@ -10,7 +10,7 @@ using vorn::cut_range;
 
 namespace {
 
-using Range = std::optional<std::pair<int, int>>;
+using Range = std::optional<std::pair<long long, long long>>;
 
 struct Case {
     const char* what;
@@ -39,7 +39,18 @@ TEST(CutRange, Table) {
         {"only the end moved", 100.0, 0.0, 50.0, Range({0, 50})},
         {"only the start moved", 100.0, 30.2, 100.0, Range({30, 100})},
         {"short media, untouched", 0.6, 0.0, 0.6, std::nullopt},
-        {"absurd length does not overflow", 1e300, 5.0, 10.0, Range({5, 10})},
+        {"a length too large to be real counts as none", 1e300, 5.0, 10.0, std::nullopt},
+        {"the largest length is still a length", 9007199254740992.0, 5.0, 9007199254740991.0,
+         Range({5, 9007199254740991})},
+        {"a section past 2^31 seconds", 3e9, 2.5e9, 2.9e9, Range({2500000000, 2900000000})},
+        {"an end before the end of media longer than 2^31 seconds", 3e9, 0.0, 2.5e9, Range({0, 2500000000})},
+        {"a start before the media is its start", 100.0, -3.0, 50.0, Range({0, 50})},
+        {"handles at both extremes", 100.0, -1e300, 1e300, std::nullopt},
+        {"handles at both infinities", 100.0, -inf, inf, std::nullopt},
+        {"both handles far past the end", 100.0, 1e300, 1e300, Range({99, 100})},
+        {"both handles far before the start", 100.0, -1e300, -1e300, std::nullopt},
+        {"an end at minus infinity", 100.0, 30.0, -inf, std::nullopt},
+        {"a start that is not a number", 100.0, nan, 50.0, std::nullopt},
         // A second apart, yet both round onto one whole second: the section keeps its second.
         {"rounding both handles onto one second", 100.0, 11.5, 12.5, Range({11, 12})},
         {"start near a fractional end", 212.9, 211.8, 212.9, Range({211, 212})},

@@ -351,7 +351,7 @@ TEST_F(SliderTest, LabelTruncatesWhileTheCutRounds) {
     release(31);
     EXPECT_DOUBLE_EQ(slider->start(), 12.6);
     EXPECT_EQ(slider->label(RangeSlider::START_LABEL).text, "0:12");
-    EXPECT_EQ(cut_range(slider->duration(), slider->start(), slider->end()), (std::pair{13, 126}));
+    EXPECT_EQ(cut_range(slider->duration(), slider->start(), slider->end()), (std::pair{13LL, 126LL}));
 }
 
 TEST_F(SliderTest, DragStepsStayOutOfTheImageCache) {

@@ -414,6 +414,8 @@ TEST_F(Controls, ProgressClampsEasesUpAndDropsAtOnce) {
     EXPECT_EQ(bar.shown(), 0.0);
     bar.set(std::numeric_limits<double>::quiet_NaN());
     EXPECT_EQ(bar.shown(), 0.0);
+    bar.set(-std::numeric_limits<double>::infinity());
+    EXPECT_EQ(bar.shown(), 0.0);
 
     bar.set(150);
     EXPECT_EQ(bar.shown(), 0.0); // a rise eases, from where the bar stands
@@ -437,6 +439,10 @@ TEST_F(Controls, ProgressClampsEasesUpAndDropsAtOnce) {
     bar.set(mid); // the value already drawn: the ease stops there
     clock.advance(260);
     EXPECT_EQ(bar.shown(), mid);
+
+    bar.set(std::numeric_limits<double>::infinity()); // eases to a full bar, not towards infinity
+    clock.advance(260);
+    EXPECT_EQ(bar.shown(), 100.0);
 }
 
 TEST_F(Controls, ProgressNotLaidOutDrawsNothingUntilItsFirstSizeChange) {
