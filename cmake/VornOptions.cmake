@@ -22,6 +22,11 @@ if(VORN_SANITIZE)
                                                   -fno-sanitize-recover=undefined,float-cast-overflow)
     target_link_options(vorn_options INTERFACE -fsanitize=${vorn_sanitizers})
 endif()
+# Coverage for libFuzzer in every library the fuzz targets reach (clang only; scripts/fuzz.sh sets it).
+option(VORN_FUZZ "Instrument everything for libFuzzer and drive tests/fuzz with it" OFF)
+if(VORN_FUZZ)
+    target_compile_options(vorn_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 target_compile_definitions(vorn_options INTERFACE
     QT_NO_CONTEXTLESS_CONNECT
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT

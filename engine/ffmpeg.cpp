@@ -1,6 +1,8 @@
 #include "engine/ffmpeg.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -67,7 +69,9 @@ bool iequals_ascii(std::string_view a, std::string_view b) {
 
 bool is_program(const fs::path& p) {
     std::error_code ec;
-    if (!fs::is_regular_file(p, ec))
+    // An empty file is what an interrupted copy or a placeholder leaves; it would fail only later, inside
+    // a download, with a message about the engine rather than about ffmpeg.
+    if (!fs::is_regular_file(p, ec) || fs::file_size(p, ec) == 0 || ec)
         return false;
 #ifdef _WIN32
     return true;
@@ -111,59 +115,75 @@ std::string zip_error_text(int code) {
     return s;
 }
 
-// Streams one entry into dest. The bytes go to a neighbouring temporary file first and replace dest
-// only when complete, so a failure part-way never leaves a truncated program that would later be
-// taken for a usable one.
-void unpack_entry(zip_t* za, zip_uint64_t index, const fs::path& dest) {
+std::string megabytes(std::uint64_t bytes) {
+    return std::to_string(bytes / (1024 * 1024)) + " MB";
+}
+
+// Unpacked bytes counted against the cap across every entry of one archive.
+struct Budget {
+    std::uint64_t cap;
+    std::uint64_t used = 0;
+    void take(std::uint64_t n) {
+        if (n > cap - used)
+            throw FetchError("the archive unpacks to more than " + megabytes(cap) +
+                             ", far more than any ffmpeg build; it was not unpacked");
+        used += n;
+    }
+};
+
+// Streams one entry into part, replacing what it held. The count is kept while writing, not only from
+// the sizes the archive declares, because those are the archive's own claim.
+void unpack_entry(zip_t* za, zip_uint64_t index, const fs::path& part, const fs::path& dest, Budget& budget) {
     std::unique_ptr<zip_file_t, ZipFileCloser> zf(zip_fopen_index(za, index, 0));
     if (!zf)
         throw FetchError(std::string("the archive is damaged: ") + zip_strerror(za));
-    const fs::path part = fs::path(dest) += ".part";
-    struct PartGuard {
-        const fs::path& p;
-        bool keep = false;
-        ~PartGuard() {
-            std::error_code ec;
-            if (!keep)
-                fs::remove(p, ec);
-        }
-    } guard{part};
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        if (!out)
-            throw FetchError("cannot write " + dest.string());
-        std::array<char, 64 * 1024> buf;
-        while (true) {
-            const zip_int64_t n = zip_fread(zf.get(), buf.data(), buf.size());
-            if (n < 0)
-                throw FetchError(std::string("the archive is damaged: ") +
-                                 zip_error_strerror(zip_file_get_error(zf.get())));
-            if (n == 0)
-                break;
-            out.write(buf.data(), static_cast<std::streamsize>(n));
-            if (!out)
-                throw FetchError("cannot write " + dest.string());
-        }
-        out.close();
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    if (!out)
+        throw FetchError("cannot write " + dest.string());
+    std::array<char, 64 * 1024> buf;
+    while (true) {
+        const zip_int64_t n = zip_fread(zf.get(), buf.data(), buf.size());
+        if (n < 0)
+            throw FetchError(std::string("the archive is damaged: ") +
+                             zip_error_strerror(zip_file_get_error(zf.get())));
+        if (n == 0)
+            break;
+        budget.take(static_cast<std::uint64_t>(n));
+        out.write(buf.data(), static_cast<std::streamsize>(n));
         if (!out)
             throw FetchError("cannot write " + dest.string());
     }
-    std::error_code ec;
-#ifndef _WIN32
-    fs::permissions(part,
-                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                        fs::perms::others_read | fs::perms::others_exec,
-                    fs::perm_options::replace, ec);
-    if (ec)
-        throw FetchError("cannot make " + dest.string() + " runnable: " + ec.message());
-#endif
-    fs::rename(part, dest, ec);
-    if (ec)
-        throw FetchError("cannot write " + dest.string() + ": " + ec.message());
-    guard.keep = true;
+    out.close();
+    if (!out)
+        throw FetchError("cannot write " + dest.string());
 }
 
-void unpack(const fs::path& archive, const FfmpegConfig& cfg) {
+// The base name of a wanted program for an entry name, or nothing for every other entry.
+std::optional<std::size_t> wanted_index(std::string_view name) {
+    if (name.find("/bin/") == std::string_view::npos)
+        return std::nullopt;
+    const auto slash = name.rfind('/');
+    const std::string_view base = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    if (base == FFMPEG_NAME)
+        return 0;
+    if (base == FFPROBE_NAME)
+        return 1;
+    return std::nullopt;
+}
+
+// The bytes go to neighbouring temporary files first, and both replace the programs only when the whole
+// archive has been read, so a failure part-way leaves no truncated program that would later be taken for
+// a usable one, and never one new program beside an old one of another build.
+struct Staged {
+    fs::path part, dest;
+    bool written = false;
+    ~Staged() {
+        std::error_code ec;
+        fs::remove(part, ec);
+    }
+};
+
+void unpack_into(const fs::path& archive, const fs::path& dir, std::uint64_t max_bytes) {
     int code = 0;
     std::unique_ptr<zip_t, ZipCloser> za(
         zip_open(archive.string().c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
@@ -171,21 +191,57 @@ void unpack(const fs::path& archive, const FfmpegConfig& cfg) {
         throw FetchError("the archive is damaged: " + zip_error_text(code));
     // The destination depends only on the wanted base name, never on the folders an entry names, so no
     // entry can choose where its bytes land.
-    const std::pair<std::string, fs::path> wanted[] = {{FFMPEG_NAME, cfg.ffmpeg_exe()},
-                                                       {FFPROBE_NAME, cfg.ffprobe_exe()}};
+    Staged staged[] = {{fs::path(dir / FFMPEG_NAME) += ".part", dir / FFMPEG_NAME},
+                       {fs::path(dir / FFPROBE_NAME) += ".part", dir / FFPROBE_NAME}};
+    std::vector<std::pair<zip_uint64_t, std::size_t>> matches; // entry, program
+    Budget declared{max_bytes};
     const zip_int64_t count = zip_get_num_entries(za.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
-        const char* raw = zip_get_name(za.get(), static_cast<zip_uint64_t>(i), 0);
+        const auto index = static_cast<zip_uint64_t>(i);
+        const char* raw = zip_get_name(za.get(), index, 0);
         if (!raw)
             throw FetchError(std::string("the archive is damaged: ") + zip_strerror(za.get()));
-        const std::string_view name(raw);
-        if (name.find("/bin/") == std::string_view::npos)
+        const auto which = wanted_index(raw);
+        if (!which)
             continue;
-        const auto slash = name.rfind('/');
-        const std::string_view base = slash == std::string_view::npos ? name : name.substr(slash + 1);
-        for (const auto& [want, dest] : wanted)
-            if (base == want)
-                unpack_entry(za.get(), static_cast<zip_uint64_t>(i), dest);
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(za.get(), index, 0, &st) != 0)
+            throw FetchError(std::string("the archive is damaged: ") + zip_strerror(za.get()));
+        if (st.valid & ZIP_STAT_SIZE)
+            declared.take(st.size);
+        matches.emplace_back(index, *which);
+    }
+    // Nothing is written for an archive that cannot give both programs: one alone is of no use.
+    const bool has[] = {std::ranges::any_of(matches, [](const auto& m) { return m.second == 0; }),
+                        std::ranges::any_of(matches, [](const auto& m) { return m.second == 1; })};
+    if (!has[0] || !has[1])
+        throw FetchError(std::string("the archive does not contain ") +
+                         (!has[0] && !has[1] ? std::string(FFMPEG_NAME) + " or " + FFPROBE_NAME
+                          : !has[0]          ? FFMPEG_NAME
+                                             : FFPROBE_NAME));
+    // Entries that match twice are both written, in order; the later one wins.
+    Budget written{max_bytes};
+    for (const auto& [index, which] : matches)
+        unpack_entry(za.get(), index, staged[which].part, staged[which].dest, written);
+    for (auto& s : staged) {
+        std::error_code ec;
+        if (fs::file_size(s.part, ec) == 0 && !ec)
+            throw FetchError("the archive's " + s.dest.filename().string() + " is empty");
+#ifndef _WIN32
+        fs::permissions(s.part,
+                        fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec,
+                        fs::perm_options::replace, ec);
+        if (ec)
+            throw FetchError("cannot make " + s.dest.string() + " runnable: " + ec.message());
+#endif
+    }
+    for (auto& s : staged) {
+        std::error_code ec;
+        fs::rename(s.part, s.dest, ec);
+        if (ec)
+            throw FetchError("cannot write " + s.dest.string() + ": " + ec.message());
     }
 }
 
@@ -202,6 +258,16 @@ fs::path FfmpegConfig::ffprobe_exe() const {
 }
 fs::path FfmpegConfig::archive() const {
     return dir / "ffmpeg.zip";
+}
+
+std::optional<std::string> unpack_ffmpeg(const fs::path& archive, const fs::path& dir,
+                                         std::uint64_t max_unpacked) {
+    try {
+        unpack_into(archive, dir, max_unpacked);
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    }
 }
 
 std::optional<fs::path> find_on_path(const std::string& name, const std::string& path_value,
@@ -237,9 +303,7 @@ std::optional<fs::path> find_on_path(const std::string& name, const std::string&
 }
 
 std::optional<fs::path> have_ffmpeg(const FfmpegConfig& cfg) {
-    std::error_code ec;
-    if (!cfg.dir.empty() && fs::is_regular_file(cfg.ffmpeg_exe(), ec) &&
-        fs::is_regular_file(cfg.ffprobe_exe(), ec))
+    if (!cfg.dir.empty() && is_program(cfg.ffmpeg_exe()) && is_program(cfg.ffprobe_exe()))
         return cfg.ffmpeg_exe();
     const std::string path_value = env_value("PATH").value_or("");
     const std::string pathext_value = env_value("PATHEXT").value_or("");
@@ -286,14 +350,15 @@ std::optional<fs::path> fetch_ffmpeg(const StatusFn& status, const FfmpegConfig&
                 throw FetchError("the downloaded archive's SHA-256 digest does not match the expected one");
 
             say("Extracting ffmpeg...");
-            unpack(guard.path, cfg);
+            if (auto why = unpack_ffmpeg(guard.path, cfg.dir, cfg.max_unpacked))
+                throw FetchError(*why);
         } catch (const std::exception& e) {
             error = e.what();
         }
     }
     if (!error.empty())
         return failed(error);
-    if (fs::is_regular_file(cfg.ffmpeg_exe(), ec) && fs::is_regular_file(cfg.ffprobe_exe(), ec))
+    if (is_program(cfg.ffmpeg_exe()) && is_program(cfg.ffprobe_exe()))
         return cfg.ffmpeg_exe();
     return std::nullopt;
 }

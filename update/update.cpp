@@ -284,6 +284,18 @@ bool is_newer(const json& candidate, const json& current) {
     return is_newer(text_form(candidate), text_form(current));
 }
 
+std::optional<UpdateNotice> read_manifest_text(const std::string& body, const std::string& app_id,
+                                               const std::string& current) {
+    try {
+        const auto doc = parse_manifest(body);
+        if (!doc)
+            return std::nullopt;
+        return read_manifest(*doc, app_id, current);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 std::optional<UpdateNotice> check(const std::string& app_id, std::optional<std::string> current_version,
                                   const UpdateConfig& cfg) {
     try {
@@ -301,11 +313,7 @@ std::optional<UpdateNotice> check(const std::string& app_id, std::optional<std::
         req.user_agent = "VornApps/" + current;
         req.timeout = cfg.timeout;
         // A manifest longer than the cap is cut here and then fails to parse.
-        const std::string body = http_get(req, MAX_MANIFEST_BYTES);
-        const auto doc = parse_manifest(body);
-        if (!doc)
-            return std::nullopt;
-        return read_manifest(*doc, app_id, current);
+        return read_manifest_text(http_get(req, MAX_MANIFEST_BYTES), app_id, current);
     } catch (...) {
         return std::nullopt;
     }

@@ -44,6 +44,11 @@ std::vector<std::string> parse_version(const std::string& version);
 bool is_newer(const std::string& candidate, const std::string& current);
 bool is_newer(const nlohmann::json& candidate, const nlohmann::json& current);
 
+// The notice a manifest body gives for a newer version of app_id than current, or nothing when the body
+// is not a manifest, has no usable entry for app_id or names no newer version. Never throws.
+std::optional<UpdateNotice> read_manifest_text(const std::string& body, const std::string& app_id,
+                                               const std::string& current);
+
 // The notice for a newer version of app_id, or nothing for every network or manifest problem.
 // Without current_version, VERSIONS's entry (or "0.0.0") is used. Never throws.
 std::optional<UpdateNotice> check(const std::string& app_id, std::optional<std::string> current_version,

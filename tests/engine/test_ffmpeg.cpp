@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -160,7 +161,8 @@ TEST(FetchFfmpeg, EntryNamesNeverChooseWhereBytesGo) {
         const auto got = f.run();
         EXPECT_EQ(got.has_value(), c.unpacked);
         EXPECT_EQ(f.program(FFMPEG_NAME), c.unpacked ? std::optional<std::string>("PROGRAM") : std::nullopt);
-        EXPECT_EQ(f.program(FFPROBE_NAME), "PROBE");
+        // Without its ffmpeg the archive is refused whole: ffprobe alone is not written.
+        EXPECT_EQ(f.program(FFPROBE_NAME), c.unpacked ? std::optional<std::string>("PROBE") : std::nullopt);
         // Nothing was written beside or above the ffmpeg folder.
         std::vector<std::string> above;
         for (const auto& e : fs::recursive_directory_iterator(f.root.path()))
@@ -168,8 +170,10 @@ TEST(FetchFfmpeg, EntryNamesNeverChooseWhereBytesGo) {
                 above.push_back(e.path().string());
         EXPECT_EQ(above, std::vector<std::string>{(f.root / "app").string()});
         EXPECT_FALSE(fs::exists("/abs"));
-        // A quiet end either way: no failure message.
-        EXPECT_EQ(f.statuses, (std::vector<std::string>{DOWNLOADING, EXTRACTING}));
+        std::vector<std::string> want{DOWNLOADING, EXTRACTING};
+        if (!c.unpacked)
+            want.push_back(FAILED + "the archive does not contain " + FFMPEG_NAME);
+        EXPECT_EQ(f.statuses, want);
     }
 }
 
@@ -186,12 +190,101 @@ TEST(FetchFfmpeg, LaterMatchWinsAndOldProgramsAreReplaced) {
     EXPECT_EQ(f.program(FFPROBE_NAME), "second ffprobe");
 }
 
-TEST(FetchFfmpeg, ArchiveWithoutTheProgramsEndsQuietly) {
+TEST(FetchFfmpeg, ArchiveWithoutAProgramNamesItAndWritesNothing) {
+    const std::string p = FFMPEG_NAME, q = FFPROBE_NAME;
+    struct Case {
+        const char* what;
+        Entries entries;
+        std::string why;
+    } cases[] = {
+        {"no ffprobe",
+         {{"build/doc/readme.txt", "docs"}, {b("build") + p, "ffmpeg"}, {"build/" + q, "not in bin"}},
+         "the archive does not contain " + q},
+        {"no ffmpeg",
+         {{b("build") + q, "ffprobe"}, {b("build") + "ffplay", "player"}},
+         "the archive does not contain " + p},
+        {"neither", {{"build/doc/readme.txt", "docs"}}, "the archive does not contain " + p + " or " + q},
+        {"an empty ffprobe",
+         {{b("build") + p, "ffmpeg"}, {b("build") + q, ""}},
+         "the archive's " + q + " is empty"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fetch f;
+        fs::create_directories(f.cfg.dir);
+        test::write_file(f.cfg.dir / FFMPEG_NAME, "old ffmpeg");
+        f.publish(c.entries);
+        EXPECT_EQ(f.run(), std::nullopt);
+        EXPECT_EQ(f.statuses, (std::vector<std::string>{DOWNLOADING, EXTRACTING, FAILED + c.why}));
+        // The old program is neither replaced nor joined by a new one of another build; the archive goes.
+        EXPECT_EQ(f.folder(), std::vector<std::string>{FFMPEG_NAME});
+        EXPECT_EQ(f.program(FFMPEG_NAME), "old ffmpeg");
+    }
+}
+
+// Sets the uncompressed size every header of a one-entry-per-name ZIP declares for entries of `from`
+// bytes to `to`, as an archive that lies about its sizes would.
+std::string declare_size(std::string zip, std::uint32_t from, std::uint32_t to) {
+    auto le32 = [](const std::string& s, std::size_t at) {
+        std::uint32_t v = 0;
+        for (int i = 3; i >= 0; --i)
+            v = (v << 8) | static_cast<unsigned char>(s[at + i]);
+        return v;
+    };
+    int patched = 0;
+    for (const auto& [sig, offset] :
+         {std::pair{std::string("PK\x03\x04"), 22}, {std::string("PK\x01\x02"), 24}})
+        for (auto at = zip.find(sig); at != std::string::npos; at = zip.find(sig, at + 1))
+            if (le32(zip, at + offset) == from) {
+                for (int i = 0; i < 4; ++i)
+                    zip[at + offset + i] = static_cast<char>((to >> (8 * i)) & 0xFF);
+                ++patched;
+            }
+    if (patched == 0)
+        throw std::runtime_error("no size to patch");
+    return zip;
+}
+
+TEST(FetchFfmpeg, UnpackedSizeIsCappedAndNothingIsLeftBehind) {
+    const std::string p = FFMPEG_NAME, q = FFPROBE_NAME;
+    TempDir scratch;
+    const std::string liar =
+        declare_size(make_zip(scratch / "liar.zip",
+                              {{b("build") + p, std::string(5000, 'F')}, {b("build") + q, "probe"}}, true),
+                     5000, 10);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"one program over the cap", make_zip(scratch / "one.zip", {{b("build") + p, std::string(5000, 'F')},
+                                                                    {b("build") + q, "probe"}})},
+        {"together over the cap", make_zip(scratch / "two.zip", {{b("b") + p, std::string(2500, 'F')},
+                                                                 {b("b") + q, std::string(2500, 'P')}})},
+        {"a program matched twice counts twice",
+         make_zip(scratch / "twice.zip", {{b("a") + p, std::string(2500, 'F')},
+                                          {b("b") + p, std::string(2500, 'F')},
+                                          {b("b") + q, "probe"}})},
+        // The headers claim 10 bytes; only counting while writing sees the 5000.
+        {"sizes declared falsely small", liar},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fetch f;
+        f.cfg.max_unpacked = 4096;
+        f.publish(c.bytes);
+        EXPECT_EQ(f.run(), std::nullopt);
+        ASSERT_EQ(f.statuses.size(), 3u);
+        EXPECT_EQ(f.statuses[2], FAILED + "the archive unpacks to more than 0 MB, far more than any ffmpeg "
+                                          "build; it was not unpacked");
+        EXPECT_EQ(f.folder(), std::vector<std::string>{});
+    }
+    // At the cap exactly is still a build.
     Fetch f;
-    f.publish({{"build/doc/readme.txt", "docs"}, {b("build") + FFMPEG_NAME, "only one of the two"}});
-    EXPECT_EQ(f.run(), std::nullopt);
-    EXPECT_EQ(f.statuses, (std::vector<std::string>{DOWNLOADING, EXTRACTING}));
-    EXPECT_EQ(f.folder(), std::vector<std::string>{FFMPEG_NAME}); // archive gone
+    f.cfg.max_unpacked = 5005;
+    f.publish({{b("build") + p, std::string(5000, 'F')}, {b("build") + q, "probe"}});
+    EXPECT_EQ(f.run(), f.cfg.dir / FFMPEG_NAME);
+    EXPECT_EQ(MAX_FFMPEG_UNPACKED, std::uint64_t{1} << 30);
+    EXPECT_EQ(FfmpegConfig().max_unpacked, MAX_FFMPEG_UNPACKED);
 }
 
 TEST(FetchFfmpeg, DigestMismatchNeverOpensTheArchive) {
@@ -372,6 +465,11 @@ TEST(HaveFfmpeg, FolderFirstThenSearchPath) {
          p1.string() + "::" + p2.string(),
          p2 / "ffmpeg"},
         {"a folder named ffmpeg is not a program", {p3 / "ffprobe"}, {}, p3.string(), std::nullopt},
+        {"programs in the folder without the run bit: PATH",
+         {p1 / "ffmpeg", p1 / "ffprobe"},
+         {own / FFMPEG_NAME, own / FFPROBE_NAME},
+         p1.string(),
+         p1 / "ffmpeg"},
         {"nothing anywhere", {}, {}, "", std::nullopt},
     };
     for (const auto& c : cases) {
@@ -383,6 +481,42 @@ TEST(HaveFfmpeg, FolderFirstThenSearchPath) {
             make_program(p);
         for (const auto& p : c.not_runnable)
             make_program(p, false);
+        test::ScopedEnv path("PATH", c.path_value);
+        FfmpegConfig cfg;
+        cfg.dir = own;
+        EXPECT_EQ(have_ffmpeg(cfg), c.want);
+    }
+}
+
+// An interrupted copy or a placeholder leaves an empty file; it is no program, wherever it lies.
+TEST(HaveFfmpeg, EmptyFilesAreNotPrograms) {
+    TempDir t;
+    const fs::path own = t / "own", p1 = t / "p1", p2 = t / "p2";
+    struct Case {
+        const char* what;
+        std::vector<fs::path> empty;
+        std::string path_value;
+        std::optional<fs::path> want;
+    } cases[] = {
+        {"empty ffprobe in the folder: PATH", {own / FFPROBE_NAME}, p2.string(), p2 / "ffmpeg"},
+        {"empty ffmpeg in the folder: PATH", {own / FFMPEG_NAME}, p2.string(), p2 / "ffmpeg"},
+        {"empty ffmpeg first on PATH: the next",
+         {own / FFPROBE_NAME, p1 / "ffmpeg"},
+         p1.string() + ":" + p2.string(),
+         p2 / "ffmpeg"},
+        {"empty ffprobe on PATH, no other", {own / FFPROBE_NAME, p1 / "ffprobe"}, p1.string(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& d : {own, p1, p2})
+            fs::remove_all(d);
+        for (const auto& p : {own / FFMPEG_NAME, own / FFPROBE_NAME, p1 / "ffmpeg", p1 / "ffprobe",
+                              p2 / "ffmpeg", p2 / "ffprobe"})
+            make_program(p);
+        for (const auto& p : c.empty) {
+            test::write_file(p, "");
+            fs::permissions(p, fs::perms::owner_all);
+        }
         test::ScopedEnv path("PATH", c.path_value);
         FfmpegConfig cfg;
         cfg.dir = own;
