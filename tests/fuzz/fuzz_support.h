@@ -6,7 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
+
+#include "base/json.h"
 
 namespace vorn::fuzz {
 
@@ -14,12 +18,10 @@ inline std::string text(const std::uint8_t* data, std::size_t size) {
     return std::string(reinterpret_cast<const char*>(data), size);
 }
 
-// The bytes as the readers receive them: parsed without exceptions, discarded (null) when not JSON.
+// The bytes as the readers receive them: through the program's bounded reader, null when it refuses them.
 inline nlohmann::json json_of(std::string_view bytes) {
-    nlohmann::json j = nlohmann::json::parse(bytes, nullptr, false);
-    if (j.is_discarded())
-        return nullptr;
-    return j; // moved: a copy would recurse through the whole document
+    std::optional<nlohmann::json> j = parse_bounded(bytes);
+    return j ? std::move(*j) : nlohmann::json(nullptr);
 }
 
 // A folder of this process's own under the temporary folder, made once and reused for every input.
