@@ -207,10 +207,12 @@ void DownloadForm::show_media(const nlohmann::json& info) {
 }
 
 void DownloadForm::mark_missing_qualities(const nlohmann::json& info) {
-    double best = 0;
+    // A height the site cannot mean (negative, fractional, beyond any screen) says nothing about what
+    // is there.
+    int best = 0;
     if (auto it = info.find("formats"); it != info.end() && it->is_array())
         for (const auto& f : *it)
-            best = std::max(best, num_field(f, "height"));
+            best = std::max(best, height_field(f).value_or(0));
     Notes notes;
     if (best > 0)
         for (const char* q : QUALITIES)

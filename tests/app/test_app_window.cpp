@@ -432,3 +432,26 @@ TEST_F(AppWindow, MinimisingOrHidingClosesOpenPopups) {
     win->hide(); // unmapped by the window system
     EXPECT_TRUE(open_menus().empty());
 }
+
+TEST_F(AppWindow, QualitiesAboveTheBestRealHeightAreMarkedWhateverElseTheSiteSays) {
+    auto win = make();
+    const Ui ui(win.get());
+    struct Case {
+        const char* what;
+        nlohmann::json heights;
+        bool marks_360;
+    };
+    const Case cases[] = {
+        {"a real best of 240", {240, 144}, true},
+        {"absurd heights beside it", {240, 1e19, -720, 0.5, 4294967296.0}, true},
+        {"nothing but absurd heights", {1e19, -720}, false},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json info = {{"title", "t"}, {"duration", 6}, {"formats", nlohmann::json::array()}};
+        for (const auto& h : c.heights)
+            info["formats"].push_back({{"format_id", "f"}, {"height", h}});
+        win->form()->show_media(info);
+        EXPECT_EQ(ui.quality->notes().count("360p"), c.marks_360 ? 1u : 0u) << c.what;
+        EXPECT_EQ(ui.quality->notes().count("240p"), 0u) << c.what;
+    }
+}
