@@ -71,6 +71,31 @@ std::string sheet_jpeg() {
     return bytes.toStdString();
 }
 
+// A storyboard of one sheet, one tile a second, served from memory by the benchmark's own fetch.
+Storyboard one_sheet(int w, int h, int cols, long long per) {
+    Storyboard sb;
+    sb.w = w;
+    sb.h = h;
+    sb.cols = cols;
+    sb.per = per;
+    sb.count = per;
+    sb.tile = 1.0;
+    sb.frags = {"http://127.0.0.1/sheet0"};
+    return sb;
+}
+
+// Loads the sheet before timing starts; false (and the benchmark skipped) when it never arrives.
+bool load_one_sheet(StoryboardFrames& frames, const Storyboard& sb, benchmark::State& state) {
+    frames.reset(sb);
+    frames.want_frame(0.5);
+    while (frames.pending() > 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    if (frames.cached_sheets().size() == 1)
+        return true;
+    state.SkipWithError("the sheet did not arrive");
+    return false;
+}
+
 void BM_ScrubCachedSheet(benchmark::State& state) {
     const std::string jpeg = sheet_jpeg();
     Screen screen;
@@ -78,22 +103,8 @@ void BM_ScrubCachedSheet(benchmark::State& state) {
     screen.show();
     // The sheet comes from memory: the network is not what is measured here.
     StoryboardFrames frames(&screen, [&jpeg](const std::string&) { return jpeg; });
-    Storyboard sb;
-    sb.w = 320;
-    sb.h = 180;
-    sb.cols = 5;
-    sb.per = 25;
-    sb.count = 25;
-    sb.tile = 1.0;
-    sb.frags = {"http://127.0.0.1/sheet0.jpg"};
-    frames.reset(sb);
-    frames.want_frame(0.5);
-    while (frames.pending() > 0)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    if (frames.cached_sheets().size() != 1) {
-        state.SkipWithError("the sheet did not arrive");
+    if (!load_one_sheet(frames, one_sheet(320, 180, 5, 25), state))
         return;
-    }
     QImage target(screen.size(), QImage::Format_ARGB32_Premultiplied);
     double t = 1.5;
     Share share(state, 0.016);
@@ -133,22 +144,9 @@ void BM_ScrubWorstSheet(benchmark::State& state) {
     screen.theme(THEMES.at("dark"));
     screen.show();
     StoryboardFrames frames(&screen, [&png](const std::string&) { return png; });
-    Storyboard sb;
-    sb.w = w;
-    sb.h = h;
-    sb.cols = cols;
-    sb.per = static_cast<long long>(cols) * rows;
-    sb.count = sb.per;
-    sb.tile = 1.0;
-    sb.frags = {"http://127.0.0.1/sheet0.png"};
-    frames.reset(sb);
-    frames.want_frame(0.5);
-    while (frames.pending() > 0)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    if (frames.cached_sheets().size() != 1) {
-        state.SkipWithError("the sheet did not arrive");
+    const Storyboard sb = one_sheet(w, h, cols, static_cast<long long>(cols) * rows);
+    if (!load_one_sheet(frames, sb, state))
         return;
-    }
     QImage target(screen.size(), QImage::Format_ARGB32_Premultiplied);
     long long k = 0;
     Share share(state, 0.016);
