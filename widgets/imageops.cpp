@@ -175,8 +175,10 @@ QImage resample(const QImage& src, const QRect& box, int w, int h, const QRect& 
         tx = make_taps(bw, w, support, kernel, ox, ox + ow);
     if (h != bh)
         ty = make_taps(bh, h, support, kernel, oy, oy + oh);
-    const auto [c0, c1] = span_of(tx, ox, ox + ow);
-    const auto [r0, r1] = span_of(ty, oy, oy + oh);
+    // Plain variables, not structured bindings: lambdas below capture them, which clang 14 refuses.
+    const auto cols = span_of(tx, ox, ox + ow);
+    const auto rows = span_of(ty, oy, oy + oh);
+    const int c0 = cols.first, c1 = cols.second, r0 = rows.first, r1 = rows.second;
 
     // The span of one source row, black where it lies outside src.
     const int span = c1 - c0;
