@@ -41,13 +41,6 @@ QLabel* make_label(QWidget* parent, const QString& text, const QFont& font) {
     return l;
 }
 
-void colour_label(QLabel* l, const QColor& bg, const QColor& fg) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, bg);
-    p.setColor(QPalette::WindowText, fg);
-    l->setPalette(p);
-}
-
 } // namespace
 
 DownloadForm::DownloadForm(QWidget* parent, const StoredChoices& stored)
@@ -147,13 +140,11 @@ QLabel* DownloadForm::label(const QString& text) {
 }
 
 void DownloadForm::restyle(const Palette& t) {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, t[Role::bg]);
-    setPalette(p);
+    set_colours(this, t[Role::bg]);
     for (QLabel* l : dim_labels_)
-        colour_label(l, t[Role::bg], t[Role::dim]);
-    colour_label(title_, t[Role::bg], t[Role::text]);
-    colour_label(sub_, t[Role::bg], t[Role::dim]);
+        set_colours(l, t[Role::bg], t[Role::dim]);
+    set_colours(title_, t[Role::bg], t[Role::text]);
+    set_colours(sub_, t[Role::bg], t[Role::dim]);
 }
 
 Choices DownloadForm::choices() const {
@@ -236,8 +227,7 @@ void DownloadForm::scrub(int which) {
 
 void DownloadForm::whole_video() {
     slider_->whole();
-    scrub(0);
-    Q_EMIT choicesChanged();
+    scrub(0); // its announcement prices the whole video again
 }
 
 } // namespace vorn

@@ -37,11 +37,7 @@ public:
         setFixedHeight(1);
         setAutoFillBackground(true);
     }
-    void restyle(const Palette& t) override {
-        QPalette p = palette();
-        p.setColor(QPalette::Window, mix(t[Role::panel], t[Role::text], 0.08));
-        setPalette(p);
-    }
+    void restyle(const Palette& t) override { set_colours(this, mix(t[Role::panel], t[Role::text], 0.08)); }
 };
 
 } // namespace
@@ -136,9 +132,7 @@ StatusKind MainWindow::status_kind() const {
 
 void MainWindow::apply_theme(const Palette& t) {
     palette_ = t;
-    QPalette p = QWidget::palette();
-    p.setColor(QPalette::Window, t[Role::bg]);
-    setPalette(p);
+    set_colours(this, t[Role::bg]);
     for (Themed* part : findChildren<Themed*>())
         part->theme(t);
 }

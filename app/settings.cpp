@@ -20,48 +20,6 @@ namespace vorn {
 
 namespace {
 
-// Decodes one UTF-8 sequence at s[i]. Anything JSON cannot carry (a malformed or overlong sequence, an
-// encoded surrogate, a value past U+10FFFF, a sequence cut short) becomes U+FFFD and costs one byte, so the
-// file always reads back and no valid character after the fault is swallowed.
-char32_t next_code_point(const std::string& s, std::size_t& i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    int len = 0;
-    unsigned char lo = 0x80, hi = 0xBF; // the range the second byte must be in
-    if (b < 0x80) {
-        ++i;
-        return b;
-    } else if (b >= 0xC2 && b <= 0xDF) {
-        len = 2;
-    } else if (b == 0xE0) {
-        len = 3, lo = 0xA0;
-    } else if (b == 0xED) {
-        len = 3, hi = 0x9F;
-    } else if (b >= 0xE1 && b <= 0xEF) {
-        len = 3;
-    } else if (b == 0xF0) {
-        len = 4, lo = 0x90;
-    } else if (b >= 0xF1 && b <= 0xF3) {
-        len = 4;
-    } else if (b == 0xF4) {
-        len = 4, hi = 0x8F;
-    }
-    if (len == 0 || i + len > s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    char32_t cp = b & (0xFF >> (len + 1));
-    for (int k = 1; k < len; ++k) {
-        const auto c = static_cast<unsigned char>(s[i + k]);
-        if (k == 1 ? (c < lo || c > hi) : (c & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    i += len;
-    return cp;
-}
-
 void put_u(std::string& out, unsigned v) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "\\u%04x", v & 0xFFFF);
@@ -71,7 +29,9 @@ void put_u(std::string& out, unsigned v) {
 void write_string(std::string& out, const std::string& s) {
     out += '"';
     for (std::size_t i = 0; i < s.size();) {
-        char32_t cp = next_code_point(s, i);
+        // What JSON cannot carry becomes U+FFFD and costs one byte, so the file always reads back and no
+        // valid character after the fault is swallowed.
+        const char32_t cp = next_utf8(s, i).value_or(0xFFFD);
         switch (cp) {
         case '"':
             out += "\\\"";

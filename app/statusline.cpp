@@ -33,17 +33,12 @@ void StatusLine::show_link(const QString& text, const QUrl& url) {
 
 void StatusLine::theme(const Palette& t) {
     t_ = t;
-    themed_ = true;
     recolour();
 }
 
 void StatusLine::recolour() {
-    if (!themed_)
-        return;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, t_[Role::bg]);
-    p.setColor(QPalette::WindowText, t_[status_role(kind_)]);
-    setPalette(p);
+    if (t_)
+        set_colours(this, (*t_)[Role::bg], (*t_)[status_role(kind_)]);
 }
 
 void StatusLine::mousePressEvent(QMouseEvent* e) {
@@ -67,9 +62,7 @@ StatusRow::StatusRow(QWidget* parent) : Themed(parent) {
 }
 
 void StatusRow::restyle(const Palette& t) {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, t[Role::bg]);
-    setPalette(p);
+    set_colours(this, t[Role::bg]);
     line_->theme(t);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The status line: one line of text in the colour of its kind, which can carry a link (the update
 // notice's download page) that a press opens.
+#include <optional>
+
 #include <QLabel>
 #include <QUrl>
 
@@ -36,8 +38,7 @@ private:
 
     StatusKind kind_ = StatusKind::dim;
     QUrl url_;
-    Palette t_;
-    bool themed_ = false;
+    std::optional<Palette> t_; // nothing before the first theme()
 };
 
 // The strip under the form that holds the status line, inset like the form's rows.

@@ -32,6 +32,45 @@ std::string first_code_points(std::string_view s, std::size_t n) {
     return std::string(s);
 }
 
+std::optional<char32_t> next_utf8(std::string_view s, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    int len = 0;
+    unsigned char lo = 0x80, hi = 0xBF; // the range the second byte must be in
+    if (b < 0x80) {
+        ++i;
+        return b;
+    } else if (b >= 0xC2 && b <= 0xDF) {
+        len = 2;
+    } else if (b == 0xE0) {
+        len = 3, lo = 0xA0;
+    } else if (b == 0xED) {
+        len = 3, hi = 0x9F;
+    } else if (b >= 0xE1 && b <= 0xEF) {
+        len = 3;
+    } else if (b == 0xF0) {
+        len = 4, lo = 0x90;
+    } else if (b >= 0xF1 && b <= 0xF3) {
+        len = 4;
+    } else if (b == 0xF4) {
+        len = 4, hi = 0x8F;
+    }
+    if (len == 0 || i + len > s.size()) {
+        ++i;
+        return std::nullopt;
+    }
+    char32_t cp = b & (0xFF >> (len + 1));
+    for (int k = 1; k < len; ++k) {
+        const auto c = static_cast<unsigned char>(s[i + k]);
+        if (k == 1 ? (c < lo || c > hi) : (c & 0xC0) != 0x80) {
+            ++i;
+            return std::nullopt;
+        }
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    i += len;
+    return cp;
+}
+
 QString qstr(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }

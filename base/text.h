@@ -3,6 +3,7 @@
 // to and from UTF-8 text.
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,11 @@ std::size_t code_points(std::string_view s);
 
 // The first n Unicode code points of UTF-8 text (all of it when shorter).
 std::string first_code_points(std::string_view s, std::size_t n);
+
+// The code point of the strict UTF-8 sequence at s[i], i moved past it; or nothing, with i moved one byte
+// on, for anything else (an overlong form, an encoded surrogate, a value past U+10FFFF, a stray
+// continuation byte, a sequence cut short).
+std::optional<char32_t> next_utf8(std::string_view s, std::size_t& i);
 
 // UTF-8 text as a QString and back.
 QString qstr(std::string_view utf8);

@@ -51,12 +51,6 @@ private:
     bool letter_;
 };
 
-void fill(QWidget* w, const QColor& bg) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, bg);
-    w->setPalette(p);
-}
-
 } // namespace
 
 TitleBar::TitleBar(QWidget* parent, const QString& title, bool dark) : Themed(parent, Role::panel) {
@@ -88,12 +82,9 @@ TitleBar::TitleBar(QWidget* parent, const QString& title, bool dark) : Themed(pa
 }
 
 void TitleBar::restyle(const Palette& t) {
-    fill(this, t[Role::panel]);
-    fill(brand_, t[Role::panel]);
-    QPalette p = title_->palette();
-    p.setColor(QPalette::Window, t[Role::panel]);
-    p.setColor(QPalette::WindowText, t[Role::dim]);
-    title_->setPalette(p);
+    set_colours(this, t[Role::panel]);
+    set_colours(brand_, t[Role::panel]);
+    set_colours(title_, t[Role::panel], t[Role::dim]);
     // The brand tile's drawing is cached by the colours' text.
     const std::string a = hex(t[Role::accent]), b = hex(t[Role::accentdark]);
     std::optional<QImage> tile;

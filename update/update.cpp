@@ -12,6 +12,7 @@
 
 #include "base/background.h"
 #include "base/json.h"
+#include "base/text.h"
 #include "net/http.h"
 #include "vorn/build_config.h"
 
@@ -20,17 +21,6 @@ namespace vorn {
 namespace {
 
 using json = nlohmann::json;
-
-std::string trim(std::string_view s) {
-    auto ws = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-    };
-    while (!s.empty() && ws(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && ws(s.back()))
-        s.remove_suffix(1);
-    return std::string(s);
-}
 
 // The text form of a manifest value: a text as it stands, anything else as JSON writes it.
 std::string text_form(const json& v) {
@@ -43,42 +33,10 @@ int compare_numbers(const std::string& a, const std::string& b) {
     return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF, no sequence cut short.
 bool valid_utf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int len = 0;
-        unsigned char lo = 0x80, hi = 0xBF;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            len = 1;
-        } else if (c == 0xE0) {
-            len = 2, lo = 0xA0;
-        } else if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) {
-            len = 2;
-        } else if (c == 0xED) {
-            len = 2, hi = 0x9F;
-        } else if (c == 0xF0) {
-            len = 3, lo = 0x90;
-        } else if (c >= 0xF1 && c <= 0xF3) {
-            len = 3;
-        } else if (c == 0xF4) {
-            len = 3, hi = 0x8F;
-        } else {
+    for (std::size_t i = 0; i < s.size();)
+        if (!next_utf8(s, i))
             return false;
-        }
-        if (i + len >= s.size())
-            return false; // cut inside a character
-        for (int k = 1; k <= len; ++k) {
-            const auto b = static_cast<unsigned char>(s[i + k]);
-            if (k == 1 ? (b < lo || b > hi) : (b < 0x80 || b > 0xBF))
-                return false;
-        }
-        i += len + 1;
-    }
     return true;
 }
 
@@ -246,7 +204,7 @@ private:
 UpdateConfig::UpdateConfig() : url(build::UPDATE_URL) {}
 
 std::vector<std::string> parse_version(const std::string& version) {
-    const std::string text = trim(version);
+    const std::string text(trim(version));
     std::vector<std::string> out;
     std::size_t start = 0;
     while (true) {

@@ -24,4 +24,12 @@ void Themed::redraw() {
 
 void Themed::restyle(const Palette&) {}
 
+void set_colours(QWidget* w, const QColor& window, const QColor& text) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, window);
+    if (text.isValid())
+        p.setColor(QPalette::WindowText, text);
+    w->setPalette(p);
+}
+
 } // namespace vorn

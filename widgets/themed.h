@@ -39,4 +39,8 @@ private:
     QColor bg_;
 };
 
+// The window colour of a plain Qt widget a themed part owns (a label, a frame), and its text colour when
+// one is given.
+void set_colours(QWidget* w, const QColor& window, const QColor& text = {});
+
 } // namespace vorn
