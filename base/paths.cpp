@@ -77,6 +77,18 @@ AppPaths compute_paths(const fs::path& app_dir, const PathEnv& e) {
     p.ffmpeg_exe = p.ffmpeg_dir / FFMPEG_NAME;
     p.ffprobe_exe = p.ffmpeg_dir / FFPROBE_NAME;
 
+    if (e.windows) {
+        p.engine_dir = app_dir / "engine";
+        if (!can_write_into(p.engine_dir) && usable_dir_value(e.localappdata))
+            p.engine_dir = fs::path(*e.localappdata) / SETTINGS_FOLDER / "engine";
+    } else if (usable_dir_value(e.xdg_data_home)) {
+        p.engine_dir = fs::path(*e.xdg_data_home) / SETTINGS_FOLDER / "engine";
+    } else if (usable_dir_value(e.home)) {
+        p.engine_dir = fs::path(*e.home) / ".local" / "share" / SETTINGS_FOLDER / "engine";
+    } else {
+        p.engine_dir = app_dir / "engine";
+    }
+
     if (e.windows || !e.download_dir || e.download_dir->empty())
         p.default_outdir = app_dir / "downloads";
     else
@@ -92,6 +104,7 @@ void init_paths() {
     e.appdata = env_value("APPDATA");
     e.xdg_config_home = env_value("XDG_CONFIG_HOME");
     e.xdg_data_home = env_value("XDG_DATA_HOME");
+    e.localappdata = env_value("LOCALAPPDATA");
     e.home = env_value("HOME");
     QString dl = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     if (!dl.isEmpty())

@@ -25,6 +25,7 @@ struct AppPaths {
     std::filesystem::path ffprobe_exe;  // FFPROBE_EXE
     std::filesystem::path settings_dir; // SETTINGS_DIR
     std::filesystem::path settings;     // SETTINGS
+    std::filesystem::path engine_dir;   // the yt-dlp (and Deno) the program keeps current
     std::filesystem::path default_outdir;
 };
 
@@ -33,6 +34,7 @@ struct PathEnv {
     std::optional<std::string> appdata;         // APPDATA
     std::optional<std::string> xdg_config_home; // per-user configuration folder, when set
     std::optional<std::string> xdg_data_home;   // per-user data folder, when set
+    std::optional<std::string> localappdata;    // LOCALAPPDATA (Windows)
     std::optional<std::string> home;
     std::optional<std::string> download_dir; // the user's download folder, when known
     bool windows = false;
@@ -40,6 +42,8 @@ struct PathEnv {
 
 // APPDATA wins for the settings; elsewhere the per-user configuration folder, and APP_DIR only as a last
 // resort. ffmpeg goes beside the program when that folder can be written, else under the data folder.
+// The engine folder is under the per-user data folder; on Windows beside the program where that can be
+// written, else under the per-user local data folder.
 AppPaths compute_paths(const std::filesystem::path& app_dir, const PathEnv& env);
 
 // Reads the environment and the executable's location; needs the application object.
