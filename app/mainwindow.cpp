@@ -236,6 +236,8 @@ void MainWindow::show_info() {
     if (info_panel_) {
         connect(info_panel_, &InfoPanel::updateNowClicked, keeper_, &EngineKeeper::update_now);
         connect(info_panel_, &InfoPanel::automaticToggled, keeper_, &EngineKeeper::set_automatic);
+        connect(keeper_, &EngineKeeper::engineChanged, info_panel_,
+                [this, panel = info_panel_.data()] { panel->set_updating(keeper_->updating()); });
     }
 }
 

@@ -80,8 +80,14 @@ std::string network_reason(const HttpError& e, std::chrono::milliseconds stall) 
 // Whether a failure of the first request means there is no network at all; at start that stays silent.
 bool looks_offline(const HttpError& e) {
     const std::string lower = ascii_lower(e.what());
-    return e.status() == 0 &&
-           (lower.find("resolve") != std::string::npos || lower.find("connect") != std::string::npos);
+    if (e.status() != 0)
+        return false;
+    // A refused certificate is not "offline": that one is always said.
+    for (const char* words : {"could not resolve", "couldn't resolve", "failed to connect",
+                              "couldn't connect", "network is unreachable"})
+        if (lower.find(words) != std::string::npos)
+            return true;
+    return false;
 }
 
 // Reads a small file of the release (the digests) whole; over max is an error, not a cut.

@@ -100,8 +100,12 @@ InfoPanel::InfoPanel(QWidget* owner, const Palette& t, QWidget* anchor, const In
                               .font = ui_font("Segoe UI", 9)});
         update_->set_enabled(!engine->updating);
         const int row = std::max(Toggle::H, 32);
-        automatic_->move(PAD, y + (row - automatic_->height()) / 2);
+        // The switch's caption takes the row up to the button; its own size hint leaves that to a layout.
+        automatic_->setGeometry(PAD, y + (row - Toggle::H) / 2, W - 2 * PAD - 112 - 12, Toggle::H);
         update_->setGeometry(W - PAD - 112, y + (row - 32) / 2, 112, 32);
+        // Pointer only: a pop-up leaves the keyboard with the field that has it.
+        automatic_->setFocusPolicy(Qt::NoFocus);
+        update_->setFocusPolicy(Qt::NoFocus);
         automatic_->theme(t);
         update_->theme(t);
         connect(automatic_, &Toggle::toggled, this, &InfoPanel::automaticToggled);
@@ -124,6 +128,11 @@ InfoPanel::InfoPanel(QWidget* owner, const Palette& t, QWidget* anchor, const In
     open_at(x, y0, W, h_);
 }
 
+void InfoPanel::set_updating(bool on) {
+    if (update_)
+        update_->set_enabled(!on);
+}
+
 void InfoPanel::draw(QPainter& p) {
     p.drawImage(0, 0, photo_);
     for (const TextItem& t : texts_)
@@ -133,6 +142,11 @@ void InfoPanel::draw(QPainter& p) {
                    mix(palette_at_open()[Role::card], palette_at_open()[Role::text], 0.1));
     for (const TextItem& t : engine_texts_)
         t.draw(p);
+    // The fade-out window paints only this picture, so the controls join it there.
+    if (closing())
+        for (QWidget* control : {static_cast<QWidget*>(automatic_), static_cast<QWidget*>(update_)})
+            if (control)
+                control->render(&p, control->pos(), QRegion(), QWidget::DrawChildren);
 }
 
 void show_info_panel(QPointer<InfoPanel>& panel, QWidget* owner, const Palette& t, QWidget* anchor,

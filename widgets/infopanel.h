@@ -60,6 +60,8 @@ public:
     const std::vector<TextItem>& engine_texts() const { return engine_texts_; }
     Toggle* automatic_switch() const { return automatic_; }
     Button* update_button() const { return update_; }
+    // "Update now" can be pressed again once the update it started has ended.
+    void set_updating(bool on);
 
 Q_SIGNALS:
     void updateNowClicked();

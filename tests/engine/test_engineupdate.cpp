@@ -188,6 +188,12 @@ const BadCase BAD_CASES[] = {
          hold = plain;
      },
      "the release server sent the download to an address that is not https"},
+    {"UntrustedCertificate", false,
+     [](Upkeep& u, auto&) {
+         u.release.publish_ytdlp(ASSET, GOOD);
+         u.f.ca_file.clear(); // the system's store does not know the test authority
+     },
+     "the download failed ("},
     {"PlainHttpReleaseAddress", false, [](Upkeep& u, auto&) { u.f.base_url = "http://127.0.0.1:9/releases"; },
      "the release address http://127.0.0.1:9/releases is not https"},
     {"BodyOverTheCap", false,
