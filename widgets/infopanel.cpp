@@ -90,7 +90,8 @@ InfoPanel::InfoPanel(QWidget* owner, const Palette& t, QWidget* anchor, const In
             engine_texts_.push_back(line);
         }
         y += 8;
-        automatic_ = new Toggle(this, QStringLiteral("Update automatically"), {.checked = engine->automatic});
+        automatic_ = new Toggle(this, QStringLiteral("Update automatically"),
+                                {.checked = engine->automatic, .on = Role::card});
         update_ = new Button(this, QStringLiteral("Update now"),
                              {.kind = ButtonKind::soft,
                               .radius = 10,

@@ -215,6 +215,8 @@ TEST_F(InfoPanelTest, EngineSectionNamesTheEngineAndItsControlsWorkWithoutClosin
         const QImage shot = p->grab().toImage();
         if (const char* dir = std::getenv("VORN_SHOT_DIR"))
             shot.save(QDir(dir).filePath(t == &light() ? "info-engine-light.png" : "info-engine-dark.png"));
+        // The switch sits on the card: no band of another surface behind its caption.
+        EXPECT_EQ(shot.pixelColor(sw.right() - 2, sw.center().y()), QColor((*t)[Role::card]));
         for (const TextItem& item : p->engine_texts()) {
             const QRect b = item.bounds().toRect();
             int ink = 0;
