@@ -14,6 +14,8 @@ PACKAGES=(
     fonts-dejavu-core
     # the package and its checks
     dpkg-dev appstream
+    # desktop notifications are tested against a private session bus
+    dbus-daemon
     # looking at the program
     xvfb xauth imagemagick
 )
