@@ -6,6 +6,10 @@
 
 #include <QCoreApplication>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "app/enginekeeper.h"
 #include "base/constants.h"
 #include "base/paths.h"
@@ -115,6 +119,14 @@ std::optional<int> run_command_line(int argc, char** argv) {
     const auto cmd = command_of(argc, argv);
     if (!cmd)
         return std::nullopt;
+#ifdef _WIN32
+    // A window program has no console of its own: the text goes to the one it was started from, unless
+    // a script has redirected it, in which case the handles it was given already lead there.
+    if (!GetStdHandle(STD_OUTPUT_HANDLE) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+    }
+#endif
     switch (*cmd) {
     case Command::version:
         out(std::string(APP_NAME) + " " + APP_VERSION);

@@ -4,14 +4,11 @@
 #include <functional>
 #include <system_error>
 
-#include <QStandardPaths>
-#include <QString>
-
 #include "base/constants.h"
 #include "base/env.h"
 #include "base/paths.h"
+#include "base/pathsearch.h"
 #include "base/text.h"
-#include "engine/ffmpeg.h"
 #include "engine/versionrecords.h"
 
 namespace vorn {

@@ -14,6 +14,7 @@
 
 #include <zip.h>
 
+#include "base/atomicfile.h"
 #include "base/env.h"
 #include "base/text.h"
 #include "engine/engineversion.h"

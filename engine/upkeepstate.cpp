@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/atomicfile.h"
 #include "base/json.h"
-#include "engine/versionrecords.h"
 
 namespace vorn {
 

@@ -5,10 +5,10 @@
 #include <system_error>
 
 #include <QProcess>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 
+#include "base/atomicfile.h"
 #include "base/json.h"
 #include "base/text.h"
 
@@ -117,17 +117,6 @@ void VersionRecords::save() {
     fs::create_directories(file_.parent_path(), ec);
     if (write_file_atomically(file_, nlohmann::json{{"programs", list}}.dump(1)))
         dirty_ = false;
-}
-
-bool write_file_atomically(const fs::path& file, const std::string& bytes) {
-    QSaveFile f(QString::fromStdU16String(file.u16string()));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
 }
 
 } // namespace vorn

@@ -41,7 +41,4 @@ private:
     bool dirty_ = false;
 };
 
-// Writes bytes to file through a temporary one renamed over it; false when that failed.
-bool write_file_atomically(const std::filesystem::path& file, const std::string& bytes);
-
 } // namespace vorn
