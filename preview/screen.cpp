@@ -27,6 +27,25 @@ void Screen::show(const QImage& src, const QString& note) {
     redraw();
 }
 
+void Screen::set_frame_size(QSize frame) {
+    if (frame == QSize(iw_, ih_))
+        return;
+    iw_ = frame.width();
+    ih_ = frame.height();
+    setFixedSize(iw_ + 2 * PAD, ih_ + 2 * PAD);
+    updateGeometry();
+    redraw();
+}
+
+QSize Screen::sizeHint() const {
+    return {iw_ + 2 * PAD, ih_ + 2 * PAD};
+}
+
+QSize Screen::device_frame_size() const {
+    const double dpr = devicePixelRatio();
+    return {device_px(iw_, dpr), device_px(ih_, dpr)};
+}
+
 QPoint Screen::frame_origin() const {
     // The frame is anchored at its centre; the toolkit puts the odd pixel of a half on the near side.
     return {static_cast<int>(std::floor(centre_.x() - iw_ / 2.0)),
@@ -40,7 +59,10 @@ void Screen::redraw() {
         return;
     // The picture's rounded corners are merged with 'card' here rather than left transparent, and built
     // again from src on every repaint so that each step of a theme fade recolours them.
-    QImage plate = img::rgba(iw_, ih_, 0, 0, 0);
+    const double dpr = devicePixelRatio();
+    const QSize device = device_frame_size();
+    const int w = device.width(), h = device.height();
+    QImage plate = img::rgba(w, h, 0, 0, 0);
     plate.fill((*t)[Role::track]);
     if (!src_.isNull()) {
         QPainter p(&plate);
@@ -48,11 +70,16 @@ void Screen::redraw() {
         p.drawImage(0, 0, src_);
     }
     const QColor& card = (*t)[Role::card];
-    QImage frame = img::rgba(iw_, ih_, card.red(), card.green(), card.blue(), 255);
-    img::paste(frame, plate, 0, 0, masks(iw_, ih_, FRAME_RADIUS, 0).body);
+    QImage frame = img::rgba(w, h, card.red(), card.green(), card.blue(), 255);
+    img::paste(frame, plate, 0, 0, masks(w, h, device_px(FRAME_RADIUS, dpr), 0).body);
+    frame.setDevicePixelRatio(dpr);
     frame_ = frame;
     note_.colour = (*t)[Role::faint];
     update();
+    if (device != drawn_for_) {
+        drawn_for_ = device;
+        Q_EMIT frameSizeChanged(device);
+    }
 }
 
 void Screen::relayout(int w, int h) {

@@ -69,7 +69,8 @@ InfoPanel::InfoPanel(QWidget* owner, const Palette& t, QWidget* anchor) : Popup(
     for (std::size_t i = 0; i < texts_.size(); ++i)
         texts_[i].pos = QPointF(PAD, layout.tops[i]);
     h_ = layout.h;
-    photo_ = layered(Look{ShapePart{0, 0, W, h_, 16, t[Role::card], t[Role::border], 1}});
+    photo_ = layered(Look{ShapePart{0, 0, W, h_, 16, t[Role::card], t[Role::border], 1}},
+                     owner ? owner->devicePixelRatio() : devicePixelRatio());
 
     int x = 0, y0 = 0;
     if (anchor) {
