@@ -52,6 +52,7 @@ QSize StoryboardFrames::frame_size() const {
 void StoryboardFrames::reset(std::optional<Storyboard> sb) {
     sb_ = sb ? std::make_shared<const Storyboard>(std::move(*sb)) : nullptr;
     sheets_.clear();
+    tiles_.clear();
     fetching_.clear();
     frame_index_ = -1;
     poster_ = QImage();
@@ -64,6 +65,7 @@ void StoryboardFrames::refit() {
         return;
     // Sheets fitted on arrival would cut tiles of the old size; fetching them again is rare enough.
     sheets_.clear();
+    tiles_.clear();
     sheets_for_ = now;
     if (frame_index_ >= 0) {
         const long long i = frame_index_;
@@ -149,10 +151,20 @@ void StoryboardFrames::show_tile(const QImage& sheet, long long i) {
         return;
     const int w = sheets_for_.width(), h = sheets_for_.height();
     // Sheets of large tiles were fitted on the pool: their tiles are frames already.
-    const QImage frame =
-        shrinks_to(*sb_, w, h) ? cut_tile(sheet, fitted(*sb_, w, h), i) : fit_tile(sheet, *sb_, i, w, h);
-    if (!frame.isNull())
-        screen_->show(frame);
+    if (shrinks_to(*sb_, w, h)) {
+        const QImage frame = cut_tile(sheet, fitted(*sb_, w, h), i);
+        if (!frame.isNull())
+            screen_->show(frame);
+        return;
+    }
+    QImage frame = tiles_.find(i);
+    if (frame.isNull()) {
+        frame = fit_tile(sheet, *sb_, i, w, h);
+        if (frame.isNull())
+            return;
+        tiles_.insert(i, frame);
+    }
+    screen_->show(frame);
 }
 
 void StoryboardFrames::load_thumb(const std::string& url) {

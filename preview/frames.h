@@ -41,6 +41,9 @@ QImage decode_rgb(const std::string& bytes);
 class StoryboardFrames : public QObject {
     Q_OBJECT
 public:
+    // What the fitted frames may hold: a whole sheet of frames for a panel at twice the size.
+    static constexpr std::size_t FITTED_BYTES = 48 * 1024 * 1024;
+
     // screen: the panel pictures go to (may be null); frames and posters are fitted to its frame area in
     // device pixels, and fitted again when that size changes. get runs on pool threads.
     explicit StoryboardFrames(Screen* screen, HttpGet get = default_image_get(), QObject* parent = nullptr);
@@ -85,6 +88,9 @@ private:
     // The sheets, and the frame size those fitted on arrival were fitted for.
     SheetCache sheets_;
     QSize sheets_for_;
+    // Frames fitted from small tiles, by tile index, for sheets_for_: the fit is most of a drag step, and
+    // a drag passes the same tiles again and again.
+    SheetCache tiles_{FITTED_BYTES, 64};
     // The current link's poster as decoded, kept so a new frame size is fitted from the original.
     QImage poster_;
     std::set<long long> fetching_;

@@ -55,6 +55,8 @@ private:
     int iw_;
     int ih_;
     QImage src_;
+    QImage plate_; // src_ in the frame's format, and the src_ it was made from
+    qint64 plate_of_ = 0;
     QImage frame_;
     QSize drawn_for_;
     QPointF centre_;

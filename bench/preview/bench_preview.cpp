@@ -10,6 +10,7 @@
 //     twenty times), and the largest (4096 x 4096 on an 8192 x 4096 sheet, fitted on the pool when the
 //     sheet arrives, which is not timed). Medians: --benchmark_repetitions=5; peak memory of one shape:
 //     --benchmark_filter=h:4096 under /usr/bin/time -v.
+//   BM_FitTileFirstVisit: the fit alone, as a drag step pays it the first time it reaches a tile.
 //   BM_ScreenFadeStep: the panel's repaint in a blended palette with a picture shown (each step of a theme
 //     fade), against the fade's 33 ms interval, whose whole-window budget is 25 %.
 // On a high-density screen: QT_SCALE_FACTOR=2 (or 1.5); pictures are then fitted to the panel's device size.
@@ -126,6 +127,23 @@ void BM_ScrubCachedSheet(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScrubCachedSheet)->Unit(benchmark::kMillisecond);
+
+// The first visit of a tile in a drag: the Lanczos fit of a 320 x 180 tile to the frame area's device
+// size (drag steps that come back to a tile find it fitted), against the same 16 ms frame.
+void BM_FitTileFirstVisit(benchmark::State& state) {
+    Screen screen;
+    const QImage sheet = decode_rgb(sheet_jpeg());
+    const Storyboard sb = one_sheet(320, 180, 5, 25);
+    const QSize device = screen.device_frame_size();
+    long long k = 0;
+    Share share(state, 0.016);
+    for (auto _ : state) {
+        k = (k + 1) % sb.count;
+        benchmark::DoNotOptimize(fit_tile(sheet, sb, k, device.width(), device.height()));
+    }
+    state.counters["dpr"] = screen.devicePixelRatio();
+}
+BENCHMARK(BM_FitTileFirstVisit)->Unit(benchmark::kMillisecond);
 
 // A sheet of cols x rows tiles of w x h with detail in every tile, as PNG (a JPEG of a sheet this large
 // would stand for the network and the decoder, neither of which a drag step touches).
