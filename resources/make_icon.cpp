@@ -18,7 +18,8 @@ namespace {
 // Written aside and renamed, so a failed run never leaves half an icon behind.
 bool save(const QString& path, const QByteArray& data) {
     QSaveFile out(path);
-    return !data.isEmpty() && out.open(QIODevice::WriteOnly) && out.write(data) == data.size() && out.commit();
+    return !data.isEmpty() && out.open(QIODevice::WriteOnly) && out.write(data) == data.size() &&
+           out.commit();
 }
 
 QByteArray png(const QImage& im) {
