@@ -1,6 +1,7 @@
 #include "app/bodygrid.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QResizeEvent>
 
@@ -26,18 +27,28 @@ std::array<int, 3> BodyGrid::columns(int width) const {
     return {shared / 2, shared / 2, inner - 2 * (shared / 2)};
 }
 
+int BodyGrid::gap(int given) const {
+    return gap_scale_ >= 1.0 ? given : static_cast<int>(std::lround(given * gap_scale_));
+}
+
+void BodyGrid::set_gap_scale(double s) {
+    gap_scale_ = std::clamp(s, 0.0, 1.0);
+    updateGeometry();
+    arrange();
+}
+
 std::vector<int> BodyGrid::rows() const {
     int n = 0;
     for (const auto& c : cells_)
         n = std::max(n, c.row + 1);
     std::vector<int> h(n, 0);
     for (const auto& c : cells_)
-        h[c.row] = std::max(h[c.row], c.w->sizeHint().height() + c.m.top() + c.m.bottom());
+        h[c.row] = std::max(h[c.row], c.w->sizeHint().height() + gap(c.m.top()) + gap(c.m.bottom()));
     return h;
 }
 
 QSize BodyGrid::sizeHint() const {
-    int total = outer_.top() + outer_.bottom();
+    int total = gap(outer_.top()) + gap(outer_.bottom());
     for (int r : rows())
         total += r;
     return {WIN_W, total};
@@ -54,7 +65,7 @@ void BodyGrid::arrange() {
     std::array<int, 4> x{outer_.left(), 0, 0, 0};
     for (int i = 0; i < 3; ++i)
         x[i + 1] = x[i] + cols[i];
-    std::vector<int> y(hs.size() + 1, outer_.top());
+    std::vector<int> y(hs.size() + 1, gap(outer_.top()));
     for (std::size_t r = 0; r < hs.size(); ++r)
         y[r + 1] = y[r] + hs[r];
 
@@ -62,8 +73,8 @@ void BodyGrid::arrange() {
         const QSize want = c.w->sizeHint();
         const int left = x[c.col] + c.m.left();
         const int right = x[std::min(3, c.col + c.span)] - c.m.right();
-        const int top = y[c.row] + c.m.top();
-        const int bottom = y[c.row + 1] - c.m.bottom();
+        const int top = y[c.row] + gap(c.m.top());
+        const int bottom = y[c.row + 1] - gap(c.m.bottom());
         const int h = std::min(want.height(), bottom - top);
         int w = std::min(want.width(), right - left);
         int cx = left;

@@ -25,6 +25,10 @@ public:
     std::array<int, 3> columns(int width) const;
     // Height of each row.
     std::vector<int> rows() const;
+    // The vertical gaps (the cells' top and bottom margins and the outer ones) scaled by s, 0 to 1, so a
+    // body taller than the screen can close up; at 1 they are as given.
+    void set_gap_scale(double s);
+    double gap_scale() const { return gap_scale_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -41,8 +45,11 @@ private:
         Place place;
         QMargins m;
     };
+    int gap(int given) const;
+
     QMargins outer_;
     std::vector<Cell> cells_;
+    double gap_scale_ = 1.0;
 };
 
 } // namespace vorn

@@ -1,6 +1,7 @@
 #include "app/downloadform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -218,6 +219,26 @@ void DownloadForm::set_estimate(const QString& text) {
 
 void DownloadForm::set_progress(double pct) {
     bar_->set(pct);
+}
+
+int DownloadForm::fit_height(int height) {
+    screen_->set_frame_size({FRAME_W, FRAME_H});
+    set_gap_scale(1.0);
+    auto over = [&] { return sizeHint().height() - height; };
+    if (over() > 0) {
+        const int ih = std::max((FRAME_H + 1) / 2, FRAME_H - over());
+        screen_->set_frame_size({static_cast<int>(std::lround(ih * 16.0 / 9.0)), ih});
+    }
+    if (over() > 0) {
+        // Each gap rounds on its own, so the scale is found by steps rather than by one division.
+        double s = 1.0;
+        while (over() > 0 && s > 0.0) {
+            s = std::max(0.0, s - 0.02);
+            set_gap_scale(s);
+        }
+    }
+    arrange();
+    return sizeHint().height();
 }
 
 void DownloadForm::scrub(int which) {

@@ -48,6 +48,12 @@ public:
     void set_estimate(const QString& text);
     void set_progress(double pct);
 
+    // Makes the body at most `height` tall where it can: first the preview panel gets less height
+    // (keeping 16:9, down to half size), then the vertical gaps close up. A height the body fits at its
+    // natural size leaves everything as it is. Returns the body's height after fitting, which is more
+    // than asked when even the tightest layout is taller.
+    int fit_height(int height);
+
     StoryboardFrames& frames() const { return *frames_; }
 
 Q_SIGNALS:

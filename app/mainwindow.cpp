@@ -258,11 +258,24 @@ void MainWindow::place_window() {
     ensurePolished();
     if (QLayout* l = layout())
         l->activate();
+    // Every control must be on screen: a body taller than the work area gives up height first.
+    const QRect area = cfg_.work_area ? cfg_.work_area(this) : work_area(this);
+    const int around = sizeHint().height() - form_->sizeHint().height();
+    const bool tight = area.height() > 0 && sizeHint().height() > area.height();
+    if (tight) {
+        form_->fit_height(area.height() - around);
+        form_->updateGeometry();
+        if (QLayout* l = layout())
+            l->activate();
+    }
     const int h = sizeHint().height();
     setFixedSize(WIN_W, h);
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect sg = s ? s->geometry() : QRect(0, 0, WIN_W, h);
-    move(window_origin(sg.width(), sg.height(), WIN_W, h));
+    QPoint at = window_origin(sg.width(), sg.height(), WIN_W, h);
+    if (tight) // a window as tall as the work area must lie inside it, not under a panel
+        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - h)));
+    move(at);
 }
 
 void MainWindow::setup_window_system() {

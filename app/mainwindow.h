@@ -44,6 +44,8 @@ struct AppConfig {
     // The folder chooser (empty result: cancelled) and the modal warning box; tests replace them.
     std::function<QString(QWidget* parent, const QString& start)> choose_folder;
     std::function<void(QWidget* parent, const QString& title, const QString& text)> warn;
+    // The work area of the screen the window opens on; the window system's when not given.
+    std::function<QRect(QWidget* window)> work_area;
 };
 AppConfig default_app_config();
 

@@ -21,10 +21,12 @@ namespace {
 
 constexpr int GRADIENT = 24;
 
-std::string cache_key(std::string_view tag, int size, std::string_view a, std::string_view b) {
+std::string cache_key(std::string_view tag, int size, std::string_view a, std::string_view b, double dpr) {
     std::string k(tag);
     k += ' ';
     k += std::to_string(size);
+    if (dpr != 1.0)
+        k += '@' + QString::number(dpr).toStdString();
     k += ' ';
     k += a;
     k += ' ';
@@ -68,20 +70,22 @@ QImage brand_gradient(std::string_view a, std::string_view b) {
     return g;
 }
 
-QImage tile_rgba(int size, std::string_view a, std::string_view b) {
+QImage tile_rgba(int size, std::string_view a, std::string_view b, double dpr) {
     if (size < 1)
         return {};
-    const QImage scaled = img::to_rgba(img::resize_bilinear(brand_gradient(a, b), size, size));
-    QImage tile = img::rgba(size, size, 0, 0, 0, 0);
-    img::paste(tile, scaled, 0, 0, masks(size, size, BRAND_RADIUS, 0).body);
+    const int d = device_px(size, dpr);
+    const QImage scaled = img::to_rgba(img::resize_bilinear(brand_gradient(a, b), d, d));
+    QImage tile = img::rgba(d, d, 0, 0, 0, 0);
+    img::paste(tile, scaled, 0, 0, masks(d, d, device_px(BRAND_RADIUS, dpr), 0).body);
     return tile;
 }
 
-QImage brand_mark(int size, std::string_view a, std::string_view b) {
-    const std::string key = cache_key("brand", size, a, b);
+QImage brand_mark(int size, std::string_view a, std::string_view b, double dpr) {
+    const std::string key = cache_key("brand", size, a, b, dpr);
     if (auto hit = find_image(key))
         return *hit;
-    QImage shown = to_toolkit(tile_rgba(size, a, b));
+    QImage shown = to_toolkit(tile_rgba(size, a, b, dpr));
+    shown.setDevicePixelRatio(dpr);
     store_image(key, shown);
     return shown;
 }
@@ -121,22 +125,24 @@ QImage icon_ink(int size) {
     return icon_ink(size, paths().icon_path);
 }
 
-std::optional<QImage> brand_image(int size, std::string_view a, std::string_view b) {
-    const std::string key = cache_key("brandicon", size, a, b);
+std::optional<QImage> brand_image(int size, std::string_view a, std::string_view b, double dpr) {
+    const std::string key = cache_key("brandicon", size, a, b, dpr);
     if (auto hit = find_image(key))
         return hit;
     std::error_code ec;
     const std::filesystem::path& file = paths().icon_path;
     if (size < 1 || file.empty() || !std::filesystem::is_regular_file(file, ec))
         return std::nullopt;
-    const QImage ink = icon_ink(size, file);
-    if (ink.isNull() || ink.size() != QSize(size, size))
+    const int d = device_px(size, dpr);
+    const QImage ink = icon_ink(d, file);
+    if (ink.isNull() || ink.size() != QSize(d, d))
         return std::nullopt;
-    QImage tile = tile_rgba(size, a, b);
+    QImage tile = tile_rgba(size, a, b, dpr);
     img::paste(tile, {255, 255, 255, 255}, 0, 0, ink);
     QImage shown = to_toolkit(tile);
     if (shown.isNull())
         return std::nullopt;
+    shown.setDevicePixelRatio(dpr);
     store_image(key, shown);
     return shown;
 }

@@ -87,10 +87,11 @@ void TitleBar::restyle(const Palette& t) {
     set_colours(title_, t[Role::panel], t[Role::dim]);
     // The brand tile's drawing is cached by the colours' text.
     const std::string a = hex(t[Role::accent]), b = hex(t[Role::accentdark]);
+    const double dpr = devicePixelRatio();
     std::optional<QImage> tile;
     if (brand_has_icon_)
-        tile = brand_image(BRAND, a, b);
-    brand_img_ = tile ? *tile : brand_mark(BRAND, a, b);
+        tile = brand_image(BRAND, a, b, dpr);
+    brand_img_ = tile ? *tile : brand_mark(BRAND, a, b, dpr);
     brand_->update();
     set_window_border(window_handle(window_root()), hex(t[Role::winborder]));
 }

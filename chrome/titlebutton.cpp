@@ -89,14 +89,19 @@ void TitleButton::redraw() {
     if (!t)
         return;
     const auto [bg, ink] = colours(*t, danger_, glow_.lit());
-    QImage img(W, H, QImage::Format_RGBA8888_Premultiplied);
+    // Built in device pixels and labelled with the ratio only at the end, so the glyph, drawn at its
+    // device size, lands on whole device pixels.
+    const double dpr = devicePixelRatio();
+    const int w = device_px(W, dpr), h = device_px(H, dpr), g = device_px(GLYPH, dpr);
+    QImage img(w, h, QImage::Format_RGBA8888_Premultiplied);
     img.fill(bg);
     {
         // The glyph's colour channels already carry its coverage, so a plain source-over of the
         // premultiplied picture is the blend through its own alpha.
         QPainter p(&img);
-        p.drawImage((W - GLYPH) / 2, (H - GLYPH) / 2, to_toolkit(icon(glyph_name(glyph_), GLYPH, hex(ink))));
+        p.drawImage((w - g) / 2, (h - g) / 2, to_toolkit(icon(glyph_name(glyph_), g, hex(ink))));
     }
+    img.setDevicePixelRatio(dpr);
     photo_ = img;
     update();
 }

@@ -6,14 +6,17 @@ include(GoogleTest)
 # test program (tests/support/sanitizer_defaults.cpp); the source folder is known at build time.
 set(VORN_TEST_ENV "QT_QPA_PLATFORM=offscreen")
 
-# vorn_add_test(<name> LABEL <unit|gui|engine|net> [GUI] [OWN_MAIN] [TIMEOUT s] SOURCES ... LIBS ...)
-# GUI tests get a QApplication on the offscreen platform, the others a QCoreApplication; OWN_MAIN tests
-# make their own application object.
+# vorn_add_test(<name> LABEL <unit|gui|engine|net> [GUI|SCALED] [OWN_MAIN] [TIMEOUT s] SOURCES ... LIBS ...)
+# GUI tests get a QApplication on the offscreen platform, SCALED ones on an offscreen platform of two
+# screens at device pixel ratios 1.5 and 2 (tests/support/scaled_screens.h), the others a
+# QCoreApplication; OWN_MAIN tests make their own application object.
 function(vorn_add_test name)
-    cmake_parse_arguments(T "GUI;OWN_MAIN" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "GUI;SCALED;OWN_MAIN" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     if(T_OWN_MAIN)
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    elseif(T_SCALED)
+        target_link_libraries(${name} PRIVATE vorn_test_main_scaled)
     elseif(T_GUI)
         target_link_libraries(${name} PRIVATE vorn_test_main_gui)
     else()

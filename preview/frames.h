@@ -41,8 +41,11 @@ QImage decode_rgb(const std::string& bytes);
 class StoryboardFrames : public QObject {
     Q_OBJECT
 public:
-    // screen: the panel pictures go to (may be null); frames and posters are fitted to its frame area.
-    // get runs on pool threads.
+    // What the fitted frames may hold: a whole sheet of frames for a panel at twice the size.
+    static constexpr std::size_t FITTED_BYTES = 48 * 1024 * 1024;
+
+    // screen: the panel pictures go to (may be null); frames and posters are fitted to its frame area in
+    // device pixels, and fitted again when that size changes. get runs on pool threads.
     explicit StoryboardFrames(Screen* screen, HttpGet get = default_image_get(), QObject* parent = nullptr);
 
     // A new link: its storyboard, no sheets, nothing being fetched, no frame asked for, and no poster
@@ -64,20 +67,32 @@ public:
     const std::set<long long>& fetching() const { return fetching_; }
     // Sheet and poster fetches started whose result has not been handled yet.
     int pending() const { return pending_; }
-    QSize frame_size() const { return frame_; }
+    // The size pictures are fitted to: the panel's frame area in device pixels.
+    QSize frame_size() const;
 
 Q_SIGNALS:
     void posterEnded();
 
 private:
-    void sheet_arrived(const std::shared_ptr<const Storyboard>& sb, long long sheet, const QImage& image);
+    void want_tile(long long i);
+    void sheet_arrived(const std::shared_ptr<const Storyboard>& sb, long long sheet, QSize fitted_for,
+                       const QImage& image);
     void show_tile(const QImage& sheet, long long i);
+    // The panel's frame area changed size: what is cached was fitted for the old one.
+    void refit();
 
     QPointer<Screen> screen_;
     HttpGet get_;
     QSize frame_;
     std::shared_ptr<const Storyboard> sb_;
+    // The sheets, and the frame size those fitted on arrival were fitted for.
     SheetCache sheets_;
+    QSize sheets_for_;
+    // Frames fitted from small tiles, by tile index, for sheets_for_: the fit is most of a drag step, and
+    // a drag passes the same tiles again and again.
+    SheetCache tiles_{FITTED_BYTES, 64};
+    // The current link's poster as decoded, kept so a new frame size is fitted from the original.
+    QImage poster_;
     std::set<long long> fetching_;
     long long frame_index_ = -1;
     int pending_ = 0;

@@ -115,7 +115,7 @@ void RangeSlider::redraw() {
     if (!pt || track_.width <= 1)
         return;
     const Palette& t = *pt;
-    strip_ = to_toolkit(compose(track_.strip(t, {grows_[0]->lit(), grows_[1]->lit()})));
+    strip_ = shown(track_.strip(t, {grows_[0]->lit(), grows_[1]->lit()}), devicePixelRatio());
     const bool live = track_.live();
     const std::array<double, 2> at{track_.start, track_.end};
     for (int i = 0; i < 2; ++i) {

@@ -1,6 +1,7 @@
 #include "preview/screen.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include <QPainter>
 
@@ -9,6 +10,28 @@
 #include "widgets/shapes.h"
 
 namespace vorn {
+
+namespace {
+
+// The picture laid on 'card' through the frame's mask, as img::paste would, in place: only the pixels
+// the mask does not wholly cover change, which at device resolution saves blending every pixel of every
+// step of a fade or a drag.
+void round_corners(QImage& picture, const QColor& card, const QImage& mask) {
+    const std::uint8_t c[4] = {static_cast<std::uint8_t>(card.red()), static_cast<std::uint8_t>(card.green()),
+                               static_cast<std::uint8_t>(card.blue()), 255};
+    for (int y = 0; y < picture.height(); ++y) {
+        uchar* d = picture.scanLine(y);
+        const uchar* m = mask.constScanLine(y);
+        for (int x = 0; x < picture.width(); ++x) {
+            if (m[x] == 255)
+                continue;
+            for (int k = 0; k < 4; ++k)
+                d[4 * x + k] = img::blend(c[k], d[4 * x + k], m[x]);
+        }
+    }
+}
+
+} // namespace
 
 Screen::Screen(QWidget* parent, int iw, int ih, int radius)
     : Surface(parent, {.radius = radius, .height = ih + 2 * PAD, .width = iw + 2 * PAD}), iw_(iw), ih_(ih) {
@@ -27,6 +50,25 @@ void Screen::show(const QImage& src, const QString& note) {
     redraw();
 }
 
+void Screen::set_frame_size(QSize frame) {
+    if (frame == QSize(iw_, ih_))
+        return;
+    iw_ = frame.width();
+    ih_ = frame.height();
+    setFixedSize(iw_ + 2 * PAD, ih_ + 2 * PAD);
+    updateGeometry();
+    redraw();
+}
+
+QSize Screen::sizeHint() const {
+    return {iw_ + 2 * PAD, ih_ + 2 * PAD};
+}
+
+QSize Screen::device_frame_size() const {
+    const double dpr = devicePixelRatio();
+    return {device_px(iw_, dpr), device_px(ih_, dpr)};
+}
+
 QPoint Screen::frame_origin() const {
     // The frame is anchored at its centre; the toolkit puts the odd pixel of a half on the near side.
     return {static_cast<int>(std::floor(centre_.x() - iw_ / 2.0)),
@@ -40,19 +82,35 @@ void Screen::redraw() {
         return;
     // The picture's rounded corners are merged with 'card' here rather than left transparent, and built
     // again from src on every repaint so that each step of a theme fade recolours them.
-    QImage plate = img::rgba(iw_, ih_, 0, 0, 0);
-    plate.fill((*t)[Role::track]);
-    if (!src_.isNull()) {
-        QPainter p(&plate);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(0, 0, src_);
+    const double dpr = devicePixelRatio();
+    const QSize device = device_frame_size();
+    const int w = device.width(), h = device.height();
+    QImage frame;
+    if (src_.size() == device && !src_.hasAlphaChannel()) {
+        // Converted once per picture: each step of a fade then only copies it.
+        if (src_.cacheKey() != plate_of_) {
+            plate_ = src_.convertToFormat(QImage::Format_RGBA8888);
+            plate_of_ = src_.cacheKey();
+        }
+        frame = plate_;
+    } else {
+        frame = img::rgba(w, h, 0, 0, 0);
+        frame.fill((*t)[Role::track]);
+        if (!src_.isNull()) {
+            QPainter p(&frame);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(0, 0, src_);
+        }
     }
-    const QColor& card = (*t)[Role::card];
-    QImage frame = img::rgba(iw_, ih_, card.red(), card.green(), card.blue(), 255);
-    img::paste(frame, plate, 0, 0, masks(iw_, ih_, FRAME_RADIUS, 0).body);
+    round_corners(frame, (*t)[Role::card], masks(w, h, device_px(FRAME_RADIUS, dpr), 0).body);
+    frame.setDevicePixelRatio(dpr);
     frame_ = frame;
     note_.colour = (*t)[Role::faint];
     update();
+    if (device != drawn_for_) {
+        drawn_for_ = device;
+        Q_EMIT frameSizeChanged(device);
+    }
 }
 
 void Screen::relayout(int w, int h) {

@@ -21,7 +21,7 @@ void SheetCache::insert(long long sheet, QImage image) {
     if (it != items_.end()) {
         it->second = std::move(image);
     } else {
-        if (items_.size() >= LIMIT)
+        if (items_.size() >= limit_)
             items_.erase(items_.begin());
         items_.emplace_back(sheet, std::move(image));
     }

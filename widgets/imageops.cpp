@@ -344,6 +344,10 @@ void paste(QImage& dst, const QImage& src, int x, int y, const QImage& mask) {
             const std::uint8_t a = m[i];
             if (a == 0)
                 continue;
+            if (a == 255) { // blend() at full coverage is the source itself
+                std::memcpy(d + 4 * i, s + 4 * i, 4);
+                continue;
+            }
             for (int k = 0; k < 4; ++k)
                 d[4 * i + k] = blend(d[4 * i + k], s[4 * i + k], a);
         }

@@ -116,7 +116,8 @@ InfoPanel::InfoPanel(QWidget* owner, const Palette& t, QWidget* anchor, const In
         });
         h_ = y + row + PAD;
     }
-    photo_ = layered(Look{ShapePart{0, 0, W, h_, 16, t[Role::card], t[Role::border], 1}});
+    photo_ = layered(Look{ShapePart{0, 0, W, h_, 16, t[Role::card], t[Role::border], 1}},
+                     owner ? owner->devicePixelRatio() : devicePixelRatio());
 
     int x = 0, y0 = 0;
     if (anchor) {

@@ -110,7 +110,7 @@ void Menu::paint() {
                                  mix(t[Role::card], t[Role::accent], 0.14),
                                  {},
                                  0});
-    photo_ = layered(look);
+    photo_ = layered(look, owner_ ? owner_->devicePixelRatio() : devicePixelRatio());
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const int r = static_cast<int>(i);
         const Role role = unavailable(r) ? Role::faint : r == hot_ ? Role::accent : Role::text;

@@ -53,7 +53,7 @@ void Progress::redraw() {
     // Below the bar's height the fill could not be a whole pill, so it is not drawn at all.
     if (fw >= h)
         look.push_back(ShapePart{0, 0, fw, h, h / 2, t[Role::accent], {}, 0});
-    photo_ = layered(look);
+    photo_ = layered(look, devicePixelRatio());
     update();
 }
 

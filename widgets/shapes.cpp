@@ -62,10 +62,23 @@ std::unordered_map<std::array<int, 4>, Masks, MaskKeyHash>& mask_cache() {
     return c;
 }
 
-// Looks up by a Look or a string without building an ImageKey first: a cached repaint is one lookup.
+// A look and ratio borrowed for a lookup, so a cached repaint copies nothing.
+struct LookRef {
+    const Look& parts;
+    double dpr;
+};
+
+std::size_t look_hash(const Look& l, double dpr) {
+    std::size_t s = hash_value(l);
+    hash_combine(s, std::hash<double>{}(dpr));
+    return s;
+}
+
+// Looks up by a look or a string without building an ImageKey first: a cached repaint is one lookup.
 struct ImageKeyHash {
     using is_transparent = void;
-    std::size_t operator()(const Look& l) const noexcept { return hash_value(l); }
+    std::size_t operator()(const LookRef& l) const noexcept { return look_hash(l.parts, l.dpr); }
+    std::size_t operator()(const ScaledLook& l) const noexcept { return look_hash(l.parts, l.dpr); }
     std::size_t operator()(const std::string& s) const noexcept {
         return std::hash<std::string>{}(s) ^ 0x5bd1e995ULL;
     }
@@ -77,11 +90,11 @@ struct ImageKeyHash {
 struct ImageKeyEq {
     using is_transparent = void;
     bool operator()(const ImageKey& a, const ImageKey& b) const { return a == b; }
-    bool operator()(const Look& a, const ImageKey& b) const {
-        const Look* l = std::get_if<Look>(&b);
-        return l && *l == a;
+    bool operator()(const LookRef& a, const ImageKey& b) const {
+        const ScaledLook* l = std::get_if<ScaledLook>(&b);
+        return l && l->dpr == a.dpr && l->parts == a.parts;
     }
-    bool operator()(const ImageKey& a, const Look& b) const { return (*this)(b, a); }
+    bool operator()(const ImageKey& a, const LookRef& b) const { return (*this)(b, a); }
 };
 
 std::unordered_map<ImageKey, QImage, ImageKeyHash, ImageKeyEq>& image_cache() {
@@ -174,17 +187,45 @@ QImage to_toolkit(const QImage& composed) {
     return t.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QImage layered(const Look& parts) {
-    auto& cache = image_cache();
-    if (auto it = cache.find(parts); it != cache.end())
-        return it->second;
-    QImage im = to_toolkit(compose(parts));
-    store_image(parts, im);
+int device_px(double logical, double dpr) {
+    return static_cast<int>(std::lround(logical * dpr));
+}
+
+Look device_look(const Look& parts, double dpr) {
+    if (dpr == 1.0)
+        return parts;
+    Look out = parts;
+    for (ShapePart& p : out) {
+        const int x0 = device_px(p.x, dpr), y0 = device_px(p.y, dpr);
+        p.w = device_px(p.x + p.w, dpr) - x0;
+        p.h = device_px(p.y + p.h, dpr) - y0;
+        p.x = x0;
+        p.y = y0;
+        p.radius = device_px(p.radius, dpr);
+        // A hairline must not vanish below 1x, nor turn soft at a fractional ratio: whole device pixels.
+        if (p.bw > 0)
+            p.bw = std::max(1, device_px(p.bw, dpr));
+    }
+    return out;
+}
+
+QImage shown(const Look& parts, double dpr) {
+    QImage im = to_toolkit(compose(device_look(parts, dpr)));
+    im.setDevicePixelRatio(dpr);
     return im;
 }
 
-QImage surface(int w, int h, int r, const QColor& fill, const QColor& outline, int bw) {
-    return layered(Look{ShapePart{0, 0, w, h, r, fill, outline, bw}});
+QImage layered(const Look& parts, double dpr) {
+    auto& cache = image_cache();
+    if (auto it = cache.find(LookRef{parts, dpr}); it != cache.end())
+        return it->second;
+    QImage im = shown(parts, dpr);
+    store_image(ScaledLook{parts, dpr}, im);
+    return im;
+}
+
+QImage surface(int w, int h, int r, const QColor& fill, const QColor& outline, int bw, double dpr) {
+    return layered(Look{ShapePart{0, 0, w, h, r, fill, outline, bw}}, dpr);
 }
 
 std::optional<QImage> find_image(const ImageKey& key) {

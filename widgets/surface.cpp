@@ -68,7 +68,7 @@ void Surface::redraw() {
     restyle(*t);
     const int w = width(), h = height();
     if (w > 1 && h > 1) {
-        photo_ = surface(w, h, radius_, fill_, outline_, bw_);
+        photo_ = surface(w, h, radius_, fill_, outline_, bw_, devicePixelRatio());
         relayout(w, h);
     }
     update();

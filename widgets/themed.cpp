@@ -1,5 +1,7 @@
 #include "widgets/themed.h"
 
+#include <QEvent>
+
 #include "widgets/accessible.h"
 
 namespace vorn {
@@ -23,6 +25,19 @@ void Themed::redraw() {
 }
 
 void Themed::restyle(const Palette&) {}
+
+bool Themed::event(QEvent* e) {
+    const bool moved = e->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+                       || e->type() == QEvent::DevicePixelRatioChange
+#endif
+        ;
+    const bool handled = QWidget::event(e);
+    // The pictures were made for the old screen's ratio; a screen of the same ratio finds them cached.
+    if (moved)
+        redraw();
+    return handled;
+}
 
 void set_colours(QWidget* w, const QColor& window, const QColor& text) {
     QPalette p = w->palette();

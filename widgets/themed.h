@@ -8,6 +8,9 @@
 //                from QWidget::repaint, which only schedules a paint. Does nothing before the first
 //                theme(t); the base restyles and schedules a paint.
 //   restyle(t)   choose the colours for palette t and the current state
+//
+// Pictures are drawn at the device pixel ratio of the window's screen (devicePixelRatio()); when the
+// window moves to a screen with another ratio every control redraws at the new one.
 #include <optional>
 
 #include <QColor>
@@ -32,6 +35,9 @@ public:
     Role on() const { return on_; }
     // The colour behind the control (role `on`), invalid before the first theme(t).
     QColor background() const { return bg_; }
+
+protected:
+    bool event(QEvent* e) override;
 
 private:
     Role on_;

@@ -45,10 +45,12 @@ void Toggle::redraw() {
     const QColor off = mix(t[Role::track], t[Role::accent], 0.18 * lit);
     // Track and knob in one image: a knob laid over the track separately would show the background
     // colour through its soft edge.
-    photo_ = layered({
-        ShapePart{0, 0, W, H, H / 2, mix(off, t[Role::accent], p_), {}, 0},
-        ShapePart{knob_x(), PAD, knob, knob, knob / 2, t[Role::btntext], {}, 0},
-    });
+    photo_ = layered(
+        {
+            ShapePart{0, 0, W, H, H / 2, mix(off, t[Role::accent], p_), {}, 0},
+            ShapePart{knob_x(), PAD, knob, knob, knob / 2, t[Role::btntext], {}, 0},
+        },
+        devicePixelRatio());
     label_.colour = mix(t[Role::dim], t[Role::text], std::max(p_, lit));
     update();
 }

@@ -6,6 +6,8 @@
 //                      against a 16 ms frame; goal at most 25 %.
 // Start-up and memory are printed once before the benchmarks: time from process start (and from
 // main) to the window's first paint (goal below 0.5 s), and resident memory at idle (goal below 80 MB).
+// The same goals hold on a high-density screen: run with QT_SCALE_FACTOR=2 (or 1.5); each benchmark
+// reports the device pixel ratio it ran at as "dpr".
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -46,6 +48,8 @@ AppConfig bench_config() {
     cfg.default_outdir = *g_dir / "downloads";
     cfg.check_updates = false;
     cfg.engine = vorn::test::MediaSite::engine_env();
+    // The window at its natural size, whatever screen the platform offers.
+    cfg.work_area = [](QWidget*) { return QRect(0, 0, 1920, 1040); };
     return cfg;
 }
 
@@ -96,6 +100,7 @@ void BM_ThemeFadeFrame(benchmark::State& state) {
                         static_cast<double>(state.iterations());
     g_app->apply_theme(a);
     state.counters["percent_of_33ms"] = 100 * each / 0.033;
+    state.counters["dpr"] = g_app->devicePixelRatio();
 }
 BENCHMARK(BM_ThemeFadeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -119,6 +124,7 @@ void BM_DragStep(benchmark::State& state) {
                         static_cast<double>(state.iterations());
     QTest::mouseRelease(s, Qt::LeftButton, {}, from);
     state.counters["percent_of_16ms"] = 100 * each / 0.016;
+    state.counters["dpr"] = g_app->devicePixelRatio();
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 

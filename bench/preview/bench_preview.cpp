@@ -1,16 +1,19 @@
 // The preview panel's share of a frame. Each benchmark reports "frame_pct": its time as a percentage of
 // the interval it must fit in, measured in the same run.
 //   BM_ScrubCachedSheet: one drag step that moves to another tile of a sheet already in memory (crop,
-//     Lanczos fit of a 320 x 180 tile, the largest sites publish, to 400 x 225, the panel's repaint and
-//     its paint), against a 16 ms frame. The whole drag step (slider and estimate included) has 25 %.
+//     Lanczos fit of a 320 x 180 tile, the largest sites publish, to the frame area (400 x 225 at 1x), the
+//     panel's repaint and its paint), against a 16 ms frame. The whole drag step (slider and estimate
+//     included) has 25 %.
 //   BM_ScrubWorstSheet: the same drag step over the worst-shaped storyboards a record can state and a sheet
 //     can deliver within the pixel limit, against the same 16 ms frame: the widest tiles that still have
 //     to be scaled (4096 x 224, scaled a little and cropped to their middle), the tallest (20 x 400, scaled
 //     twenty times), and the largest (4096 x 4096 on an 8192 x 4096 sheet, fitted on the pool when the
 //     sheet arrives, which is not timed). Medians: --benchmark_repetitions=5; peak memory of one shape:
 //     --benchmark_filter=h:4096 under /usr/bin/time -v.
+//   BM_FitTileFirstVisit: the fit alone, as a drag step pays it the first time it reaches a tile.
 //   BM_ScreenFadeStep: the panel's repaint in a blended palette with a picture shown (each step of a theme
 //     fade), against the fade's 33 ms interval, whose whole-window budget is 25 %.
+// On a high-density screen: QT_SCALE_FACTOR=2 (or 1.5); pictures are then fitted to the panel's device size.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -52,6 +55,14 @@ private:
     double interval_;
     Clock::time_point t0_;
 };
+
+// What the panel paints into: its device pixels, as the window's backing store holds them.
+QImage device_target(const Screen& screen) {
+    const double dpr = screen.devicePixelRatio();
+    QImage target(screen.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    target.setDevicePixelRatio(dpr);
+    return target;
+}
 
 // A 5 x 5 sheet of 320 x 180 tiles, each of its own colour with some detail, as JPEG like a site's.
 std::string sheet_jpeg() {
@@ -105,7 +116,7 @@ void BM_ScrubCachedSheet(benchmark::State& state) {
     StoryboardFrames frames(&screen, [&jpeg](const std::string&) { return jpeg; });
     if (!load_one_sheet(frames, one_sheet(320, 180, 5, 25), state))
         return;
-    QImage target(screen.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage target = device_target(screen);
     double t = 1.5;
     Share share(state, 0.016);
     for (auto _ : state) {
@@ -116,6 +127,23 @@ void BM_ScrubCachedSheet(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScrubCachedSheet)->Unit(benchmark::kMillisecond);
+
+// The first visit of a tile in a drag: the Lanczos fit of a 320 x 180 tile to the frame area's device
+// size (drag steps that come back to a tile find it fitted), against the same 16 ms frame.
+void BM_FitTileFirstVisit(benchmark::State& state) {
+    Screen screen;
+    const QImage sheet = decode_rgb(sheet_jpeg());
+    const Storyboard sb = one_sheet(320, 180, 5, 25);
+    const QSize device = screen.device_frame_size();
+    long long k = 0;
+    Share share(state, 0.016);
+    for (auto _ : state) {
+        k = (k + 1) % sb.count;
+        benchmark::DoNotOptimize(fit_tile(sheet, sb, k, device.width(), device.height()));
+    }
+    state.counters["dpr"] = screen.devicePixelRatio();
+}
+BENCHMARK(BM_FitTileFirstVisit)->Unit(benchmark::kMillisecond);
 
 // A sheet of cols x rows tiles of w x h with detail in every tile, as PNG (a JPEG of a sheet this large
 // would stand for the network and the decoder, neither of which a drag step touches).
@@ -147,7 +175,7 @@ void BM_ScrubWorstSheet(benchmark::State& state) {
     const Storyboard sb = one_sheet(w, h, cols, static_cast<long long>(cols) * rows);
     if (!load_one_sheet(frames, sb, state))
         return;
-    QImage target(screen.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage target = device_target(screen);
     long long k = 0;
     Share share(state, 0.016);
     for (auto _ : state) {
@@ -173,10 +201,10 @@ void BM_ScreenFadeStep(benchmark::State& state) {
     Screen screen;
     screen.theme(THEMES.at("light"));
     screen.show();
-    QImage pic(400, 225, QImage::Format_RGB888);
+    QImage pic(screen.device_frame_size(), QImage::Format_RGB888);
     pic.fill(QColor(40, 90, 160));
     screen.show(pic);
-    QImage target(screen.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage target = device_target(screen);
     int step = 0;
     Share share(state, 0.033);
     for (auto _ : state) {

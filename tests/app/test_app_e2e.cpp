@@ -67,6 +67,8 @@ TEST(AppEndToEnd, LoadScrubEstimateDownload) {
     cfg.default_outdir = p.default_outdir;
     cfg.check_updates = false;
     cfg.engine = MediaSite::engine_env();
+    // A full-height screen: the offscreen platform's own is too short for the window's natural layout.
+    cfg.work_area = [](QWidget*) { return QRect(0, 0, 1920, 1040); };
     MainWindow win(cfg);
     Entry* url = test::text_box<Entry>(&win, "Video URL");
     Button* load = test::control<Button>(&win, QAccessible::Button, "Load");
@@ -143,4 +145,46 @@ TEST(AppEndToEnd, LoadScrubEstimateDownload) {
     EXPECT_NEAR(slider->start(), 3.0, 0.05);
     EXPECT_EQ(chip->text(), chip_text);
     EXPECT_EQ(win.session()->info(), info);
+}
+
+TEST(AppEndToEnd, OnASmallScreenTheSmallerPanelShowsFramesAndTheEstimateFollowsTheCut) {
+    MediaSite& site = MediaSite::shared();
+    site.put_video("stated", vorn::test::stated_clip_record());
+    TempDir dir;
+    const AppPaths p = vorn::test::temp_app_paths(dir);
+    set_paths(p);
+    AppConfig cfg;
+    cfg.settings_file = p.settings;
+    cfg.app_dir = p.app_dir;
+    cfg.default_outdir = p.default_outdir;
+    cfg.check_updates = false;
+    cfg.engine = MediaSite::engine_env();
+    // 1920 x 1080 at 150 %, less the taskbar.
+    cfg.work_area = [](QWidget*) { return QRect(0, 0, 1280, 680); };
+    MainWindow win(cfg);
+    ASSERT_LE(win.height(), 680);
+    Entry* url = test::text_box<Entry>(&win, "Video URL");
+    Button* load = test::control<Button>(&win, QAccessible::Button, "Load");
+    auto* slider = win.findChild<RangeSlider*>();
+    auto* screen = win.findChild<Screen*>();
+    auto* chip = test::described<Chip>(&win, "Estimated size");
+    ASSERT_TRUE(url && load && slider && screen && chip);
+    ASSERT_LT(screen->frame_size().height(), FRAME_H);
+
+    url->field()->setText(QString::fromStdString(site.watch_url("stated")));
+    QTest::mouseClick(load, Qt::LeftButton);
+    ASSERT_TRUE(wait_until([&] { return load->enabled() && win.session()->info(); }, 120000));
+    EXPECT_EQ(screen->src().size(), screen->device_frame_size()); // the poster, fitted to the panel
+    EXPECT_EQ(chip->text(), "Download size: ~2.0 MB     (240p, whole video)");
+
+    drag_handle(slider, 0.0, 3.0);
+    EXPECT_NEAR(slider->start(), 3.0, 0.05);
+    const auto sb = read_storyboard(*win.session()->info());
+    ASSERT_TRUE(sb);
+    const long long tile = tile_index(*sb, slider->start());
+    const QImage sheet = decode_rgb(default_image_get()(sb->frags[sheet_of(*sb, tile)]));
+    const QSize device = screen->device_frame_size();
+    const QImage want = fit(cut_tile(sheet, *sb, tile), device.width(), device.height());
+    ASSERT_TRUE(wait_until([&] { return screen->src() == want; }, 20000));
+    EXPECT_EQ(chip->text(), "Download size: roughly 0.6 MB     (240p, 0:03 section)");
 }

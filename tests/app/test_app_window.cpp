@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBuffer>
 #include <QLayout>
 #include <QScreen>
 #include <QTest>
@@ -22,6 +23,8 @@
 #include "chrome/titlebutton.h"
 #include "engine/upkeepstate.h"
 #include "preview/rangeslider.h"
+#include "preview/screen.h"
+#include "preview/storyboard.h"
 #include "tests/support/anim_clock.h"
 #include "tests/support/app_paths.h"
 #include "tests/support/find.h"
@@ -40,6 +43,7 @@
 using namespace vorn;
 using test::control;
 using test::described;
+using vorn::test::HttpServer;
 using vorn::test::read_file;
 using vorn::test::TempDir;
 using vorn::test::wait_until;
@@ -500,3 +504,107 @@ TEST_F(AppWindow, InfoPanelNamesTheEngineAndUpdateNowSaysWhatCameOfIt) {
     EXPECT_EQ(win->status_kind(), StatusKind::bad);
     EXPECT_TRUE(p->update_button()->enabled()); // the update has ended: it can be asked for again
 }
+
+namespace {
+
+// Work areas of common small screens: 1366 x 768 and 1920 x 1080 at 150 % less their taskbars, and a
+// tall screen where nothing may change.
+struct WorkArea {
+    const char* what;
+    QRect area;
+};
+
+class AppWindowFits : public AppWindow, public ::testing::WithParamInterface<WorkArea> {
+protected:
+    std::unique_ptr<MainWindow> make_in(QRect area) {
+        cfg.work_area = [area](QWidget*) { return area; };
+        return make();
+    }
+};
+
+std::string area_name(const ::testing::TestParamInfo<WorkArea>& i) {
+    return i.param.what;
+}
+
+// Every visible widget of the window, with its box in window coordinates.
+std::vector<std::pair<QWidget*, QRect>> boxes(QWidget* win) {
+    std::vector<std::pair<QWidget*, QRect>> out;
+    for (QWidget* w : win->findChildren<QWidget*>())
+        if (w->isVisible() && !w->isWindow())
+            out.emplace_back(w, QRect(w->mapTo(win, QPoint(0, 0)), w->size()));
+    return out;
+}
+
+} // namespace
+
+TEST_P(AppWindowFits, EveryControlIsInsideTheWorkArea) {
+    const QRect area = GetParam().area;
+    auto win = make_in(area);
+    const Ui ui(win.get());
+    const QRect frame(win->pos(), win->size());
+    EXPECT_TRUE(area.contains(frame)) << frame.y() << " + " << frame.height() << " in " << area.height();
+    for (const auto& [w, box] : boxes(win.get()))
+        EXPECT_TRUE(QRect(QPoint(0, 0), win->size()).contains(box))
+            << w->metaObject()->className() << " " << w->accessibleName().toStdString();
+    const QRect download(ui.download->mapTo(win.get(), QPoint(0, 0)), ui.download->size());
+    EXPECT_EQ(download.height(), ui.download->sizeHint().height());
+    // The preview keeps 16:9 and at least half its size.
+    const QSize f = win->findChild<Screen*>()->frame_size();
+    EXPECT_GE(f.height(), (FRAME_H + 1) / 2);
+    EXPECT_NEAR(f.width() * 9.0 / 16.0, f.height(), 0.5);
+}
+
+TEST_F(AppWindowFits, OnATallScreenNothingMoves) {
+    const auto natural = boxes(make_in(QRect(0, 0, 1920, 4000)).get());
+    auto win = make_in(QRect(0, 0, 1920, 1040));
+    const auto fitted = boxes(win.get());
+    ASSERT_EQ(fitted.size(), natural.size());
+    for (std::size_t i = 0; i < fitted.size(); ++i)
+        EXPECT_EQ(fitted[i].second, natural[i].second) << fitted[i].first->metaObject()->className();
+    EXPECT_EQ(win->findChild<Screen*>()->frame_size(), QSize(FRAME_W, FRAME_H));
+}
+
+TEST_F(AppWindowFits, TheSmallerPanelStillShowsFramesAndTheSliderStillTrims) {
+    HttpServer server;
+    QImage sheet(320, 180, QImage::Format_RGB888);
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 320; ++x)
+            sheet.setPixelColor(x, y, QColor((x * 37) % 256, (y * 53) % 256, (x * y) % 256));
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    sheet.save(&buf, "PNG");
+    server.serve("/sb/0.png", bytes.toStdString(), 200, "image/png");
+
+    auto win = make_in(QRect(0, 0, 1280, 680));
+    auto* screen = win->findChild<Screen*>();
+    ASSERT_LT(screen->frame_size().height(), FRAME_H);
+    const nlohmann::json info = {{"title", "t"},
+                                 {"duration", 4},
+                                 {"formats",
+                                  {{{"format_note", "storyboard"},
+                                    {"width", 160},
+                                    {"height", 90},
+                                    {"rows", 2},
+                                    {"columns", 2},
+                                    {"fps", 1},
+                                    {"fragments", {{{"url", server.url("/sb/0.png")}}}}}}}};
+    win->form()->show_media(info);
+    auto* slider = win->findChild<RangeSlider*>();
+    const int y = RangeSlider::STRIP_Y + RangeSlider::STRIP / 2;
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(qRound(slider->x_of(0)), y));
+    QTest::mouseMove(slider, QPoint(qRound(slider->x_of(2.5)), y));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(qRound(slider->x_of(2.5)), y));
+    EXPECT_NEAR(slider->start(), 2.5, 0.05);
+    const QSize device = screen->device_frame_size();
+    const QImage want = fit(cut_tile(sheet, *read_storyboard(info), 2), device.width(), device.height());
+    EXPECT_TRUE(wait_until([&] { return screen->src() == want; }, 5000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AppWindowFits,
+                         ::testing::Values(WorkArea{"tall", QRect(0, 0, 1920, 1040)},
+                                           WorkArea{"laptop", QRect(0, 0, 1366, 728)},
+                                           WorkArea{"scaled", QRect(0, 0, 1280, 680)},
+                                           // a panel along the top edge
+                                           WorkArea{"panel_on_top", QRect(0, 40, 1280, 680)}),
+                         area_name);

@@ -154,6 +154,23 @@ TEST_F(Frames, ASheetIsFetchedOnceThenServesEveryTileInItWithoutNetwork) {
     EXPECT_EQ(total_hits(), 1u);
 }
 
+TEST_F(Frames, ADragBackToATileShowsTheFrameFittedTheFirstTime) {
+    load(info(1));
+    frames->want_frame(0.5);
+    settle();
+    const qint64 first = screen.src().cacheKey();
+    frames->want_frame(1.5);
+    EXPECT_NE(screen.src().cacheKey(), first);
+    frames->want_frame(0.5);
+    EXPECT_EQ(screen.src().cacheKey(), first); // not fitted again
+    // Another link's tile of the same index is its own picture.
+    load(info(1, "/other/"));
+    frames->want_frame(0.5);
+    settle();
+    EXPECT_NE(screen.src().cacheKey(), first);
+    expect_uniform(screen.src(), tile_colour(0, 0), "the new link's tile");
+}
+
 TEST_F(Frames, TimesPastTheEndShowTheLastTileBlackOnAPartFullSheet) {
     load(info(2, "/sb/", 1)); // the last sheet holds one row of three; tiles 9 to 11 lie past its edge
     frames->want_frame(1e9);

@@ -1,7 +1,11 @@
-// vorn-gallery OUT.png: every control of the drawing kit in each of its states, light palette on the left,
-// dark on the right. States are reached with the same events a user's pointer and keyboard would send.
+// vorn-gallery [--scale F] OUT.png: every control of the drawing kit in each of its states, light palette
+// on the left, dark on the right. States are reached with the same events a user's pointer and keyboard
+// would send. With --scale the whole sheet is drawn at that device pixel ratio (as QT_SCALE_FACTOR would),
+// and the PNG holds the device pixels.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -219,27 +223,39 @@ private:
 
         section("Glyphs at 15 px in the 'dim' and 'text' inks, then 4x enlarged");
         auto* g = put(new Pictures(&host_, t_[Role::bg]), 16, y_, 688, 90);
+        const double dpr = host_.devicePixelRatio();
+        // Glyphs are drawn at their device size, as the title buttons draw them.
+        auto glyph = [dpr](std::string_view kind, const QColor& ink) {
+            QImage im = to_toolkit(icon(kind, device_px(15, dpr), hex(ink)));
+            im.setDevicePixelRatio(dpr);
+            return im;
+        };
+        auto enlarged = [dpr](const QImage& im, int side) {
+            QImage big = im.scaled(device_px(side, dpr), device_px(side, dpr));
+            big.setDevicePixelRatio(dpr);
+            return big;
+        };
         int x = 0;
         for (auto kind : GLYPH_KINDS) {
-            const QImage dim = to_toolkit(icon(kind, 15, hex(t_[Role::dim])));
-            const QImage text = to_toolkit(icon(kind, 15, hex(t_[Role::text])));
+            const QImage dim = glyph(kind, t_[Role::dim]);
+            const QImage text = glyph(kind, t_[Role::text]);
             g->add(QPoint(x, 0), dim);
             g->add(QPoint(x + 20, 0), text);
-            g->add(QPoint(x, 24), text.scaled(60, 60));
+            g->add(QPoint(x, 24), enlarged(text, 60));
             x += 96;
         }
-        g->add(QPoint(x, 0), to_toolkit(icon("unknown", 15, hex(t_[Role::text]))));
+        g->add(QPoint(x, 0), glyph("unknown", t_[Role::text]));
         y_ += 96;
 
         section("Brand tile without and with the icon, then 4x enlarged");
         auto* b = put(new Pictures(&host_, t_[Role::panel]), 16, y_, 688, 90);
-        const QImage mark = brand_mark(20, hex(t_[Role::accent]), hex(t_[Role::accentdark]));
-        const auto withicon = brand_image(20, hex(t_[Role::accent]), hex(t_[Role::accentdark]));
+        const QImage mark = brand_mark(20, hex(t_[Role::accent]), hex(t_[Role::accentdark]), dpr);
+        const auto withicon = brand_image(20, hex(t_[Role::accent]), hex(t_[Role::accentdark]), dpr);
         b->add(QPoint(4, 4), mark);
-        b->add(QPoint(96, 4), mark.scaled(80, 80));
+        b->add(QPoint(96, 4), enlarged(mark, 80));
         if (withicon) {
             b->add(QPoint(200, 4), *withicon);
-            b->add(QPoint(292, 4), withicon->scaled(80, 80));
+            b->add(QPoint(292, 4), enlarged(*withicon, 80));
         }
         y_ += 96;
     }
@@ -258,9 +274,23 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    // The scale must be known before the application object reads the screens.
+    const char* out_path = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc) {
+            const double f = std::strtod(argv[++i], nullptr);
+            if (!(f >= 0.5 && f <= 8.0)) {
+                std::fprintf(stderr, "vorn-gallery: the scale must be a number from 0.5 to 8\n");
+                return 2;
+            }
+            setenv("QT_SCALE_FACTOR", argv[i], 1);
+        } else {
+            out_path = argv[i];
+        }
+    }
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: vorn-gallery OUT.png\n");
+    if (!out_path) {
+        std::fprintf(stderr, "usage: vorn-gallery [--scale F] OUT.png\n");
         return 2;
     }
     AppPaths ap;
@@ -271,6 +301,9 @@ int main(int argc, char** argv) {
         Sheet s(THEMES.at(name), QString("%1 palette").arg(name));
         sheets.push_back(s.render());
     }
+    // Side by side in device pixels, one for one.
+    for (QImage& sheet : sheets)
+        sheet.setDevicePixelRatio(1.0);
     const int w = sheets[0].width() + sheets[1].width();
     const int h = std::max(sheets[0].height(), sheets[1].height());
     QImage out(w, h, QImage::Format_RGB32);
@@ -279,8 +312,8 @@ int main(int argc, char** argv) {
     p.drawImage(0, 0, sheets[0]);
     p.drawImage(sheets[0].width(), 0, sheets[1]);
     p.end();
-    if (!out.save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "vorn-gallery: cannot write %s\n", argv[1]);
+    if (!out.save(QString::fromLocal8Bit(out_path))) {
+        std::fprintf(stderr, "vorn-gallery: cannot write %s\n", out_path);
         return 1;
     }
     return 0;

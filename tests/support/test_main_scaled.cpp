@@ -1,0 +1,36 @@
+// The main of SCALED GUI tests: the offscreen platform configured with the two screens of
+// scaled_screens.h before the application object reads it.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "tests/support/scaled_screens.h"
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    const QString config = QDir::temp().filePath(QStringLiteral("vorn-screens-%1.json").arg(getpid()));
+    QFile f(config);
+    if (!f.open(QIODevice::WriteOnly))
+        return 1;
+    f.write(QStringLiteral(R"({"screens": [
+        {"name": "fractional", "x": 0, "y": 0, "width": 2880, "height": 1620, "dpr": %1},
+        {"name": "whole", "x": 2880, "y": 0, "width": 3840, "height": 2160, "dpr": %2}]})")
+                .arg(vorn::test::FRACTIONAL_DPR)
+                .arg(vorn::test::WHOLE_DPR)
+                .toUtf8());
+    f.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+    QApplication app(argc, argv);
+    QFile::remove(config);
+    if (!vorn::test::screen_at(vorn::test::FRACTIONAL_DPR) || !vorn::test::screen_at(vorn::test::WHOLE_DPR)) {
+        fprintf(stderr, "the offscreen platform did not make the scaled screens\n");
+        return 1;
+    }
+    return RUN_ALL_TESTS();
+}
