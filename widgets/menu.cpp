@@ -98,6 +98,22 @@ void Menu::light(int i) {
     paint();
 }
 
+void Menu::step(int dir) {
+    const int n = static_cast<int>(values_.size());
+    const int d = dir > 0 ? 1 : -1;
+    for (int i = (hot_ < 0 ? (d > 0 ? -1 : n) : hot_) + d; i >= 0 && i < n; i += d)
+        if (!unavailable(i)) {
+            light(i);
+            return;
+        }
+}
+
+void Menu::choose() {
+    if (hot_ >= 0 && owner_)
+        owner_->chose(values_[static_cast<std::size_t>(hot_)]);
+    close();
+}
+
 void Menu::paint() {
     const Palette& t = palette_at_open();
     Look look{ShapePart{0, 0, w_, h_, 16, t[Role::card], t[Role::border], 1}};
