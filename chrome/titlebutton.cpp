@@ -29,7 +29,7 @@ public:
 
     void doAction(const QString& name) override {
         if (name == pressAction())
-            static_cast<TitleButton*>(widget())->activate();
+            press_later(widget(), [b = static_cast<TitleButton*>(widget())] { b->activate(); });
         else
             QAccessibleWidget::doAction(name);
     }

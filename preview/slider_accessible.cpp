@@ -63,7 +63,8 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::Indicator; }
+    // A slider of its own to a screen reader, which then reads and steps its value.
+    QAccessible::Role role() const override { return QAccessible::Slider; }
     void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text t) const override {

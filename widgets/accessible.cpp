@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QTimer>
 
 #include "widgets/button.h"
 #include "widgets/chip.h"
@@ -62,7 +63,7 @@ public:
     QStringList actionNames() const override { return with_focus({pressAction()}, *this); }
     void doAction(const QString& name) override {
         if (name == pressAction())
-            static_cast<Button*>(widget())->activate();
+            press_later(widget(), [b = static_cast<Button*>(widget())] { b->activate(); });
         else
             KitAccessible::doAction(name);
     }
@@ -158,6 +159,10 @@ void install_accessibility() {
         return true;
     }();
     (void)once;
+}
+
+void press_later(QWidget* w, std::function<void()> press) {
+    QTimer::singleShot(0, w, std::move(press));
 }
 
 void add_accessible(const QMetaObject& cls, AccessibleMaker make) {

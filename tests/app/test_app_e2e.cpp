@@ -182,7 +182,6 @@ TEST(AppEndToEnd, TheMainPathThroughAccessibilityActionsAlone) {
     type(find(QAccessible::EditableText, "Video URL"), QString::fromStdString(site.watch_url("stated")));
     QAccessibleInterface* load = find(QAccessible::Button, "Load");
     act(load, A::pressAction());
-    EXPECT_TRUE(load->state().disabled);
     ASSERT_TRUE(
         wait_until([&] { return said() == "Loaded. Drag the handles to trim, then Download."; }, 120000))
         << said().toStdString();
@@ -192,7 +191,7 @@ TEST(AppEndToEnd, TheMainPathThroughAccessibilityActionsAlone) {
     QAccessibleInterface* quality = find(QAccessible::ComboBox, "Video quality");
     act(quality, A::decreaseAction());
     EXPECT_EQ(quality->text(QAccessible::Value), "240p");
-    QAccessibleInterface* start = find(QAccessible::Indicator, "Start");
+    QAccessibleInterface* start = find(QAccessible::Slider, "Start");
     act(start, A::increaseAction());
     EXPECT_EQ(start->text(QAccessible::Value), "0:01");
 

@@ -529,9 +529,11 @@ TEST_F(AppKeys, EveryControlOffersItsActionToAssistiveTools) {
     };
     using A = QAccessibleActionInterface;
     act(QAccessible::Button, "Load", A::pressAction());
-    EXPECT_EQ(loads, 1);
+    // The tool is answered first: a press may open a modal dialog (here the empty link's warning).
+    EXPECT_EQ(loads, 0);
+    EXPECT_TRUE(wait_until([&] { return loads == 1 && warned == 1; }));
     act(QAccessible::Button, "Download", A::pressAction());
-    EXPECT_EQ(downloads, 1);
+    EXPECT_TRUE(wait_until([&] { return downloads == 1; }));
     act(QAccessible::CheckBox, "Audio only (no video)", A::toggleAction());
     EXPECT_TRUE(audio_only->isChecked());
     quality->set("1080p");
@@ -540,14 +542,14 @@ TEST_F(AppKeys, EveryControlOffersItsActionToAssistiveTools) {
     act(QAccessible::ComboBox, "Video quality", A::showMenuAction());
     EXPECT_NE(quality->menu(), nullptr);
     close_all_menus();
-    act(QAccessible::Indicator, "End", A::decreaseAction());
-    act(QAccessible::Indicator, "Start", A::increaseAction());
+    act(QAccessible::Slider, "End", A::decreaseAction());
+    act(QAccessible::Slider, "Start", A::increaseAction());
     EXPECT_EQ(std::make_pair(slider->start(), slider->end()), std::make_pair(1.0, 5.0));
-    QAccessibleInterface* end = test::accessible(root, QAccessible::Indicator, "End");
+    QAccessibleInterface* end = test::accessible(root, QAccessible::Slider, "End");
     ASSERT_NE(end->valueInterface(), nullptr);
     end->valueInterface()->setCurrentValue(1.5); // held a second after the start
     EXPECT_EQ(slider->end(), 2.0);
-    act(QAccessible::Indicator, "End", A::setFocusAction());
+    act(QAccessible::Slider, "End", A::setFocusAction());
     EXPECT_TRUE(slider->hasFocus());
     EXPECT_EQ(slider->focused(), 1);
     EXPECT_TRUE(slider->ring_shown());
