@@ -388,6 +388,19 @@ TEST_F(AppKeys, EachControlAnswersItsKeys) {
     }
 }
 
+// Tab out of a box whose list is open: the list's keys would follow the focus, so the list closes.
+TEST_F(AppKeys, TabOutOfAnOpenListClosesItWithoutAChoice) {
+    quality->set("480p");
+    quality->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Space);
+    ASSERT_NE(quality->menu(), nullptr);
+    key(Qt::Key_Up); // a highlight, not a choice
+    key(Qt::Key_Tab);
+    EXPECT_EQ(quality->menu(), nullptr);
+    EXPECT_EQ(quality->get(), "480p");
+    EXPECT_EQ(win->focusWidget(), named(QAccessible::ComboBox, "Video codec"));
+}
+
 TEST_F(AppKeys, CtrlLTakesTheLinkBoxAndCtrlReturnDownloadsWhenItCan) {
     url->field()->setText("https://example.com/v");
     named(QAccessible::Button, "Browse")->setFocus(Qt::TabFocusReason);
