@@ -382,9 +382,7 @@ TEST_F(AppKeys, EachControlAnswersItsKeys) {
         key(c.key, c.mods);
         EXPECT_TRUE(wait_until(c.effect, 2000)) << c.what;
         // No key moves the focus away.
-        EXPECT_EQ(win->focusWidget(), c.target)
-            << c.what << ": " << focused_name().toStdString() << " active " << QApplication::activeWindow()
-            << " " << win.get() << " " << QGuiApplication::focusWindow();
+        EXPECT_EQ(win->focusWidget(), c.target) << c.what << ": " << focused_name().toStdString();
     }
 }
 
@@ -449,7 +447,7 @@ TEST_F(AppKeys, KeysGoToTheLinkBoxWhileAPopupIsOpen) {
         test::click(url, QPoint(url->width() - 20, url->height() / 2));
         url->field()->setText("abc");
         ASSERT_TRUE(url->field()->hasFocus()) << o.what;
-        ASSERT_TRUE(wait_until([&] { return url->lit() == 1.0; })) << o.what << " " << url->lit();
+        ASSERT_TRUE(wait_until([&] { return url->lit() == 1.0; })) << o.what;
         o.open();
         ASSERT_TRUE(o.is_open()) << o.what;
         ASSERT_NE(QApplication::activePopupWidget(), nullptr) << o.what; // it holds the pointer grab
