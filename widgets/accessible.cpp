@@ -9,6 +9,8 @@
 
 #include "widgets/button.h"
 #include "widgets/chip.h"
+#include "widgets/menu.h"
+#include "widgets/menu_accessible.h"
 #include "widgets/progress.h"
 #include "widgets/select.h"
 #include "widgets/toggle.h"
@@ -136,6 +138,7 @@ std::map<std::string, AccessibleMaker, std::less<>>& makers() {
          [](QWidget* w) -> QAccessibleInterface* { return new KitAccessible(w, QAccessible::ProgressBar); }},
         {Chip::staticMetaObject.className(),
          [](QWidget* w) -> QAccessibleInterface* { return new KitAccessible(w, QAccessible::StaticText); }},
+        {Menu::staticMetaObject.className(), menu_accessible},
         {Select::staticMetaObject.className(),
          [](QWidget* w) -> QAccessibleInterface* { return new SelectAccessible(static_cast<Select*>(w)); }},
     };

@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "base/text.h"
+#include "widgets/menu_accessible.h"
 #include "widgets/shapes.h"
 
 namespace vorn {
@@ -104,6 +105,7 @@ void Menu::step(int dir) {
     for (int i = (hot_ < 0 ? (d > 0 ? -1 : n) : hot_) + d; i >= 0 && i < n; i += d)
         if (!unavailable(i)) {
             light(i);
+            announce_row(this, i);
             return;
         }
 }

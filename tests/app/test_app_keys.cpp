@@ -386,6 +386,32 @@ TEST_F(AppKeys, EachControlAnswersItsKeys) {
     }
 }
 
+// The open list is a list of items to a screen reader: the highlight is the focused item, what cannot be
+// chosen is disabled with its reason, and pressing an item chooses it.
+TEST_F(AppKeys, TheOpenListReadsAsItemsThatCanBePressed) {
+    form->show_media(six_seconds());
+    quality->set("480p");
+    quality->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Space);
+    ASSERT_NE(quality->menu(), nullptr);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(quality->menu());
+    ASSERT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->text(QAccessible::Name), "Video quality");
+    ASSERT_EQ(list->childCount(), int(quality->values().size()));
+    EXPECT_EQ(list->focusChild()->text(QAccessible::Name), "480p");
+    key(Qt::Key_Up);
+    EXPECT_EQ(list->focusChild()->text(QAccessible::Name), "360p");
+    QAccessibleInterface* hd = list->child(4);
+    EXPECT_EQ(hd->text(QAccessible::Name), "720p");
+    EXPECT_TRUE(hd->state().disabled);
+    EXPECT_EQ(hd->text(QAccessible::Description), "not available for this video");
+    EXPECT_TRUE(hd->actionInterface()->actionNames().isEmpty());
+    list->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(quality->get(), "144p");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(quality->menu(), nullptr);
+}
+
 // Tab out of a box whose list is open: the list's keys would follow the focus, so the list closes.
 TEST_F(AppKeys, TabOutOfAnOpenListClosesItWithoutAChoice) {
     quality->set("480p");
