@@ -47,6 +47,7 @@ QLabel* make_label(QWidget* parent, const QString& text, const QFont& font) {
 DownloadForm::DownloadForm(QWidget* parent, const StoredChoices& stored)
     : BodyGrid(parent, QMargins(22, 16, 22, 0)) {
     setAutoFillBackground(true);
+    // Built top to bottom and left to right: the order of creation is the keyboard's Tab order.
 
     add(label(QStringLiteral("Video URL")), 0, 0, 1, Place::left, {0, 0, 0, 6});
     url_ = new Entry(this);
@@ -165,6 +166,19 @@ Choices DownloadForm::choices() const {
 
 void DownloadForm::set_folder(const QString& folder) {
     folder_->field()->setText(folder);
+}
+
+QWidget* DownloadForm::last_tab_stop() const {
+    return download_;
+}
+
+void DownloadForm::focus_link() {
+    url_->field()->setFocus(Qt::ShortcutFocusReason);
+    url_->field()->selectAll();
+}
+
+void DownloadForm::download_by_key() {
+    download_->activate();
 }
 
 void DownloadForm::set_loading(bool loading) {

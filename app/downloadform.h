@@ -55,6 +55,12 @@ public:
     int fit_height(int height);
 
     StoryboardFrames& frames() const { return *frames_; }
+    // The form builds its controls in reading order, which is their Tab order; this is the last of them.
+    QWidget* last_tab_stop() const;
+    // Ctrl+L: the link box takes the focus with its text selected, ready to be typed over.
+    void focus_link();
+    // Ctrl+Return: Download, when it can be pressed.
+    void download_by_key();
 
 Q_SIGNALS:
     void loadRequested();

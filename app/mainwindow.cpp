@@ -6,8 +6,10 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -112,6 +114,7 @@ MainWindow::MainWindow(const AppConfig& cfg)
         connect(session_, &Session::downloadFinished, keeper_, &EngineKeeper::download_ended);
     }
 
+    setup_keys();
     apply_theme(palette_);
     place_window();
     setup_window_system();
@@ -252,6 +255,28 @@ void MainWindow::warn_no_url() {
 void MainWindow::close_window() {
     session_->stop_all();
     close();
+}
+
+void MainWindow::setup_keys() {
+    // Reading order: the form from the link box down to Download, then the title buttons. The form's
+    // controls are in order as built; the title bar, built first, goes after them. (setTabOrder ignores a
+    // widget that cannot take the focus at the moment, such as the trim slider before a video.)
+    QWidget* last = form_->last_tab_stop();
+    for (QWidget* w : title_bar_->tab_stops()) {
+        QWidget::setTabOrder(last, w);
+        last = w;
+    }
+
+    // Application-wide, so they also work while a list or the info panel is open: the toolkit matches
+    // window shortcuts against the open pop-up, not against this window.
+    auto key = [this](QKeySequence seq, void (DownloadForm::*what)()) {
+        auto* s = new QShortcut(seq, this);
+        s->setContext(Qt::ApplicationShortcut);
+        connect(s, &QShortcut::activated, form_, what);
+    };
+    key(QKeySequence(Qt::CTRL | Qt::Key_L), &DownloadForm::focus_link);
+    key(QKeySequence(Qt::CTRL | Qt::Key_Return), &DownloadForm::download_by_key);
+    key(QKeySequence(Qt::CTRL | Qt::Key_Enter), &DownloadForm::download_by_key);
 }
 
 void MainWindow::place_window() {

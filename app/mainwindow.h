@@ -88,6 +88,8 @@ private:
     void warn_no_url();
     void place_window();
     void setup_window_system();
+    // The Tab order and the window's shortcuts.
+    void setup_keys();
 
     AppConfig cfg_;
     std::string theme_name_ = "light";

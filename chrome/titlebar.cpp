@@ -110,6 +110,10 @@ void TitleBar::resizeEvent(QResizeEvent* e) {
     }
 }
 
+std::vector<QWidget*> TitleBar::tab_stops() const {
+    return {info_, theme_, min_, max_, close_};
+}
+
 void TitleBar::minimize() {
     close_all_menus();
     minimise_window(window_root(), window_handle(window_root()));

@@ -4,6 +4,7 @@
 // sits in: dragging it by the bar, minimising, maximising to the work area and restoring exactly.
 // Info, theme and close are the window's business and are only announced.
 #include <optional>
+#include <vector>
 
 #include <QImage>
 #include <QRect>
@@ -34,6 +35,8 @@ public:
     std::optional<QRect> restore_geometry() const { return restore_geometry_; }
     // The button the info panel hangs from.
     TitleButton* info_button() const { return info_; }
+    // The title buttons in reading order, left to right, for the window's Tab order.
+    std::vector<QWidget*> tab_stops() const;
 
 Q_SIGNALS:
     void infoClicked();

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -22,11 +23,15 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} << QAccessibleWidget::actionNames();
+    }
 
     void doAction(const QString& name) override {
         if (name == pressAction())
-            static_cast<TitleButton*>(widget())->activate();
+            press_later(widget(), [b = static_cast<TitleButton*>(widget())] { b->activate(); });
+        else
+            QAccessibleWidget::doAction(name);
     }
 };
 
@@ -40,6 +45,7 @@ TitleButton::TitleButton(QWidget* parent, Glyph glyph, const TitleButtonOptions&
     setFixedSize(W, H);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    set_focusable(true);
 }
 
 QString TitleButton::action_name(Glyph glyph) {
@@ -122,6 +128,19 @@ void TitleButton::mouseReleaseEvent(QMouseEvent* e) {
     click(e->position());
 }
 
+void TitleButton::keyPressEvent(QKeyEvent* e) {
+    if (!is_activation(e)) {
+        Themed::keyPressEvent(e);
+        return;
+    }
+    if (!e->isAutoRepeat())
+        activate();
+}
+
+FocusShape TitleButton::focus_shape() const {
+    return {QRectF(3, 4, W - 6, H - 8), 7};
+}
+
 void TitleButton::activate() {
     Q_EMIT clicked();
 }
@@ -139,6 +158,7 @@ void TitleButton::paintEvent(QPaintEvent*) {
         return;
     }
     p.drawImage(0, 0, photo_);
+    paint_ring(p);
 }
 
 } // namespace vorn

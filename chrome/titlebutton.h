@@ -1,7 +1,7 @@
 #pragma once
 // TitleButton: one of the title bar's five square buttons (info, theme, minimise, maximise, close). A glyph
 // drawn by code on a flat background that tints on hover; the close button tints red. A click completes
-// on a release inside the button after a press on it.
+// on a release inside the button after a press on it; Space, Return or Enter press it from the keyboard.
 #include <utility>
 
 #include <QColor>
@@ -54,7 +54,10 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    // Inside the square, clear of the neighbours it touches.
+    FocusShape focus_shape() const override;
 
 private:
     void click(QPointF at);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -33,7 +35,10 @@ int RangeSlider::Track::nearest(double x) const {
 }
 
 void RangeSlider::Track::move_to(int which, double x) {
-    const double sec = sec_of(x);
+    set(which, sec_of(x));
+}
+
+void RangeSlider::Track::set(int which, double sec) {
     if (duration <= MIN_GAP) {
         start = 0.0;
         end = duration;
@@ -100,7 +105,34 @@ void RangeSlider::set_video(double duration) {
     track_.duration = std::isfinite(duration) && duration > 0 ? duration : 0.0;
     track_.start = 0.0;
     track_.end = track_.duration;
+    set_focusable(track_.live());
     redraw();
+}
+
+void RangeSlider::put(int which, double sec) {
+    if (!track_.live() || drag_)
+        return;
+    track_.set(which, sec);
+    redraw();
+    announce_handle(this, which, QAccessible::ValueChanged);
+    Q_EMIT scrubbed(which);
+    Q_EMIT released();
+}
+
+void RangeSlider::nudge(int which, double by) {
+    put(which, (which == 0 ? track_.start : track_.end) + by);
+}
+
+void RangeSlider::focus_handle(int which) {
+    if (!track_.live())
+        return;
+    focus_ = which;
+    if (hasFocus()) {
+        redraw();
+        announce_handle(this, which, QAccessible::Focus);
+    } else {
+        setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void RangeSlider::whole() {
@@ -119,7 +151,7 @@ void RangeSlider::redraw() {
     const bool live = track_.live();
     const std::array<double, 2> at{track_.start, track_.end};
     for (int i = 0; i < 2; ++i) {
-        const bool lit = drag_ ? *drag_ == i : hot_ == i;
+        const bool lit = drag_ ? *drag_ == i : hot_ == i || (ring_shown() && focus_ == i);
         TextItem& l = labels_[i];
         l.pos = QPointF(track_.label_x(at[i]), 10);
         l.text = live ? qstr(fmt_(at[i])) : QString();
@@ -141,6 +173,7 @@ void RangeSlider::paintEvent(QPaintEvent*) {
         p.drawImage(0, STRIP_Y, strip_);
     for (const TextItem& l : labels_)
         l.draw(p);
+    paint_ring(p);
 }
 
 void RangeSlider::resizeEvent(QResizeEvent* e) {
@@ -172,6 +205,70 @@ void RangeSlider::mouseReleaseEvent(QMouseEvent* e) {
 void RangeSlider::leaveEvent(QEvent* e) {
     QWidget::leaveEvent(e);
     light(std::nullopt);
+}
+
+void RangeSlider::keyPressEvent(QKeyEvent* e) {
+    if (e->modifiers() & ~Qt::KeypadModifier) {
+        Themed::keyPressEvent(e);
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_Left:
+        nudge(focus_, -1.0);
+        break;
+    case Qt::Key_Right:
+        nudge(focus_, 1.0);
+        break;
+    case Qt::Key_PageDown:
+        nudge(focus_, -10.0);
+        break;
+    case Qt::Key_PageUp:
+        nudge(focus_, 10.0);
+        break;
+    case Qt::Key_Home:
+        put(focus_, 0.0);
+        break;
+    case Qt::Key_End:
+        put(focus_, track_.duration);
+        break;
+    default:
+        Themed::keyPressEvent(e);
+        return;
+    }
+    // The labels light the handle the keys move.
+    redraw();
+}
+
+void RangeSlider::focusInEvent(QFocusEvent* e) {
+    if (e->reason() == Qt::TabFocusReason)
+        focus_ = 0;
+    else if (e->reason() == Qt::BacktabFocusReason)
+        focus_ = 1;
+    Themed::focusInEvent(e);
+    redraw();
+    if (e->reason() != Qt::PopupFocusReason)
+        announce_handle(this, focus_, QAccessible::Focus);
+}
+
+void RangeSlider::focusOutEvent(QFocusEvent* e) {
+    Themed::focusOutEvent(e);
+    redraw();
+}
+
+bool RangeSlider::focusNextPrevChild(bool next) {
+    if (hasFocus() && focus_ == (next ? 0 : 1)) {
+        focus_handle(next ? 1 : 0);
+        return true;
+    }
+    return Themed::focusNextPrevChild(next);
+}
+
+FocusShape RangeSlider::focus_shape() const {
+    // Clear of the grown handle; at the very ends of the track the canvas edge clips a sliver of it.
+    const double r = GROWN / 2.0 + 3;
+    const double x = x_of(focus_ == 0 ? track_.start : track_.end);
+    const double y = STRIP_Y + STRIP / 2.0;
+    return {QRectF(x - r, y - r, 2 * r, 2 * r), r};
 }
 
 void RangeSlider::press(double x) {
@@ -216,6 +313,7 @@ void RangeSlider::to(double x) {
     const int which = *drag_;
     track_.move_to(which, x);
     redraw();
+    announce_handle(this, which, QAccessible::ValueChanged);
     Q_EMIT scrubbed(which);
 }
 

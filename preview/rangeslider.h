@@ -2,6 +2,11 @@
 // The trim control: one track for the media's whole length with a start and an end handle, times over
 // the handles and at both ends. The handles never cross and keep at least MIN_GAP between them. Dragging
 // a handle emits scrubbed for every step; letting it go emits released once.
+//
+// With a video loaded each handle is a stop of its own in the Tab order (the start handle, then the end
+// handle). The focused handle moves by one second with Left and Right, by ten with Page Down and Page Up,
+// and to its ends with Home and End; each key step emits scrubbed and then released, as a short drag
+// does.
 #include <array>
 #include <functional>
 #include <optional>
@@ -47,6 +52,8 @@ public:
         // Moves handle `which` to the time under x, keeping the handles MIN_GAP apart; with a length of
         // MIN_GAP or less both stay pinned to the ends.
         void move_to(int which, double x);
+        // The same for a time: clamped to the media and MIN_GAP from the other handle.
+        void set(int which, double sec);
         // The handle a pointer at x lights, if any.
         std::optional<int> reach(double x) const;
         // Centre of the time label of a handle at sec.
@@ -63,7 +70,16 @@ public:
     explicit RangeSlider(QWidget* parent = nullptr, Format fmt = {});
 
     // A new length (not finite or negative counts as 0) with both handles at the ends. Emits nothing.
+    // The handles take the keyboard focus only while there is a length.
     void set_video(double duration);
+    // A user's move of handle `which` to sec (clamped as for a drag) or by `by` seconds from where it
+    // stands: emits scrubbed, then released. Nothing without a video.
+    void put(int which, double sec);
+    void nudge(int which, double by);
+    // The handle that has, or last had, the keyboard focus.
+    int focused() const { return focus_; }
+    // Gives handle `which` the keyboard focus.
+    void focus_handle(int which);
     void whole();
     // Rebuilds the strip and the labels; nothing before the first theme or while 1 px wide or less.
     void redraw() override;
@@ -99,6 +115,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    // Tab from the start handle goes to the end handle, Shift+Tab back; only then out of the slider.
+    bool focusNextPrevChild(bool next) override;
+    // A circle round the focused handle.
+    FocusShape focus_shape() const override;
 
 private:
     void press(double x);
@@ -112,6 +135,7 @@ private:
     Track track_;
     std::optional<int> drag_;
     std::optional<int> hot_;
+    int focus_ = 0;
     // A lit handle grows; a new target always restarts from where the handle stands.
     HoverGlow grow_start_{this, {.ms = GROW_MS, .restart = true, .hover = false}};
     HoverGlow grow_end_{this, {.ms = GROW_MS, .restart = true, .hover = false}};

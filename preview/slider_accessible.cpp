@@ -14,9 +14,46 @@ namespace vorn {
 namespace {
 
 // One handle of the slider, drawn by the slider itself, so it has no widget of its own.
-class HandleAccessible : public QAccessibleInterface {
+class HandleAccessible : public QAccessibleInterface,
+                         public QAccessibleActionInterface,
+                         public QAccessibleValueInterface {
 public:
     HandleAccessible(RangeSlider* s, int which) : slider_(s), which_(which) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return nullptr;
+    }
+
+    QStringList actionNames() const override {
+        if (slider_->duration() <= 0)
+            return {};
+        return {increaseAction(), decreaseAction(), setFocusAction()};
+    }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        if (name == increaseAction())
+            return {QStringLiteral("Right")};
+        if (name == decreaseAction())
+            return {QStringLiteral("Left")};
+        return {};
+    }
+    void doAction(const QString& name) override {
+        if (name == increaseAction())
+            slider_->nudge(which_, 1.0);
+        else if (name == decreaseAction())
+            slider_->nudge(which_, -1.0);
+        else if (name == setFocusAction())
+            slider_->focus_handle(which_);
+    }
+
+    QVariant currentValue() const override { return at(); }
+    void setCurrentValue(const QVariant& v) override { slider_->put(which_, v.toDouble()); }
+    QVariant maximumValue() const override { return slider_->duration(); }
+    QVariant minimumValue() const override { return 0.0; }
+    QVariant minimumStepSize() const override { return 1.0; }
 
     bool isValid() const override { return slider_ != nullptr; }
     QObject* object() const override { return nullptr; }
@@ -26,32 +63,38 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::Indicator; }
+    // A slider of its own to a screen reader, which then reads and steps its value.
+    QAccessible::Role role() const override { return QAccessible::Slider; }
     void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
             return which_ == 0 ? QStringLiteral("Start") : QStringLiteral("End");
         if (t == QAccessible::Value)
-            return QString::fromStdString(fmt_time(which_ == 0 ? slider_->start() : slider_->end()));
+            return QString::fromStdString(fmt_time(at()));
         return {};
     }
 
     QAccessible::State state() const override {
         QAccessible::State s;
-        s.invisible = slider_->duration() <= 0; // no handles before a video is loaded
+        const bool live = slider_->duration() > 0;
+        s.invisible = !live; // no handles before a video is loaded
+        s.focusable = live;
+        s.focused = live && slider_->hasFocus() && slider_->focused() == which_;
         s.pressed = slider_->drag() == which_;
         return s;
     }
 
     QRect rect() const override {
-        const int x = qRound(slider_->x_of(which_ == 0 ? slider_->start() : slider_->end()));
+        const int x = qRound(slider_->x_of(at()));
         const int half = RangeSlider::GROWN / 2;
         return QRect(slider_->mapToGlobal(QPoint(x - half, RangeSlider::STRIP_Y)),
                      QSize(RangeSlider::GROWN, RangeSlider::STRIP));
     }
 
 private:
+    double at() const { return which_ == 0 ? slider_->start() : slider_->end(); }
+
     RangeSlider* slider_;
     int which_;
 };
@@ -70,6 +113,9 @@ public:
     }
 
     int childCount() const override { return 2; }
+    QAccessibleInterface* focusChild() const override {
+        return widget()->hasFocus() ? handles_[static_cast<RangeSlider*>(widget())->focused()] : nullptr;
+    }
     QAccessibleInterface* child(int i) const override { return i >= 0 && i < 2 ? handles_[i] : nullptr; }
     int indexOfChild(const QAccessibleInterface* c) const override {
         return c == handles_[0] ? 0 : c == handles_[1] ? 1 : -1;
@@ -91,6 +137,22 @@ private:
 
 QAccessibleInterface* slider_accessible(QWidget* w) {
     return new SliderAccessible(static_cast<RangeSlider*>(w));
+}
+
+void announce_handle(RangeSlider* s, int which, QAccessible::Event what) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(s);
+    QAccessibleInterface* handle = slider ? slider->child(which) : nullptr;
+    if (!handle)
+        return;
+    if (what == QAccessible::ValueChanged) {
+        QAccessibleValueChangeEvent ev(handle, handle->text(QAccessible::Value));
+        QAccessible::updateAccessibility(&ev);
+    } else {
+        QAccessibleEvent ev(handle, what);
+        QAccessible::updateAccessibility(&ev);
+    }
 }
 
 } // namespace vorn

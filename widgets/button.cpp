@@ -1,5 +1,7 @@
 #include "widgets/button.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,6 +15,7 @@ Button::Button(QWidget* parent, const QString& text, const ButtonOptions& o)
     label_.pos = QPointF(o.width / 2.0, o.height / 2.0);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(text);
+    set_focusable(true);
 }
 
 void Button::set_enabled(bool on) {
@@ -22,6 +25,17 @@ void Button::set_enabled(bool on) {
         down_ = false;
     setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
     redraw();
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.disabled = true;
+        QAccessibleStateChangeEvent ev(this, changed);
+        QAccessible::updateAccessibility(&ev);
+    }
+}
+
+void Button::activate() {
+    if (enabled_)
+        Q_EMIT clicked();
 }
 
 void Button::restyle(const Palette& t) {
@@ -91,6 +105,16 @@ void Button::mousePressEvent(QMouseEvent* e) {
 void Button::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton)
         release(e->position());
+}
+
+void Button::keyPressEvent(QKeyEvent* e) {
+    if (!is_activation(e)) {
+        Surface::keyPressEvent(e);
+        return;
+    }
+    // A held key repeats; one press is one click.
+    if (!e->isAutoRepeat())
+        activate();
 }
 
 } // namespace vorn

@@ -1,6 +1,7 @@
 #pragma once
 // Button: a rounded push button with three looks (at rest, hovered, held down) whose fill glides between
-// them. A click completes on a release inside the button, edges included.
+// them. A click completes on a release inside the button, edges included; Space, Return or Enter press it
+// from the keyboard.
 #include <QString>
 
 #include "widgets/fonts.h"
@@ -29,8 +30,12 @@ public:
 
     explicit Button(QWidget* parent, const QString& text = {}, const ButtonOptions& o = {});
 
-    // Disabling drops the glow and a press in progress; the button then ignores the pointer.
+    // Disabling drops the glow and a press in progress; the button then ignores the pointer and the keys.
+    // It keeps its place in the Tab order and the focus, so a keyboard user is not thrown elsewhere while
+    // the work it started runs.
     void set_enabled(bool on);
+    // A press from the keyboard or an assistive tool: emits clicked when enabled.
+    void activate();
 
     void restyle(const Palette& t) override;
     void relayout(int w, int h) override;
@@ -47,6 +52,7 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void paint_items(QPainter& p) override;
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -54,11 +55,17 @@ public:
     QColor caret;
 
 protected:
+    // A pop-up opening or closing sends these with Qt::PopupFocusReason, though the keys still come here
+    // (the pop-up passes them on): the field carries on as if it had never lost the focus.
     void focusInEvent(QFocusEvent* e) override {
+        if (e->reason() == Qt::PopupFocusReason)
+            return;
         QLineEdit::focusInEvent(e);
         restart_blink();
     }
     void focusOutEvent(QFocusEvent* e) override {
+        if (e->reason() == Qt::PopupFocusReason)
+            return;
         QLineEdit::focusOutEvent(e);
         blink_->stop();
         caret_on_ = false;
@@ -136,12 +143,9 @@ void Entry::mousePressEvent(QMouseEvent* e) {
 }
 
 bool Entry::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == entry_) {
-        if (e->type() == QEvent::FocusIn)
-            glow_.to(1.0);
-        else if (e->type() == QEvent::FocusOut)
-            glow_.to(0.0);
-    }
+    const bool focus = e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut;
+    if (watched == entry_ && focus && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+        glow_.to(e->type() == QEvent::FocusIn ? 1.0 : 0.0);
     return Surface::eventFilter(watched, e);
 }
 

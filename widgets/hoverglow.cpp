@@ -1,6 +1,7 @@
 #include "widgets/hoverglow.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 
 #include "widgets/themed.h"
 
@@ -17,7 +18,10 @@ void HoverGlow::to(double target) {
     const double start = lit_;
     anim_.run(o_.ms, [this, start, target](double k) {
         lit_ = start + (target - start) * k;
-        owner_->redraw();
+        if (o_.redraw)
+            owner_->redraw();
+        else
+            owner_->update();
     });
 }
 
@@ -30,10 +34,27 @@ void HoverGlow::set_enabled(bool on) {
 
 bool HoverGlow::eventFilter(QObject* watched, QEvent* e) {
     if (watched == owner_) {
-        if (e->type() == QEvent::Enter)
+        switch (e->type()) {
+        case QEvent::Enter:
+            inside_ = true;
             to(1.0);
-        else if (e->type() == QEvent::Leave)
+            break;
+        case QEvent::Leave:
+            inside_ = false;
             to(0.0);
+            break;
+        case QEvent::MouseMove: {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            const bool inside = owner_->rect().contains(m->position().toPoint());
+            if (m->buttons() != Qt::NoButton && inside != inside_) {
+                inside_ = inside;
+                to(inside ? 1.0 : 0.0);
+            }
+            break;
+        }
+        default:
+            break;
+        }
     }
     return QObject::eventFilter(watched, e);
 }

@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "base/text.h"
+#include "widgets/menu_accessible.h"
 #include "widgets/shapes.h"
 
 namespace vorn {
@@ -96,6 +97,23 @@ void Menu::light(int i) {
         return;
     hot_ = i;
     paint();
+}
+
+void Menu::step(int dir) {
+    const int n = static_cast<int>(values_.size());
+    const int d = dir > 0 ? 1 : -1;
+    for (int i = (hot_ < 0 ? (d > 0 ? -1 : n) : hot_) + d; i >= 0 && i < n; i += d)
+        if (!unavailable(i)) {
+            light(i);
+            announce_row(this, i);
+            return;
+        }
+}
+
+void Menu::choose() {
+    if (hot_ >= 0 && owner_)
+        owner_->chose(values_[static_cast<std::size_t>(hot_)]);
+    close();
 }
 
 void Menu::paint() {

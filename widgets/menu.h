@@ -52,6 +52,11 @@ public:
     int index(QPointF at) const;
     // Highlights row i (-1 for none); an unavailable row cannot be highlighted.
     void light(int i);
+    // Moves the highlight to the next (dir > 0) or previous available row; from none, to the first or
+    // the last. It stays at the ends.
+    void step(int dir);
+    // Chooses the highlighted row, if any, and closes.
+    void choose();
     const QImage& photo() const { return photo_; }
     const TextItem& row(std::size_t i) const { return rows_.at(i); }
     const TextItem& note(std::size_t i) const { return note_items_.at(i); }

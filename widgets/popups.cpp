@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -179,13 +181,40 @@ void Popup::closeEvent(QCloseEvent* e) {
     fade_->show();
 }
 
+void Popup::pass_on(QEvent* e) {
+    QWidget* to = QApplication::focusWidget();
+    if (!to || to->window() == this) {
+        e->ignore();
+        return;
+    }
+    // Sent, not posted: the key must arrive before anything the pop-up does next, in typing order.
+    QApplication::sendEvent(to, e);
+}
+
+bool Popup::event(QEvent* e) {
+    // A field's own use of a key (Ctrl+V, Home) must win over shortcuts as it does without a pop-up.
+    if (e->type() == QEvent::ShortcutOverride) {
+        pass_on(e);
+        return true;
+    }
+    return QWidget::event(e);
+}
+
 void Popup::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
         e->accept();
         close();
         return;
     }
-    QWidget::keyPressEvent(e);
+    pass_on(e);
+}
+
+void Popup::keyReleaseEvent(QKeyEvent* e) {
+    pass_on(e);
+}
+
+void Popup::inputMethodEvent(QInputMethodEvent* e) {
+    pass_on(e);
 }
 
 void Popup::mousePressEvent(QMouseEvent* e) {

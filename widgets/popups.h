@@ -3,14 +3,19 @@
 // the moment, and the base they share: a frameless Qt::Popup window that fades and slides in, holds the
 // application's pointer grab while open (a press anywhere else in the application closes it and reaches
 // nothing else), and fades and rises out when it closes.
+//
+// The grab is for the pointer only. The toolkit sends a pop-up every key while it is open; Escape closes
+// it, and every other key is passed on to the focused widget of the window below, as if the pop-up were
+// not there. The focus-out the toolkit sends that widget when a pop-up opens carries
+// Qt::PopupFocusReason, and the program's controls ignore it: the field keeps its outline and caret.
 #include <vector>
 
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
 
-#include "widgets/palette.h"
 #include "widgets/anim.h"
+#include "widgets/palette.h"
 
 class QPainter;
 
@@ -81,7 +86,10 @@ protected:
 
     void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
     // A primary-button press closes the pop-up; other buttons are held back from the rest of the
     // application and do nothing.
     void mousePressEvent(QMouseEvent* e) override;
@@ -92,6 +100,8 @@ private:
     friend class PopupFade;
     // The corners (transparent or 'bg'), then draw().
     void paint_frame(QPainter& p);
+    // Hands a key or text event to the focused widget below; ignored when there is none.
+    void pass_on(QEvent* e);
 
     Palette t_;
     int slide_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QAccessible>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -22,6 +24,7 @@ Select::Select(QWidget* parent, std::vector<std::string> values, const SelectOpt
     label_.font = font_;
     label_.pos = QPointF(15, 0);
     label_.anchor = Qt::AlignLeft | Qt::AlignVCenter;
+    set_focusable(true);
 }
 
 Select::~Select() = default;
@@ -55,6 +58,47 @@ void Select::open() {
 void Select::set_open(bool opened) {
     const double a = turn_, target = opened ? 1.0 : 0.0;
     spin_.run(180, [this, a, target](double p) { set_turn(a + (target - a) * p); });
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.expanded = true;
+        QAccessibleStateChangeEvent ev(this, changed);
+        QAccessible::updateAccessibility(&ev);
+    }
+}
+
+bool Select::available(std::size_t i) const {
+    return i < values_.size() && !notes_.count(values_[i]);
+}
+
+void Select::step(int dir) {
+    const auto at = std::find(values_.begin(), values_.end(), value_);
+    const long n = long(values_.size());
+    // From outside the list when the value is not one of it, so the first step lands on an end.
+    long i = at == values_.end() ? (dir > 0 ? -1 : n) : long(at - values_.begin());
+    for (i += dir > 0 ? 1 : -1; i >= 0 && i<n; i += dir> 0 ? 1 : -1)
+        if (available(std::size_t(i))) {
+            chose(values_[std::size_t(i)]);
+            return;
+        }
+}
+
+bool Select::pick(const std::string& value) {
+    const auto at = std::find(values_.begin(), values_.end(), value);
+    if (at == values_.end() || !available(std::size_t(at - values_.begin())))
+        return false;
+    chose(value);
+    return true;
+}
+
+void Select::to_end(bool last) {
+    const long n = long(values_.size());
+    for (long k = 0; k < n; ++k) {
+        const std::size_t i = std::size_t(last ? n - 1 - k : k);
+        if (available(i)) {
+            chose(values_[i]);
+            return;
+        }
+    }
 }
 
 void Select::chose(const std::string& value) {
@@ -90,6 +134,55 @@ void Select::mousePressEvent(QMouseEvent* e) {
     }
     e->accept();
     open();
+}
+
+bool Select::menu_key(QKeyEvent* e) {
+    Menu* m = menu();
+    switch (e->key()) {
+    case Qt::Key_Up:
+        m->step(-1);
+        return true;
+    case Qt::Key_Down:
+        m->step(1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        m->choose();
+        return true;
+    case Qt::Key_Escape:
+        m->close_popup();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Select::keyPressEvent(QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    const int k = e->key();
+    if (menu_ && !menu_->closing()) {
+        if (!menu_key(e))
+            Surface::keyPressEvent(e);
+        return;
+    }
+    if (is_activation(e) || (k == Qt::Key_Down && mods == Qt::AltModifier)) {
+        open();
+    } else if (mods == Qt::NoModifier && (k == Qt::Key_Up || k == Qt::Key_Down)) {
+        step(k == Qt::Key_Down ? 1 : -1);
+    } else if (mods == Qt::NoModifier && (k == Qt::Key_Home || k == Qt::Key_End)) {
+        to_end(k == Qt::Key_End);
+    } else {
+        Surface::keyPressEvent(e);
+    }
+}
+
+void Select::focusOutEvent(QFocusEvent* e) {
+    Surface::focusOutEvent(e);
+    // The keys that drive the list go wherever the focus went, so the list goes too.
+    const Qt::FocusReason why = e->reason();
+    if (menu_ && why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason)
+        menu_->close_popup();
 }
 
 void Select::paint_items(QPainter& p) {

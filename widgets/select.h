@@ -1,6 +1,11 @@
 #pragma once
 // Select: the rounded drop-down chooser. It shows the current value and a chevron; a press drops down a
 // Menu with one row per value, unavailable values greyed with their reason.
+//
+// Keys, while it has the focus: Space, Return, Enter or Alt+Down drop the menu down; Up and Down change
+// the value without it, skipping unavailable values, and Home and End go to the first and last available
+// one. The open menu takes no keys itself: they reach the focused select, where Up and Down move the
+// highlight and Return, Enter or Space choose the highlighted row (Escape closes the menu from anywhere).
 #include <array>
 #include <map>
 #include <string>
@@ -52,6 +57,13 @@ public:
     void open();
     // Turns the chevron towards open (up) or closed (down) over 180 ms.
     void set_open(bool opened);
+    // A user's step to the next (dir > 0) or previous available value, or to the first or last available
+    // one; emits valueChanged when the value changes. Nothing happens at the ends.
+    void step(int dir);
+    void to_end(bool last);
+    // A user's choice of value, as from the menu; false (and nothing changes) for a value that is not one
+    // of the list or is unavailable.
+    bool pick(const std::string& value);
 
     void restyle(const Palette& t) override;
     void relayout(int w, int h) override;
@@ -74,12 +86,17 @@ Q_SIGNALS:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void paint_items(QPainter& p) override;
 
 private:
     friend class Menu;
     void set_turn(double v);
     void chose(const std::string& value);
+    bool available(std::size_t i) const;
+    // Keys for the open menu; false for keys it leaves alone.
+    bool menu_key(QKeyEvent* e);
 
     std::vector<std::string> values_;
     QFont font_;

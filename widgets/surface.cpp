@@ -83,6 +83,10 @@ void Surface::relayout(int, int) {}
 
 void Surface::paint_items(QPainter&) {}
 
+FocusShape Surface::focus_shape() const {
+    return {QRectF(rect()), double(radius_)};
+}
+
 void Surface::paintEvent(QPaintEvent*) {
     if (!themed())
         return; // nothing to show before the first palette
@@ -91,6 +95,7 @@ void Surface::paintEvent(QPaintEvent*) {
     if (!photo_.isNull())
         p.drawImage(0, 0, photo_);
     paint_items(p);
+    paint_ring(p);
 }
 
 void Surface::resizeEvent(QResizeEvent* e) {

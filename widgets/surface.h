@@ -70,6 +70,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     // Draws the control's own items over the image; the base draws nothing.
     virtual void paint_items(QPainter& p);
+    // The ring follows the rounded shape.
+    FocusShape focus_shape() const override;
 
     QColor fill_ = QColor(0xff, 0xff, 0xff);
     QColor outline_;

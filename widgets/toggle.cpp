@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -20,6 +22,7 @@ Toggle::Toggle(QWidget* parent, const QString& text, const ToggleOptions& o)
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setAccessibleName(text);
+    set_focusable(true);
     resize(sizeHint());
 }
 
@@ -57,8 +60,11 @@ void Toggle::redraw() {
 
 void Toggle::setChecked(bool on) {
     anim_.stop();
+    const bool changed = on != checked_;
     checked_ = on;
     slide(on ? 1.0 : 0.0);
+    if (changed)
+        announce();
 }
 
 void Toggle::toggle() {
@@ -66,7 +72,17 @@ void Toggle::toggle() {
     const double start = p_;
     const double target = checked_ ? 1.0 : 0.0;
     anim_.run(240, [this, start, target](double k) { slide(start + (target - start) * k); });
+    announce();
     Q_EMIT toggled(checked_);
+}
+
+void Toggle::announce() {
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent ev(this, changed);
+    QAccessible::updateAccessibility(&ev);
 }
 
 void Toggle::slide(double v) {
@@ -82,11 +98,25 @@ void Toggle::paintEvent(QPaintEvent*) {
     if (!photo_.isNull())
         p.drawImage(0, 0, photo_);
     label_.draw(p);
+    paint_ring(p);
 }
 
 void Toggle::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton)
         toggle();
+}
+
+void Toggle::keyPressEvent(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Space || e->modifiers() != Qt::NoModifier) {
+        Themed::keyPressEvent(e);
+        return;
+    }
+    if (!e->isAutoRepeat())
+        toggle();
+}
+
+FocusShape Toggle::focus_shape() const {
+    return {QRectF(0, 0, W, H), H / 2.0};
 }
 
 } // namespace vorn

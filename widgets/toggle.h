@@ -1,7 +1,7 @@
 #pragma once
 // Toggle: the pill switch with a round knob and a caption to its right. It holds its own on/off value:
-// a press anywhere on it flips the value, slides the knob and emits toggled; setChecked puts the knob
-// at once and emits nothing.
+// a press anywhere on it, or Space while it has the focus, flips the value, slides the knob and emits
+// toggled; setChecked puts the knob at once and emits nothing.
 #include <QImage>
 
 #include "widgets/anim.h"
@@ -55,9 +55,13 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    // The ring goes round the pill, which is what a pointer presses too.
+    FocusShape focus_shape() const override;
 
 private:
     void slide(double v);
+    void announce();
 
     bool checked_;
     double p_;

@@ -188,3 +188,66 @@ TEST(AppEndToEnd, OnASmallScreenTheSmallerPanelShowsFramesAndTheEstimateFollowsT
     ASSERT_TRUE(wait_until([&] { return screen->src() == want; }, 20000));
     EXPECT_EQ(chip->text(), "Download size: roughly 0.6 MB     (240p, 0:03 section)");
 }
+
+// The main path with nothing but what an assistive tool offers: text set through the editable-text
+// interface, every press, choice and trim through an action, every check through what the tool reads.
+TEST(AppEndToEnd, TheMainPathThroughAccessibilityActionsAlone) {
+    MediaSite& site = MediaSite::shared();
+    site.put_video("stated", vorn::test::stated_clip_record());
+    TempDir dir;
+    const AppPaths p = vorn::test::temp_app_paths(dir);
+    set_paths(p);
+    AppConfig cfg;
+    cfg.settings_file = p.settings;
+    cfg.app_dir = p.app_dir;
+    cfg.default_outdir = p.default_outdir;
+    cfg.check_updates = false;
+    cfg.engine = MediaSite::engine_env();
+    cfg.work_area = [](QWidget*) { return QRect(0, 0, 1920, 1040); };
+    MainWindow win(cfg);
+    auto find = [&](QAccessible::Role role, const char* name) {
+        QAccessibleInterface* i = test::accessible(&win, role, name);
+        EXPECT_NE(i, nullptr) << name;
+        return i;
+    };
+    auto act = [](QAccessibleInterface* i, const QString& action) {
+        ASSERT_TRUE(i->actionInterface()->actionNames().contains(action)) << action.toStdString();
+        i->actionInterface()->doAction(action);
+    };
+    auto type = [](QAccessibleInterface* i, const QString& text) {
+        QAccessibleEditableTextInterface* e = i->editableTextInterface();
+        ASSERT_NE(e, nullptr);
+        e->replaceText(0, i->textInterface()->characterCount(), text);
+    };
+    QAccessibleInterface* status =
+        QAccessible::queryAccessibleInterface(test::described<StatusLine>(&win, "Status"));
+    auto said = [&] { return status->text(QAccessible::Name); };
+    using A = QAccessibleActionInterface;
+
+    type(find(QAccessible::EditableText, "Video URL"), QString::fromStdString(site.watch_url("stated")));
+    QAccessibleInterface* load = find(QAccessible::Button, "Load");
+    act(load, A::pressAction());
+    ASSERT_TRUE(
+        wait_until([&] { return said() == "Loaded. Drag the handles to trim, then Download."; }, 120000))
+        << said().toStdString();
+    ASSERT_TRUE(wait_until([&] { return !load->state().disabled; }, 20000));
+
+    // 1080p is stored but this video tops out at 240p: one step down lands on the nearest that can be had.
+    QAccessibleInterface* quality = find(QAccessible::ComboBox, "Video quality");
+    act(quality, A::decreaseAction());
+    EXPECT_EQ(quality->text(QAccessible::Value), "240p");
+    QAccessibleInterface* start = find(QAccessible::Slider, "Start");
+    act(start, A::increaseAction());
+    EXPECT_EQ(start->text(QAccessible::Value), "0:01");
+
+    const auto out = dir / "out";
+    type(find(QAccessible::EditableText, "Save to"), QString::fromStdString(out.string()));
+    QAccessibleInterface* download = find(QAccessible::Button, "Download");
+    act(download, A::pressAction());
+    ASSERT_TRUE(wait_until([&] { return said().startsWith("Done"); }, 240000)) << said().toStdString();
+    EXPECT_EQ(said(), "Done - 240p cut 0:01-0:06, re-encoded for an exact cut");
+    EXPECT_TRUE(wait_until([&] { return !download->state().disabled; }, 5000));
+    QAccessibleInterface* bar = find(QAccessible::ProgressBar, "Download progress");
+    EXPECT_TRUE(wait_until([&] { return bar->text(QAccessible::Value) == "100%"; }, 2000));
+    EXPECT_TRUE(std::filesystem::exists(out / "Loopback clip_1-6s.mp4"));
+}

@@ -402,8 +402,8 @@ TEST_F(AppWindow, ControlsAreFoundByNameWithRoleStateAndValue) {
         {"Audio codec", QAccessible::ComboBox, "AAC (most compatible)"},
         {"Download progress", QAccessible::ProgressBar, "0%"},
         {"Estimated size: load a video first", QAccessible::StaticText, "Estimated size: load a video first"},
-        {"Start", QAccessible::Indicator, "0:00"},
-        {"End", QAccessible::Indicator, "0:00"},
+        {"Start", QAccessible::Slider, "0:00"},
+        {"End", QAccessible::Slider, "0:00"},
         {"Ready", QAccessible::StaticText, nullptr},
         {"Video URL", QAccessible::EditableText, nullptr},
     };

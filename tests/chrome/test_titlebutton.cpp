@@ -130,7 +130,9 @@ TEST_F(TitleBar, ScreenReadersHearWhatTheButtonDoes) {
     EXPECT_EQ(a->text(QAccessible::Name), "Restore");
     ASSERT_NE(a->actionInterface(), nullptr);
     a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(clicks, 1);
+    // The tool is answered first: a press may open a modal dialog, which must not hold its answer.
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clicks == 1; }));
 }
 
 // The info button's press while its panel is up goes to the panel, which closes; the release that follows

@@ -373,7 +373,8 @@ TEST(SliderWidget, NothingDrawnBeforeATheme) {
     EXPECT_TRUE(s.strip_image().isNull());
     EXPECT_TRUE(s.label(RangeSlider::END_LABEL).text.isEmpty());
     EXPECT_EQ(s.height(), RangeSlider::HEIGHT);
-    EXPECT_EQ(s.focusPolicy(), Qt::NoFocus);
+    // A Tab stop once there is a video; a pointer press never takes the focus.
+    EXPECT_EQ(s.focusPolicy(), Qt::TabFocus);
     s.theme(light());
     EXPECT_FALSE(s.strip_image().isNull());
     EXPECT_EQ(s.label(RangeSlider::END_LABEL).text, "1:40");
