@@ -4,13 +4,18 @@
 //   BM_DragStep        one step of a handle drag over a cached storyboard sheet with a cached estimate
 //                      (pointer move, slider repaint, frame cut and fitted, chip re-priced, paint)
 //                      against a 16 ms frame; goal at most 25 %.
+//   BM_ChoiceChange    a choice box changed after a load, to the new text on the size chip: every
+//                      combination of the four boxes in turn, so each is priced once from the load's
+//                      picks before any comes again; goal below 1 ms at the 99th percentile.
 // Start-up and memory are printed once before the benchmarks: time from process start (and from
 // main) to the window's first paint (goal below 0.5 s), and resident memory at idle (goal below 80 MB).
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -30,7 +35,9 @@
 #include "tests/support/tempdir.h"
 #include "tests/support/wait.h"
 #include "widgets/button.h"
+#include "widgets/chip.h"
 #include "widgets/entry.h"
+#include "widgets/select.h"
 
 using namespace vorn;
 
@@ -121,6 +128,45 @@ void BM_DragStep(benchmark::State& state) {
     state.counters["percent_of_16ms"] = 100 * each / 0.016;
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ChoiceChange(benchmark::State& state) {
+    const auto boxes = g_app->findChildren<Select*>();
+    const auto box = [&](const auto& table) -> Select* {
+        for (Select* s : boxes)
+            if (s->values() == std::vector<std::string>(table.begin(), table.end()))
+                return s;
+        return nullptr;
+    };
+    Select* order[] = {box(QUALITIES), box(VCODECS), box(ACODECS), box(ABITRATES)};
+    auto* chip = g_app->findChild<Chip*>();
+    std::size_t n = 0;
+    std::vector<double> times;
+    for (auto _ : state) {
+        // Counts through the combinations like an odometer; one box changes per step, as a user's pick.
+        std::size_t k = n++;
+        const auto t0 = std::chrono::steady_clock::now();
+        for (Select* s : order) {
+            const std::string& v = s->values()[k % s->values().size()];
+            k /= s->values().size();
+            if (v == s->get())
+                continue;
+            s->set(v);
+            Q_EMIT s->valueChanged(QString::fromStdString(v));
+            break;
+        }
+        benchmark::DoNotOptimize(chip->text());
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    if (chip->text().startsWith(QLatin1String("Estimated")))
+        state.SkipWithError("the chip priced nothing");
+    // The machine is shared: a late quantile says more than the single slowest step.
+    std::sort(times.begin(), times.end());
+    const auto at = [&](double q) { return 1000 * times[static_cast<std::size_t>(q * (times.size() - 1))]; };
+    state.counters["median_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["slowest_ms"] = at(1.0);
+}
+BENCHMARK(BM_ChoiceChange)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 
