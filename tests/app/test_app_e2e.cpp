@@ -82,7 +82,8 @@ TEST(AppEndToEnd, LoadScrubEstimateDownload) {
     ASSERT_TRUE(url && load && download && quality && slider && screen && chip && status && bar);
 
     // Load.
-    url->field()->setText(QString::fromStdString("  " + site.watch_url("stated") + " "));
+    // Pasted from a web page: a no-break space before the link, an ideographic one after.
+    url->field()->setText(QString::fromStdString("\u00a0 " + site.watch_url("stated") + "\u3000"));
     QTest::mouseClick(load, Qt::LeftButton);
     EXPECT_FALSE(load->enabled());
     ASSERT_TRUE(wait_until([&] { return load->enabled(); }, 120000)) << status->text().toStdString();

@@ -233,7 +233,9 @@ TEST_F(Job, AudioOnlyIsConvertedToTheChosenCodec) {
         int kbps; // 0: not checked
     };
     const Case cases[] = {
-        {"MP3", "Best available", ".mp3", "mp3", 0},
+        // No quality asked: the encoder's own rate for this mono sound, where yt-dlp's default quality (5)
+        // gives far less.
+        {"MP3", "Best available", ".mp3", "mp3", 64},
         {"MP3", "128 kbps", ".mp3", "mp3", 128},
         {"Opus (best quality)", "Best available", ".opus", "opus", 0},
         {"Opus (best quality)", "96 kbps", ".opus", "opus", 0},
@@ -640,7 +642,8 @@ TEST(DownloadArgs, CarryTheOptionsOfEachKindOfJob) {
     EXPECT_EQ(after(a, "--download-sections"), "*65-150");
     EXPECT_TRUE(has(a, "--force-keyframes-at-cuts"));
     EXPECT_EQ(after(a, "--audio-format"), "mp3");
-    EXPECT_FALSE(has(a, "--audio-quality")) << "Best available asks for no quality";
+    // yt-dlp's own default (5) would apply without the option; empty, it sets no quality at all.
+    EXPECT_EQ(after(a, "--audio-quality"), "") << "Best available asks for no quality";
     EXPECT_FALSE(has(a, "--merge-output-format"));
 
     const struct {
@@ -650,7 +653,7 @@ TEST(DownloadArgs, CarryTheOptionsOfEachKindOfJob) {
         const char* quality;
     } audio[] = {{"Opus (best quality)", "96 kbps", "opus", "96K"},
                  {"AAC (most compatible)", "320 kbps", "m4a", "320K"},
-                 {"Any (best available)", "Best available", "best", "<none>"},
+                 {"Any (best available)", "Best available", "best", ""},
                  {"Something else", "128 kbps", "best", "128K"}};
     for (const auto& c : audio) {
         o.acodec = c.acodec;

@@ -23,9 +23,13 @@ TEST(LooksLikeUrl, AcceptsWebLinksOnly) {
     const Case cases[] = {
         {"https://www.example.com/watch?v=abc", true},
         {"  http://example.com/x  ", true}, // spaces around a link
-        {"HTTPS://EXAMPLE.COM", true},      // capitals in the scheme
-        {"hTTp://ab.c", true},              // a host of four characters
-        {"http://a.b", false},              // three characters is too short
+        // Pasted from a web page or a document: Unicode's spaces and invisible marks around it.
+        {"\u00a0https://example.com/x", true},
+        {"\ufeff\u3000https://example.com/x\u2028\u200b", true},
+        {"\u00a0\u2003", false},
+        {"HTTPS://EXAMPLE.COM", true}, // capitals in the scheme
+        {"hTTp://ab.c", true},         // a host of four characters
+        {"http://a.b", false},         // three characters is too short
         {"http://a.b/long/path/after/it", false},
         {"http://a.b?query=long.enough", false},  // the query is cut off the host
         {"http://a.b#fragment.is.not.cut", true}, // "#" is no cut point
