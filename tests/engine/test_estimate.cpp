@@ -206,6 +206,25 @@ TEST_F(SelectStreams, EveryChoiceIsResolvedByTheLoadAndNeedsNoRequest) {
     EXPECT_EQ(estimate_text(s, 6, std::nullopt, false, "Best available").rfind("Download size: ~0.", 0), 0u);
 }
 
+// yt-dlp's own selection context: on a site whose formats are all audio, "best" falls back to the best
+// audio stream, so a video choice is priced as the audio the download then saves rather than as nothing.
+TEST_F(SelectStreams, ASiteWithAudioOnlyIsPricedAsTheDownloadGoes) {
+    MediaSite& site = MediaSite::shared();
+    json rec = site.video("clip");
+    json audio = json::array();
+    for (const json& f : rec["formats"])
+        if (f.value("vcodec", "") == "none" && f.value("acodec", "") != "none")
+            audio.push_back(f);
+    rec["formats"] = audio;
+    site.put_video("audio-only", rec);
+    const json info = extract_info(site.watch_url("audio-only"), MediaSite::engine_env());
+    const Streams s = select_streams(info, build_format(1080, "H.264 (most compatible)",
+                                                        "AAC (most compatible)", "Best available", false));
+    EXPECT_TRUE(s.video.is_null());
+    EXPECT_EQ(id(s.audio), "a96opus");
+    EXPECT_EQ(estimate_text(s, 6, std::nullopt, false, "Best available").rfind("Download size: ~0.", 0), 0u);
+}
+
 TEST(SelectorAlternatives, SplitAtSlashesAndPlusesOutsideBrackets) {
     using Alts = std::vector<std::vector<std::string>>;
     EXPECT_EQ(selector_alternatives("bestvideo[height<=720][vcodec^=vp9]+bestaudio[abr<=128]/best"),
