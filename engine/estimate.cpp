@@ -4,9 +4,7 @@
 #include <vector>
 
 #include "base/fields.h"
-#include "base/json.h"
 #include "base/numeric.h"
-#include "base/text.h"
 #include "base/timefmt.h"
 #include "engine/format.h"
 #include "engine/picks.h"
