@@ -43,7 +43,7 @@ int start_program(int& argc, char** argv, const StartOptions& options) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(APP_NAME));
     // The desktop entry is named after the taskbar identity; set before any window exists.
-    QApplication::setDesktopFileName(QStringLiteral("VornApps.VevaRoziduraro"));
+    QApplication::setDesktopFileName(QString::fromUtf8(APP_ID));
 
     init_paths();
     std::error_code ec;

@@ -12,6 +12,10 @@ PACKAGES=(
     # tests and benchmarks
     libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev openssl g++-mingw-w64-x86-64
     fonts-dejavu-core
+    # the package and its checks
+    dpkg-dev appstream
+    # desktop notifications are tested against a private session bus
+    dbus-daemon
     # looking at the program
     xvfb xauth imagemagick
 )
