@@ -10,6 +10,7 @@
 
 #include "base/constants.h"
 #include "base/paths.h"
+#include "chrome/winsys.h"
 
 namespace vorn {
 
@@ -44,6 +45,7 @@ int start_program(int& argc, char** argv, const StartOptions& options) {
     QApplication::setApplicationName(QString::fromUtf8(APP_NAME));
     // The desktop entry is named after the taskbar identity; set before any window exists.
     QApplication::setDesktopFileName(QString::fromUtf8(APP_ID));
+    set_app_identity(); // Windows' counterpart, before the first window (a message box counts)
 
     init_paths();
     std::error_code ec;
