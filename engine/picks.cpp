@@ -7,6 +7,7 @@
 #include <QDir>
 #include <nlohmann/json.hpp>
 
+#include "base/qtext.h"
 #include "base/text.h"
 #include "engine/format.h"
 #include "vorn/picks_plugin.h"
