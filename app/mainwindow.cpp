@@ -52,6 +52,7 @@ AppConfig default_app_config() {
     c.settings_file = paths().settings;
     c.app_dir = paths().app_dir;
     c.default_outdir = paths().default_outdir;
+    c.engine_upkeep = default_keeper_config();
     return c;
 }
 
@@ -103,6 +104,13 @@ MainWindow::MainWindow(const AppConfig& cfg)
     connect(session_, &Session::downloadProgress, form_, &DownloadForm::set_progress);
     connect(session_, &Session::downloadFinished, form_, [this] { form_->set_downloading(false); });
     connect(session_, &Session::updateAvailable, this, &MainWindow::show_notice);
+    if (cfg_.engine_upkeep) {
+        keeper_ = new EngineKeeper(*cfg_.engine_upkeep, this);
+        connect(keeper_, &EngineKeeper::engineChanged, this,
+                [this] { session_->use_engine(keeper_->lookup()); });
+        connect(keeper_, &EngineKeeper::status, this, &MainWindow::set_status);
+        connect(session_, &Session::downloadFinished, keeper_, &EngineKeeper::download_ended);
+    }
 
     apply_theme(palette_);
     place_window();
@@ -116,6 +124,8 @@ MainWindow::MainWindow(const AppConfig& cfg)
         set_status(qstr(notice), StatusKind::bad);
     if (cfg_.check_updates)
         session_->check_for_update();
+    if (keeper_)
+        keeper_->start(true);
 }
 
 MainWindow::~MainWindow() {
@@ -208,11 +218,27 @@ void MainWindow::download() {
     }
     remember();
     form_->set_downloading(true);
+    if (keeper_)
+        keeper_->download_started();
     session_->download(c);
 }
 
 void MainWindow::show_info() {
-    show_info_panel(info_panel_, this, palette_, title_bar_->info_button());
+    if (!keeper_) {
+        show_info_panel(info_panel_, this, palette_, title_bar_->info_button());
+        return;
+    }
+    const InfoEngine engine{.engine = qstr(engine_summary(keeper_->lookup())),
+                            .runtime = qstr(runtime_summary(keeper_->lookup())),
+                            .automatic = keeper_->automatic(),
+                            .updating = keeper_->updating()};
+    show_info_panel(info_panel_, this, palette_, title_bar_->info_button(), &engine);
+    if (info_panel_) {
+        connect(info_panel_, &InfoPanel::updateNowClicked, keeper_, &EngineKeeper::update_now);
+        connect(info_panel_, &InfoPanel::automaticToggled, keeper_, &EngineKeeper::set_automatic);
+        connect(keeper_, &EngineKeeper::engineChanged, info_panel_,
+                [this, panel = info_panel_.data()] { panel->set_updating(keeper_->updating()); });
+    }
 }
 
 void MainWindow::warn_no_url() {

@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QPointer>
 #include <QWidget>
 
+#include "app/enginekeeper.h"
 #include "app/status.h"
 #include "engine/engineenv.h"
 #include "update/update.h"
@@ -34,8 +36,11 @@ struct AppConfig {
     std::filesystem::path default_outdir;
     bool check_updates = true;
     UpdateConfig update;
-    // The engine that loads, estimates and downloads run.
+    // The engine that loads, estimates and downloads run; what it leaves empty the upkeep's look-up fills.
     EngineEnv engine;
+    // Finding the engine, keeping it current, and its lines in the info panel; without it the window runs
+    // what engine names (or finds one at call time) and the panel says nothing about the engine.
+    std::optional<EngineKeeperConfig> engine_upkeep;
     // The folder chooser (empty result: cancelled) and the modal warning box; tests replace them.
     std::function<QString(QWidget* parent, const QString& start)> choose_folder;
     std::function<void(QWidget* parent, const QString& title, const QString& text)> warn;
@@ -65,6 +70,7 @@ public:
     DownloadForm* form() const { return form_; }
     Session* session() const { return session_; }
     InfoPanel* info_panel() const;
+    EngineKeeper* engine_keeper() const { return keeper_; }
 
 protected:
     bool event(QEvent* e) override;
@@ -90,6 +96,7 @@ private:
     DownloadForm* form_;
     StatusLine* status_;
     Session* session_;
+    EngineKeeper* keeper_ = nullptr;
     QPointer<InfoPanel> info_panel_;
 };
 

@@ -1,5 +1,6 @@
 #include "app/session.h"
 
+#include <chrono>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -7,6 +8,7 @@
 #include "base/background.h"
 #include "base/constants.h"
 #include "base/fields.h"
+#include "engine/engineversion.h"
 #include "engine/ffmpeg.h"
 #include "engine/job.h"
 #include "engine/load.h"
@@ -26,14 +28,21 @@ LoadResult read_link(const std::string& link, const EngineEnv& env) {
     try {
         r.info = std::make_shared<const nlohmann::json>(extract_info(link, env));
     } catch (const std::exception& e) {
-        r.error = explain_load_failure(e.what());
+        r.error = explain_load_failure(e.what()) +
+                  stale_engine_hint(e.what(), env.ytdlp_version,
+                                    std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
     }
     return r;
 }
 
 } // namespace
 
-Session::Session(SessionConfig cfg, QObject* parent) : QObject(parent), cfg_(std::move(cfg)) {}
+Session::Session(SessionConfig cfg, QObject* parent)
+    : QObject(parent), cfg_(std::move(cfg)), configured_engine_(cfg_.engine) {}
+
+void Session::use_engine(const EngineLookup& l) {
+    cfg_.engine = env_with_engine(configured_engine_, l);
+}
 
 Session::~Session() {
     reports_.close();

@@ -16,6 +16,7 @@
 #include "app/status.h"
 #include "base/guiqueue.h"
 #include "engine/engineenv.h"
+#include "engine/enginefind.h"
 #include "engine/estimate.h"
 #include "update/update.h"
 
@@ -45,6 +46,9 @@ public:
     void download(const Choices& c);
     // Asks the update manifest once; a newer version arrives as updateAvailable.
     void check_for_update();
+    // Runs the look-up's engine from the next load, estimate or download on; what the configuration
+    // names itself stays.
+    void use_engine(const EngineLookup& l);
     // Stops every running engine child with everything it started, so nothing goes on downloading once
     // the window has gone.
     void stop_all();
@@ -67,6 +71,7 @@ Q_SIGNALS:
 
 private:
     SessionConfig cfg_;
+    EngineEnv configured_engine_; // the configuration's own, before any look-up filled it in
     std::shared_ptr<const nlohmann::json> info_;
     std::map<std::string, Streams> fmt_cache_; // selector -> streams, for info_
     // Carries a running download's reports; closed with the session, so late ones are dropped.
