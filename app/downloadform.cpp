@@ -256,7 +256,8 @@ int DownloadForm::fit_height(int height) {
 }
 
 void DownloadForm::scrub(int which) {
-    frames_->want_frame(which == 0 ? slider_->start() : slider_->end());
+    // The frame of the second the cut will use, which the handle's label names too.
+    frames_->want_frame(slider_->seconds()[static_cast<std::size_t>(which)]);
     Q_EMIT scrubbed();
 }
 

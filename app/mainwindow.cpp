@@ -201,7 +201,7 @@ void MainWindow::load() {
         warn_no_url();
         return;
     }
-    session_->load(c.link, c.spec());
+    session_->load(c.link);
 }
 
 void MainWindow::show_loaded() {

@@ -21,10 +21,9 @@ namespace {
 struct LoadResult {
     std::shared_ptr<const nlohmann::json> info; // null on failure
     std::string error;                          // the status line's sentence on failure
-    std::optional<Streams> picked;              // the selector resolved along with the load
 };
 
-LoadResult read_link(const std::string& link, const std::string& spec, const EngineEnv& env) {
+LoadResult read_link(const std::string& link, const EngineEnv& env) {
     LoadResult r;
     try {
         r.info = std::make_shared<const nlohmann::json>(extract_info(link, env));
@@ -32,12 +31,6 @@ LoadResult read_link(const std::string& link, const std::string& spec, const Eng
         r.error = explain_load_failure(e.what()) +
                   stale_engine_hint(e.what(), env.ytdlp_version,
                                     std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
-        return r;
-    }
-    try {
-        r.picked = select_streams(*r.info, spec, env);
-    } catch (...) {
-        // Resolved again when the estimate asks for it.
     }
     return r;
 }
@@ -55,7 +48,7 @@ Session::~Session() {
     reports_.close();
 }
 
-void Session::load(const std::string& link, const std::string& spec) {
+void Session::load(const std::string& link) {
     if (!looks_like_url(link)) {
         Q_EMIT status(QString::fromUtf8(NOT_A_LINK_MESSAGE), StatusKind::bad);
         return;
@@ -63,8 +56,8 @@ void Session::load(const std::string& link, const std::string& spec) {
     Q_EMIT loadStarted();
     Q_EMIT status(QStringLiteral("Loading video info..."), StatusKind::dim);
     run_in_background(
-        this, [link, spec, env = cfg_.engine] { return read_link(link, spec, engine_env_with_ffmpeg(env)); },
-        [this, spec](const LoadResult& r) {
+        this, [link, env = cfg_.engine] { return read_link(link, engine_env_with_ffmpeg(env)); },
+        [this](const LoadResult& r) {
             if (!r.info) {
                 Q_EMIT status(QString::fromStdString(r.error), StatusKind::bad);
                 Q_EMIT loadFailed();
@@ -72,56 +65,28 @@ void Session::load(const std::string& link, const std::string& spec) {
             }
             info_ = r.info;
             fmt_cache_.clear();
-            resolving_.clear();
-            if (r.picked)
-                fmt_cache_[spec] = *r.picked;
             Q_EMIT loaded();
             Q_EMIT status(QStringLiteral("Loaded. Drag the handles to trim, then Download."), StatusKind::ok);
         });
 }
 
 void Session::estimate(const Choices& c) {
-    last_ = c;
     if (!info_)
         return; // the chip keeps "load a video first"
     const std::string spec = c.spec();
-    Streams picked;
-    if (auto it = fmt_cache_.find(spec); it != fmt_cache_.end()) {
-        picked = it->second;
-    } else if (auto f = info_->find("formats"); f != info_->end() && f->is_array() && !f->empty()) {
-        resolve(spec);
-        return;
+    auto it = fmt_cache_.find(spec);
+    if (it == fmt_cache_.end()) {
+        // A look-up in the picks the load resolved: no engine run, so it stays on the GUI thread.
+        try {
+            it = fmt_cache_.emplace(spec, select_streams(*info_, spec)).first;
+        } catch (const EngineError&) {
+            // The load brought no picks (an engine that could not run the post-processor): no guess.
+            Q_EMIT estimateChanged(QString::fromUtf8(ESTIMATE_UNAVAILABLE));
+            return;
+        }
     }
     Q_EMIT estimateChanged(QString::fromStdString(
-        estimate_text(picked, num_field(*info_, "duration"), c.cut(), c.audio_only, c.abitrate)));
-}
-
-void Session::resolve(const std::string& spec) {
-    // Resolving runs the engine (a few tenths of a second): never on the GUI thread.
-    if (!resolving_.insert(spec).second)
-        return;
-    run_in_background(
-        this,
-        [info = info_, spec, env = cfg_.engine]() -> std::optional<Streams> {
-            try {
-                return select_streams(*info, spec, engine_env_with_ffmpeg(env));
-            } catch (...) {
-                return std::nullopt;
-            }
-        },
-        [this, info = info_, spec](const std::optional<Streams>& got) {
-            if (info != info_)
-                return; // another link has loaded since; its own estimate is under way
-            resolving_.erase(spec);
-            if (!got) {
-                // Not cached: the next estimate tries again.
-                if (last_.spec() == spec)
-                    Q_EMIT estimateChanged(QString::fromUtf8(ESTIMATE_UNAVAILABLE));
-                return;
-            }
-            fmt_cache_[spec] = *got;
-            estimate(last_);
-        });
+        estimate_text(it->second, num_field(*info_, "duration"), c.cut(), c.audio_only, c.abitrate)));
 }
 
 void Session::download(const Choices& c) {

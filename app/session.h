@@ -1,12 +1,11 @@
 #pragma once
-// Session: what the window is working on, without any widget. It holds the loaded link's record and the
-// streams already resolved for it, starts loads, estimates and downloads on the background pools, and
+// Session: what the window is working on, without any widget. It holds the loaded link's record with the
+// format choices resolved for it, starts loads, estimates and downloads on the background pools, and
 // reports by signals on the GUI thread. Workers get copies and return values; only the GUI thread
 // touches the session's state, and nothing a worker hands back arrives once the session is gone.
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 #include <QObject>
@@ -37,11 +36,11 @@ public:
     explicit Session(SessionConfig cfg, QObject* parent = nullptr);
     ~Session() override;
 
-    // Reads the link's record. Text that is not a link is turned away with a status and nothing else.
-    // spec is resolved in the same worker, so the first estimate after the load is only arithmetic.
-    void load(const std::string& link, const std::string& spec);
-    // Prices the choices: at once when their streams are known, else once they have been resolved
-    // (the chip keeps its text meanwhile). Nothing before a link has loaded.
+    // Reads the link's record, every format choice resolved in the same engine run. Text that is not a
+    // link is turned away with a status and nothing else.
+    void load(const std::string& link);
+    // Prices the choices at once: a look-up in what the load resolved, then arithmetic. Nothing before a
+    // link has loaded.
     void estimate(const Choices& c);
     // Downloads the choices' link into their folder on the download pool.
     void download(const Choices& c);
@@ -71,14 +70,10 @@ Q_SIGNALS:
     void updateAvailable(const vorn::UpdateNotice& notice);
 
 private:
-    void resolve(const std::string& spec);
-
     SessionConfig cfg_;
     EngineEnv configured_engine_; // the configuration's own, before any look-up filled it in
     std::shared_ptr<const nlohmann::json> info_;
     std::map<std::string, Streams> fmt_cache_; // selector -> streams, for info_
-    std::set<std::string> resolving_;          // selectors on a worker, for info_
-    Choices last_;                             // the choices last priced
     // Carries a running download's reports; closed with the session, so late ones are dropped.
     GuiQueue reports_;
 };

@@ -2,13 +2,53 @@
 
 namespace vorn {
 
+namespace {
+
+// Unicode's white space, and the invisible marks a copy from a web page or a document brings along
+// (zero-width space, word joiner, byte-order mark).
+bool is_space(char32_t c) {
+    switch (c) {
+    case 0x85:
+    case 0xA0:
+    case 0x1680:
+    case 0x180E:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x2060:
+    case 0x3000:
+    case 0xFEFF:
+        return true;
+    default:
+        return (c >= 0x09 && c <= 0x0D) || c == 0x20 || (c >= 0x2000 && c <= 0x200B);
+    }
+}
+
+} // namespace
+
 std::string_view trim(std::string_view s) {
-    constexpr std::string_view ws = " \t\n\r\f\v";
-    const auto b = s.find_first_not_of(ws);
-    if (b == std::string_view::npos)
-        return {};
-    const auto e = s.find_last_not_of(ws);
-    return s.substr(b, e - b + 1);
+    std::size_t b = 0;
+    while (b < s.size()) {
+        std::size_t i = b;
+        const std::optional<char32_t> c = next_utf8(s, i);
+        if (!c || !is_space(*c))
+            break;
+        b = i;
+    }
+    std::size_t e = s.size();
+    while (e > b) {
+        // The last sequence starts at the nearest byte that is not a continuation byte.
+        std::size_t start = e - 1;
+        while (start > b && e - start < 4 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80)
+            --start;
+        std::size_t i = start;
+        const std::optional<char32_t> c = next_utf8(s, i);
+        if (!c || i != e || !is_space(*c))
+            break;
+        e = start;
+    }
+    return s.substr(b, e - b);
 }
 
 std::size_t code_points(std::string_view s) {

@@ -9,7 +9,9 @@
 
 namespace vorn {
 
-// White space trimmed at both ends (ASCII white space: the only kind the engine and the boxes produce).
+// Unicode white space trimmed at both ends, with the invisible marks pasted text brings (no-break and
+// ideographic spaces, zero-width space, byte-order mark). Text that is not UTF-8 stops the trim where
+// it stands.
 std::string_view trim(std::string_view s);
 
 // The number of Unicode code points of UTF-8 text.

@@ -1,6 +1,5 @@
 #include "chrome/winsys.h"
 
-#include <cmath>
 #include <system_error>
 
 #include <QGuiApplication>
@@ -22,12 +21,6 @@ const winsys::Api& api() {
     static const winsys::Api none;
     return none;
 #endif
-}
-
-QScreen* screen_of(QWidget* root) {
-    if (root && root->screen())
-        return root->screen();
-    return QGuiApplication::primaryScreen();
 }
 
 } // namespace
@@ -89,18 +82,19 @@ void minimise_window(QWidget* root, WinHandle hwnd) {
 }
 
 QRect work_area(QWidget* root) {
-    QScreen* screen = screen_of(root);
 #ifdef _WIN32
-    const QRect whole(QPoint(0, 0), screen ? screen->geometry().size() : QSize());
-    const std::optional<winsys::Rect> r = winsys::work_area(api());
+    // The work area is the primary display's, in its device pixels: its scale converts it, not that of
+    // the display the window happens to be on.
+    (void)root;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect whole(QPoint(0, 0), primary ? primary->geometry().size() : QSize());
+    const std::optional<winsys::Rect> r =
+        winsys::logical_work_area(api(), primary ? primary->devicePixelRatio() : 1.0);
     if (!r)
         return whole;
-    // The system answers in device pixels, the toolkit places windows in logical ones.
-    const double dpr = screen ? screen->devicePixelRatio() : 1.0;
-    const auto logical = [dpr](std::int32_t v) { return int(std::lround(v / dpr)); };
-    return QRect(QPoint(logical(r->left), logical(r->top)), QPoint(logical(r->right), logical(r->bottom)))
-        .adjusted(0, 0, -1, -1);
+    return QRect(QPoint(r->left, r->top), QPoint(r->right, r->bottom)).adjusted(0, 0, -1, -1);
 #else
+    const QScreen* screen = root && root->screen() ? root->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
 #endif
 }

@@ -1,5 +1,7 @@
 #include "chrome/winsys_calls.h"
 
+#include <cmath>
+
 #include "widgets/colour.h"
 
 namespace vorn::winsys {
@@ -97,6 +99,17 @@ std::optional<Rect> work_area(const Api& api) {
     if (!api.system_parameters_info(SPI_GETWORKAREA, 0, &r, 0))
         return std::nullopt;
     return r;
+}
+
+std::optional<Rect> logical_work_area(const Api& api, double primary_scale) {
+    const std::optional<Rect> r = work_area(api);
+    if (!r)
+        return std::nullopt;
+    const double scale = primary_scale > 0 && std::isfinite(primary_scale) ? primary_scale : 1.0;
+    const auto logical = [scale](std::int32_t v) {
+        return static_cast<std::int32_t>(std::lround(v / scale));
+    };
+    return Rect{logical(r->left), logical(r->top), logical(r->right), logical(r->bottom)};
 }
 
 } // namespace vorn::winsys

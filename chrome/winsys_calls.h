@@ -104,4 +104,9 @@ bool minimise(const Api& api, Handle hwnd);
 // The primary display's work area, or nothing when the query is unavailable or fails.
 std::optional<Rect> work_area(const Api& api);
 
+// That work area in the toolkit's logical pixels. The system answers in the primary display's device
+// pixels, so primary_scale must be the primary display's scale even when the window stands on another
+// display with a scale of its own. A scale that is not a positive number counts as 1.
+std::optional<Rect> logical_work_area(const Api& api, double primary_scale);
+
 } // namespace vorn::winsys

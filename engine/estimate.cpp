@@ -1,17 +1,13 @@
 #include "engine/estimate.h"
 
 #include <cstdio>
-#include <fstream>
 #include <vector>
 
-#include <QTemporaryDir>
-
 #include "base/fields.h"
-#include "base/json.h"
 #include "base/numeric.h"
-#include "base/text.h"
 #include "base/timefmt.h"
 #include "engine/format.h"
+#include "engine/picks.h"
 #include "engine/runner.h"
 
 namespace vorn {
@@ -25,15 +21,11 @@ bool has_codec(const json& f, const char* key) {
     return !c.empty() && c != "none";
 }
 
-// The record of the loaded list with this format id, so the estimate reads exactly the fields loading
-// fetched; the engine's printed copy serves when the id is not in the list.
-json loaded_record(const json& formats, const json& printed) {
-    const std::string id = text_field(printed, "format_id");
-    if (!id.empty() && formats.is_array())
-        for (const json& f : formats)
-            if (text_field(f, "format_id") == id)
-                return f;
-    return printed;
+const json* format_by_id(const json& formats, const std::string& id) {
+    for (const json& f : formats)
+        if (f.is_object() && text_field(f, "format_id") == id)
+            return &f;
+    return nullptr;
 }
 
 // mb is at most MAX_SIZE, so the text has 16 digits at most and the buffer always holds it.
@@ -67,53 +59,38 @@ Streams split_streams(const json& picked) {
     return s;
 }
 
-Streams select_streams(const json& info, const std::string& spec, const EngineEnv& env) {
+Streams select_streams(const json& info, const std::string& spec) {
     const json* formats = info.is_object() && info.contains("formats") ? &info["formats"] : nullptr;
     if (!formats || !formats->is_array() || formats->empty())
         return {};
-
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        throw EngineError("no temporary folder for the format list: " + dir.errorString().toStdString());
-    const std::string file = dir.filePath("info.json").toStdString();
-    {
-        json copy = info;
-        // The selection made when the info was read is not the one asked about now.
-        copy.erase("requested_formats");
-        copy.erase("requested_downloads");
-        std::ofstream out(utf8_path(file), std::ios::binary);
-        out << copy.dump(-1, ' ', false, json::error_handler_t::replace);
-        if (!out)
-            throw EngineError("the format list could not be written to " + file);
+    const auto picks = info.find(PICKS_KEY);
+    if (picks == info.end() || !picks->is_object())
+        throw EngineError("yt-dlp resolved no format choices for this link");
+    // yt-dlp tries the alternatives in order and takes the first whose every part picks a format; a "+"
+    // of a video-only and an audio-only part takes both.
+    for (const std::vector<std::string>& alternative : selector_alternatives(spec)) {
+        json streams = json::array();
+        bool complete = true;
+        for (const std::string& part : alternative) {
+            const auto picked = picks->find(part);
+            if (picked == picks->end() || !picked->is_array())
+                throw EngineError("yt-dlp did not resolve " + part);
+            if (picked->empty()) {
+                complete = false;
+                break;
+            }
+            for (const json& id : *picked) {
+                const json* f =
+                    id.is_string() ? format_by_id(*formats, id.get_ref<const std::string&>()) : nullptr;
+                if (!f)
+                    throw EngineError("yt-dlp picked a format the record does not list");
+                streams.push_back(*f);
+            }
+        }
+        if (complete)
+            return split_streams(streams);
     }
-
-    std::vector<std::string> lines;
-    const EngineOutput r = run_engine(env,
-                                      {"--load-info-json", file, "-f", spec, "--simulate", "--quiet",
-                                       "--no-warnings", "-O", "%(.{format_id,height,vcodec,acodec})j", "-O",
-                                       "%(requested_formats.:.{format_id,height,vcodec,acodec})j"},
-                                      std::nullopt, [&](std::string_view l) { lines.emplace_back(l); });
-    if (r.crashed || r.exit_code != 0) {
-        const std::string msg = engine_message(r.err, r.exit_code, r.crashed);
-        if (msg.find("Requested format is not available") != std::string::npos)
-            return {};
-        throw EngineError(msg);
-    }
-    if (lines.size() < 2)
-        throw EngineError("yt-dlp gave no format selection");
-    const json pick = parse_bounded(lines[0]).value_or(json());
-    const json requested = parse_bounded(lines[1]).value_or(json());
-    if (!pick.is_object())
-        throw EngineError("yt-dlp gave a format selection that could not be read");
-
-    json picked = json::array();
-    if (requested.is_array() && !requested.empty()) {
-        for (const json& f : requested)
-            picked.push_back(loaded_record(*formats, f));
-    } else {
-        picked.push_back(loaded_record(*formats, pick));
-    }
-    return split_streams(picked);
+    return {};
 }
 
 std::string estimate_text(const Streams& s, double duration,

@@ -8,8 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/engineenv.h"
-
 namespace vorn {
 
 // The picked video and audio streams, records of the loaded info's 'formats'; null when absent.
@@ -17,11 +15,12 @@ struct Streams {
     nlohmann::json video, audio;
 };
 
-// Resolves spec with the engine's selector against the loaded info (no network), takes the first pick,
-// its 'requested_formats' when present, and splits it into video and audio; a muxed stream is the video
-// stream only. A selector that picks nothing, or an info without formats, gives two nulls. The engine is
-// the one env describes. Throws EngineError when the engine cannot be used or fails otherwise.
-Streams select_streams(const nlohmann::json& info, const std::string& spec, const EngineEnv& env = {});
+// The streams the engine's own selection of spec takes for the loaded info, looked up in the picks the
+// load's engine run resolved (engine/picks.h): the first alternative whose every part picked something,
+// its streams split into video and audio; a muxed stream is the video stream only. A selector that picks
+// nothing, or an info without formats, gives two nulls. No engine runs; cheap enough for every step of a
+// drag. Throws EngineError when the load resolved no picks or none for a part that had to be looked at.
+Streams select_streams(const nlohmann::json& info, const std::string& spec);
 
 // The split of step "video = first stream with a video codec, audio = first other stream with an audio
 // codec", over picked streams in order. Exposed for tests.

@@ -112,9 +112,11 @@ std::vector<std::string> download_args(const DownloadOptions& o, const fs::path&
                   "--force-keyframes-at-cuts", "--downloader-args", "ffmpeg_o:-progress pipe:1 -nostats"});
     }
     if (o.audio_only) {
-        a.insert(a.end(), {"-x", "--audio-format", audio_codec(o.acodec)});
-        if (auto kbps = abitrate_kbps(o.abitrate))
-            a.insert(a.end(), {"--audio-quality", std::to_string(*kbps) + "K"});
+        // Without --audio-quality yt-dlp converts at its own default of 5, well below the best; an empty
+        // value asks the encoder for nothing, so "Best available" keeps the encoder's own quality.
+        const auto kbps = abitrate_kbps(o.abitrate);
+        a.insert(a.end(), {"-x", "--audio-format", audio_codec(o.acodec), "--audio-quality",
+                           kbps ? std::to_string(*kbps) + "K" : std::string()});
     } else {
         a.insert(a.end(), {"--merge-output-format", "mp4"});
     }

@@ -6,6 +6,7 @@
 
 #include "base/json.h"
 #include "base/text.h"
+#include "engine/picks.h"
 
 namespace vorn {
 
@@ -73,8 +74,27 @@ std::string explain_load_failure(std::string_view message) {
 }
 
 nlohmann::json extract_info(const std::string& url, const EngineEnv& env) {
-    const EngineOutput r =
-        run_engine(env, {"--dump-single-json", "--no-playlist", "--quiet", "--no-warnings"}, url);
+    const std::vector<std::string> dump = {"--dump-single-json", "--no-playlist", "--quiet", "--no-warnings"};
+    const PicksPlugin plugin(choice_atoms());
+    EngineOutput r;
+    // An engine that cannot load the post-processor one way is asked the next way, and at last without
+    // it: the metadata matters more than the estimate, which then says it is unavailable. A refusal comes
+    // before any request to the site, so a retry costs only the engine's start.
+    using Way = PicksPlugin::Way;
+    const std::optional<Way> ways[] = {Way::module_path, Way::plugin_dirs, std::nullopt};
+    for (const std::optional<Way>& way : ways) {
+        if (way && !plugin.ready())
+            continue;
+        std::vector<std::string> args = dump;
+        if (way) {
+            const auto more = plugin.args(*way);
+            args.insert(args.end(), more.begin(), more.end());
+        }
+        r = run_engine(way ? plugin.env(env) : env, args, url);
+        const bool failed = r.crashed || r.exit_code != 0;
+        if (!way || !failed || !PicksPlugin::refused(r.err))
+            break;
+    }
     if (r.crashed || r.exit_code != 0)
         throw EngineError(engine_message(r.err, r.exit_code, r.crashed));
     // Measured apart from the parse so that the failure can say which of the two it was.

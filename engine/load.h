@@ -20,8 +20,10 @@ bool looks_like_url(std::string_view text);
 std::string explain_load_failure(std::string_view message);
 
 // The link's MediaInfo, read without downloading: quietly, without warnings, one video even inside a
-// playlist, by the engine env describes. Throws EngineError (what() = the engine's message) on every
-// failure, an unusable engine included.
+// playlist, by the engine env describes. In the same run the engine resolves every format choice in the
+// site's own order; the picks come in the record under PICKS_KEY (engine/picks.h), or are missing when
+// the engine could not load the post-processor. Throws EngineError (what() = the engine's message) on
+// every failure, an unusable engine included.
 nlohmann::json extract_info(const std::string& url, const EngineEnv& env = {});
 
 } // namespace vorn

@@ -11,6 +11,7 @@
 #include "base/numeric.h"
 #include "base/text.h"
 #include "base/timefmt.h"
+#include "preview/cutrange.h"
 #include "preview/slider_accessible.h"
 #include "widgets/accessible.h"
 #include "widgets/fonts.h"
@@ -58,6 +59,15 @@ std::optional<int> RangeSlider::Track::reach(double x) const {
 
 double RangeSlider::Track::label_x(double sec) const {
     return std::min(std::max(x_of(sec), double(LABEL_INSET)), double(width - LABEL_INSET));
+}
+
+std::array<double, 2> RangeSlider::Track::labels_apart(double x0, double w0, double x1, double w1) const {
+    const double need = (w0 + w1) / 2 + LABEL_GAP;
+    if (x1 - x0 >= need)
+        return {x0, x1};
+    const double lo = w0 / 2, hi = width - w1 / 2;
+    const double left = std::max(std::min((x0 + x1) / 2 - need / 2, hi - need), lo);
+    return {left, left + need};
 }
 
 Look RangeSlider::Track::strip(const Palette& t, const std::array<double, 2>& grow) const {
@@ -141,6 +151,12 @@ void RangeSlider::whole() {
     redraw();
 }
 
+std::array<double, 2> RangeSlider::seconds() const {
+    if (const auto secs = cut_seconds(track_.duration, track_.start, track_.end))
+        return {secs->first, secs->second};
+    return {track_.start, track_.end};
+}
+
 void RangeSlider::redraw() {
     track_.width = width();
     const Palette* pt = themed();
@@ -150,12 +166,20 @@ void RangeSlider::redraw() {
     strip_ = shown(track_.strip(t, {grows_[0]->lit(), grows_[1]->lit()}), devicePixelRatio());
     const bool live = track_.live();
     const std::array<double, 2> at{track_.start, track_.end};
+    const std::array<double, 2> secs = seconds();
     for (int i = 0; i < 2; ++i) {
         const bool lit = drag_ ? *drag_ == i : hot_ == i || (ring_shown() && focus_ == i);
         TextItem& l = labels_[i];
         l.pos = QPointF(track_.label_x(at[i]), 10);
-        l.text = live ? qstr(fmt_(at[i])) : QString();
+        l.text = live ? qstr(fmt_(secs[i])) : QString();
         l.colour = lit ? t[Role::accent] : t[Role::text];
+    }
+    if (live) {
+        // Handles close together would draw their times over each other.
+        TextItem &a = labels_[START_LABEL], &b = labels_[END_LABEL];
+        const auto apart = track_.labels_apart(a.pos.x(), a.bounds().width(), b.pos.x(), b.bounds().width());
+        a.pos.setX(apart[0]);
+        b.pos.setX(apart[1]);
     }
     labels_[RIGHT_LABEL].pos = QPointF(track_.width, 55);
     labels_[LEFT_LABEL].text = live ? qstr(fmt_(0.0)) : QString();

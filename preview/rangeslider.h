@@ -32,6 +32,7 @@ public:
     static constexpr int HEIGHT = 62;
     static constexpr int STRIP_Y = 22;
     static constexpr int LABEL_INSET = 22; // a time label's centre stays this far from either edge
+    static constexpr int LABEL_GAP = 8;    // the least space between the two handles' time labels
     static constexpr int REACH = 26;       // hovering this close (horizontally) lights a handle
     static constexpr int GROW_MS = 150;
 
@@ -58,6 +59,11 @@ public:
         std::optional<int> reach(double x) const;
         // Centre of the time label of a handle at sec.
         double label_x(double sec) const;
+        // Centres for the two handles' labels, centred at x0 and x1 and w0 and w1 wide, that keep
+        // LABEL_GAP between them inside the canvas: moved apart about their middle when the handles stand
+        // close. (One "start - end" label would be wider still than the two side by side.) A canvas too
+        // narrow for both keeps the start label inside.
+        std::array<double, 2> labels_apart(double x0, double w0, double x1, double w1) const;
         // The strip's shapes: track, the selected span when wide enough, then both handles.
         Look strip(const Palette& t, const std::array<double, 2>& grow) const;
     };
@@ -87,6 +93,9 @@ public:
     double duration() const { return track_.duration; }
     double start() const { return track_.start; }
     double end() const { return track_.end; }
+    // The whole seconds the handles stand for, the ones the cut uses (cut_seconds): their labels and the
+    // preview show these, so a handle at 2.6 s reads 0:03 as the file will start.
+    std::array<double, 2> seconds() const;
     int span() const { return track_.span(); }
     double x_of(double sec) const { return track_.x_of(sec); }
     double sec_of(double x) const { return track_.sec_of(x); }

@@ -71,7 +71,7 @@ public:
         if (t == QAccessible::Name)
             return which_ == 0 ? QStringLiteral("Start") : QStringLiteral("End");
         if (t == QAccessible::Value)
-            return QString::fromStdString(fmt_time(at()));
+            return QString::fromStdString(fmt_time(slider_->seconds()[which_ == 0 ? 0 : 1]));
         return {};
     }
 
@@ -123,7 +123,8 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) {
             auto* s = static_cast<RangeSlider*>(widget());
-            return QString::fromStdString(fmt_time(s->start()) + " - " + fmt_time(s->end()));
+            const auto secs = s->seconds();
+            return QString::fromStdString(fmt_time(secs[0]) + " - " + fmt_time(secs[1]));
         }
         return QAccessibleWidget::text(t);
     }

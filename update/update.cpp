@@ -1,6 +1,7 @@
 #include "update/update.h"
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
 #include <string_view>
 
@@ -97,12 +98,78 @@ private:
     }
 };
 
+std::optional<unsigned> hex4(std::string_view s) {
+    unsigned v = 0;
+    if (s.size() < 4)
+        return std::nullopt;
+    for (char c : s.substr(0, 4)) {
+        const int d = c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                             : -1;
+        if (d < 0)
+            return std::nullopt;
+        v = v * 16 + static_cast<unsigned>(d);
+    }
+    return v;
+}
+
+// The body with the two things JSON allows and the library refuses made readable, so that one odd value
+// in any entry cannot cost every other entry: a number beyond a double becomes the text of its digits
+// (as the builder keeps an integer too long for 64 bits), and an escaped surrogate without its other
+// half the replacement character. Everything else is kept byte for byte, errors included.
+std::string readable_json(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    bool in_string = false;
+    for (std::size_t i = 0; i < s.size();) {
+        const char c = s[i];
+        if (in_string && c == '\\' && i + 1 < s.size()) {
+            const std::optional<unsigned> u = s[i + 1] == 'u' ? hex4(s.substr(i + 2)) : std::nullopt;
+            if (u && *u >= 0xD800 && *u <= 0xDFFF) {
+                const std::optional<unsigned> low =
+                    *u <= 0xDBFF && s.substr(i + 6, 2) == "\\u" ? hex4(s.substr(i + 8)) : std::nullopt;
+                if (low && *low >= 0xDC00 && *low <= 0xDFFF) {
+                    out.append(s.substr(i, 12));
+                    i += 12;
+                } else {
+                    out += "\\ufffd";
+                    i += 6;
+                }
+                continue;
+            }
+            out.append(s.substr(i, 2));
+            i += 2;
+            continue;
+        }
+        if (c == '"') {
+            in_string = !in_string;
+        } else if (!in_string && (c == '-' || (c >= '0' && c <= '9'))) {
+            std::size_t j = i;
+            while (j < s.size() && std::string_view("0123456789+-.eE").find(s[j]) != std::string_view::npos)
+                ++j;
+            const std::string_view number = s.substr(i, j - i);
+            double v = 0;
+            const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), v);
+            if (ec == std::errc::result_out_of_range && end == number.data() + number.size())
+                out.append("\"").append(number).append("\"");
+            else
+                out.append(number);
+            i = j;
+            continue;
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
 std::optional<json> parse_manifest(const std::string& body) {
     // A byte-order mark is not JSON; the library would skip it silently, so it is refused here.
     if (body.starts_with("\xEF\xBB\xBF") || !valid_utf8(body) || !json_depth_within(body))
         return std::nullopt;
     ManifestBuilder b;
-    if (!json::sax_parse(body, &b, json::input_format_t::json, true))
+    if (!json::sax_parse(readable_json(body), &b, json::input_format_t::json, true))
         return std::nullopt;
     return std::move(b.root);
 }
@@ -214,7 +281,8 @@ std::optional<UpdateNotice> read_manifest_text(const std::string& body, const st
 std::optional<UpdateNotice> check(const std::string& app_id, std::optional<std::string> current_version,
                                   const UpdateConfig& cfg) {
     try {
-        if (cfg.url.empty())
+        // The manifest names the page a click opens: only a server that proves who it is may say which.
+        if (!cfg.url.starts_with("https://"))
             return std::nullopt;
         std::string current;
         if (current_version) {
@@ -227,6 +295,7 @@ std::optional<UpdateNotice> check(const std::string& app_id, std::optional<std::
         req.url = cfg.url;
         req.user_agent = "VornApps/" + current;
         req.timeout = cfg.timeout;
+        req.ca_file = cfg.ca_file;
         // A manifest longer than the cap is cut here and then fails to parse.
         return read_manifest_text(http_get(req, MAX_MANIFEST_BYTES), app_id, current);
     } catch (...) {

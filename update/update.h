@@ -2,6 +2,7 @@
 // The notify-only update check shared by the maker's applications: one JSON manifest with an entry per
 // application, compared by version number. Nothing is ever downloaded or replaced.
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -32,8 +33,10 @@ struct UpdateNotice {
 
 struct UpdateConfig {
     UpdateConfig();  // the manifest URL of this build
-    std::string url; // empty switches the check off
+    std::string url; // empty switches the check off; anything but https:// is never asked
     std::chrono::milliseconds timeout{std::chrono::seconds(TIMEOUT_SECONDS)};
+    // Certificates to trust in place of the system's (tests give their loopback server's authority).
+    std::filesystem::path ca_file;
 };
 
 // A version's numbers, one per dot-separated piece: the piece's digits in order, 0 when it has none.
@@ -45,7 +48,8 @@ bool is_newer(const std::string& candidate, const std::string& current);
 bool is_newer(const nlohmann::json& candidate, const nlohmann::json& current);
 
 // The notice a manifest body gives for a newer version of app_id than current, or nothing when the body
-// is not a manifest, has no usable entry for app_id or names no newer version. Never throws.
+// is not a manifest, has no usable entry for app_id or names no newer version. Whatever valid JSON the
+// other applications' entries hold never costs this one its entry. Never throws.
 std::optional<UpdateNotice> read_manifest_text(const std::string& body, const std::string& app_id,
                                                const std::string& current);
 

@@ -4,19 +4,25 @@
 //   BM_DragStep        one step of a handle drag over a cached storyboard sheet with a cached estimate
 //                      (pointer move, slider repaint, frame cut and fitted, chip re-priced, paint)
 //                      against a 16 ms frame; goal at most 25 %.
+//   BM_ChoiceChange    a choice box changed after a load, to the new text on the size chip: every
+//                      combination of the four boxes in turn, so each is priced once from the load's
+//                      picks ("first") before the cached ones come ("again"); goal below 1 ms.
 // Start-up and memory are printed once before the benchmarks: time from process start (and from
 // main) to the window's first paint (goal below 0.5 s), and resident memory at idle (goal below 80 MB).
 // The same goals hold on a high-density screen: run with QT_SCALE_FACTOR=2 (or 1.5); each benchmark
 // reports the device pixel ratio it ran at as "dpr".
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <time.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
@@ -32,7 +38,9 @@
 #include "tests/support/tempdir.h"
 #include "tests/support/wait.h"
 #include "widgets/button.h"
+#include "widgets/chip.h"
 #include "widgets/entry.h"
+#include "widgets/select.h"
 
 using namespace vorn;
 
@@ -127,6 +135,58 @@ void BM_DragStep(benchmark::State& state) {
     state.counters["dpr"] = g_app->devicePixelRatio();
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// CPU time of this thread: on a machine shared with builds, wall time mostly measures the waits.
+double thread_seconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+void BM_ChoiceChange(benchmark::State& state) {
+    const auto boxes = g_app->findChildren<Select*>();
+    const auto box = [&](const auto& table) -> Select* {
+        for (Select* s : boxes)
+            if (s->values() == std::vector<std::string>(table.begin(), table.end()))
+                return s;
+        return nullptr;
+    };
+    Select* order[] = {box(QUALITIES), box(VCODECS), box(ACODECS), box(ABITRATES)};
+    std::size_t combinations = 1;
+    for (Select* s : order)
+        combinations *= s->values().size();
+    auto* chip = g_app->findChild<Chip*>();
+    std::size_t n = 0;
+    std::vector<double> first, again, wall;
+    for (auto _ : state) {
+        // Combination n of the four boxes, announced as a user's pick in the quality box announces it.
+        std::size_t k = n;
+        for (Select* s : order) {
+            s->set(s->values()[k % s->values().size()]);
+            k /= s->values().size();
+        }
+        const auto w0 = std::chrono::steady_clock::now();
+        const double c0 = thread_seconds();
+        Q_EMIT order[0]->valueChanged(QString::fromStdString(order[0]->get()));
+        benchmark::DoNotOptimize(chip->text());
+        (n < combinations ? first : again).push_back(thread_seconds() - c0);
+        wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count());
+        ++n;
+    }
+    if (chip->text().startsWith(QLatin1String("Estimated")))
+        state.SkipWithError("the chip priced nothing");
+    const auto at = [](std::vector<double>& v, double q) {
+        if (v.empty())
+            return 0.0;
+        std::sort(v.begin(), v.end());
+        return 1000 * v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
+    };
+    state.counters["first_p99_cpu_ms"] = at(first, 0.99);
+    state.counters["first_max_cpu_ms"] = at(first, 1.0);
+    state.counters["again_p99_cpu_ms"] = at(again, 0.99);
+    state.counters["median_wall_ms"] = at(wall, 0.5);
+}
+BENCHMARK(BM_ChoiceChange)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 

@@ -1,16 +1,14 @@
 // What the engine bridge adds to yt-dlp itself. Each benchmark runs one of our operations and the bare
 // yt-dlp command line it stands for, alternately in every iteration so drift of the machine hits both
 // alike, and reports "ratio": our time over the bare time, measured in the same run.
-//   BM_ExtractInfo:   extract_info against `yt-dlp --dump-single-json LINK`         (goal: at most 1.05)
+//   BM_ExtractInfo:   extract_info, every format choice resolved in the same run, against
+//                     `yt-dlp --dump-single-json LINK`                               (goal: at most 1.10)
 //   BM_Download:      run() of a whole 240p video against the bare command line with
 //                     the same options                                               (goal: at most 1.03)
-//   BM_SelectStreams: select_streams against `yt-dlp --load-info-json FILE -f SPEC
-//                     --simulate -O ...` on a file written beforehand                (goal: at most 1.05)
 // The link is a watch page of the loopback media site, so the network costs nothing; yt-dlp's own start
 // (about half a second) dominates every figure.
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 #include <QProcess>
@@ -19,7 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/estimate.h"
 #include "engine/ffmpeg.h"
 #include "engine/job.h"
 #include "engine/load.h"
@@ -130,26 +127,7 @@ void BM_Download(benchmark::State& state) {
         });
 }
 
-void BM_SelectStreams(benchmark::State& state) {
-    const EngineEnv env = engine_env_with_ffmpeg(test::MediaSite::engine_env());
-    const nlohmann::json info = extract_info(test::MediaSite::shared().watch_url("clip"), env);
-    const std::string spec =
-        build_format(1080, "H.264 (most compatible)", "AAC (most compatible)", "Best available", false);
-    test::TempDir dir;
-    const fs::path file = dir / "info.json";
-    std::ofstream(file) << info.dump();
-    compare(
-        state, [&] { benchmark::DoNotOptimize(select_streams(info, spec, env)); },
-        [&] {
-            bare({"--load-info-json", QString::fromStdString(file.string()), "-f",
-                  QString::fromStdString(spec), "--simulate", "--quiet", "--no-warnings", "-O",
-                  "%(.{format_id,height,vcodec,acodec})j", "-O",
-                  "%(requested_formats.:.{format_id,height,vcodec,acodec})j"});
-        });
-}
-
 BENCHMARK(BM_ExtractInfo)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Download)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SelectStreams)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -84,7 +84,8 @@ TEST(AppEndToEnd, LoadScrubEstimateDownload) {
     ASSERT_TRUE(url && load && download && quality && slider && screen && chip && status && bar);
 
     // Load.
-    url->field()->setText(QString::fromStdString("  " + site.watch_url("stated") + " "));
+    // Pasted from a web page: a no-break space before the link, an ideographic one after.
+    url->field()->setText(QString::fromStdString("\u00a0 " + site.watch_url("stated") + "\u3000"));
     QTest::mouseClick(load, Qt::LeftButton);
     EXPECT_FALSE(load->enabled());
     ASSERT_TRUE(wait_until([&] { return load->enabled(); }, 120000)) << status->text().toStdString();
@@ -104,6 +105,39 @@ TEST(AppEndToEnd, LoadScrubEstimateDownload) {
     // Resolved along with the load: the chip is right at once.
     EXPECT_EQ(chip->text(), "Download size: ~2.0 MB     (240p, whole video)");
 
+    // Across a drag the start handle's label, the preview's tile, the chip's section and the cut name the
+    // same whole second: the one the file will start at.
+    {
+        const auto sb0 = read_storyboard(*win.session()->info());
+        ASSERT_TRUE(sb0);
+        const int y = RangeSlider::STRIP_Y + RangeSlider::STRIP / 2;
+        QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(qRound(slider->x_of(0.0)), y));
+        const struct {
+            double at;
+            const char* label;
+            const char* section;
+            long long second;
+        } steps[] = {{1.3, "0:01", "0:05", 1},
+                     {2.7, "0:03", "0:03", 3},
+                     {3.8, "0:04", "0:02", 4},
+                     {2.2, "0:02", "0:04", 2}};
+        for (const auto& st : steps) {
+            const QPoint at(qRound(slider->x_of(st.at)), y);
+            QMouseEvent move(QEvent::MouseMove, at, slider->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(slider, &move);
+            EXPECT_EQ(slider->label(RangeSlider::START_LABEL).text, st.label) << st.at;
+            EXPECT_EQ(win.form()->frames().current_frame(), tile_index(*sb0, static_cast<double>(st.second)))
+                << st.at;
+            EXPECT_TRUE(chip->text().endsWith(QStringLiteral(", %1 section)").arg(st.section)))
+                << st.at << " " << chip->text().toStdString();
+            const auto cut = win.form()->choices().cut();
+            ASSERT_TRUE(cut) << st.at;
+            EXPECT_EQ(cut->first, st.second) << st.at;
+        }
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(qRound(slider->x_of(2.2)), y));
+    }
+
     // Scrub: the start handle to 3 s shows tile 3 of the widest storyboard, from its first sheet.
     drag_handle(slider, 0.0, 3.0);
     EXPECT_NEAR(slider->start(), 3.0, 0.05);
@@ -111,7 +145,7 @@ TEST(AppEndToEnd, LoadScrubEstimateDownload) {
     const auto sb = read_storyboard(*info);
     ASSERT_TRUE(sb);
     EXPECT_EQ(sb->w, 80);
-    const long long tile = tile_index(*sb, slider->start());
+    const long long tile = tile_index(*sb, slider->seconds()[0]);
     StoryboardFrames& frames = win.form()->frames();
     ASSERT_TRUE(
         wait_until([&] { return frames.current_frame() == tile && !frames.cached_sheets().empty(); }, 20000));

@@ -284,13 +284,14 @@ TEST(StatusKinds, AJobsReportKindGivesTheLinesColour) {
 }
 
 TEST_F(AppWindow, UpdateNoticeIsAccentClickableAndReplacedByTheNextStatus) {
-    vorn::test::HttpServer site;
+    vorn::test::HttpServer site(vorn::test::HttpServer::Scheme::Https);
     site.serve(
         "/updates.json",
         R"({"vevaroziduraro": {"version": "9.1.0", "notes": "x", "url": "https://example.invalid/dl"}})", 200,
         "application/json");
     cfg.check_updates = true;
     cfg.update.url = site.url("/updates.json");
+    cfg.update.ca_file = vorn::test::HttpServer::ca_file();
     auto win = make();
     const Ui ui(win.get());
     ASSERT_TRUE(

@@ -95,7 +95,7 @@ TEST_F(KeeperTest, UpdateWaitsForTheDownloadThenTheNextLoadRunsTheNewEngine) {
 
     // The child of the next load is the program the update put in the engine folder.
     QSignalSpy loaded(&session, &Session::loaded), failed(&session, &Session::loadFailed);
-    session.load(site.watch_url("stated"), "bv*+ba/b");
+    session.load(site.watch_url("stated"));
     ASSERT_TRUE(wait_until([&] { return loaded.count() + failed.count() > 0; }, 120000));
     EXPECT_EQ(loaded.count(), 1);
     const std::string runs = test::read_file(log);
@@ -179,7 +179,7 @@ TEST_F(KeeperTest, ExtractorErrorOnAnOldEngineSuggestsUpdating) {
     QObject::connect(&session, &Session::status, &session,
                      [&](const QString& text, StatusKind) { said.push_back(text.toStdString()); });
     QSignalSpy failed(&session, &Session::loadFailed);
-    session.load(site.watch_url("formatless"), "b");
+    session.load(site.watch_url("formatless"));
     ASSERT_TRUE(wait_until([&] { return failed.count() > 0; }, 120000));
     ASSERT_FALSE(said.empty());
     EXPECT_NE(said.back().find("; updating it may help (Update now in the info panel)."), std::string::npos)

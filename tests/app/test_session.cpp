@@ -52,7 +52,7 @@ protected:
     // Loads a link and waits for the outcome; true when it loaded.
     bool load(const std::string& link) {
         QSignalSpy ok(session.get(), &Session::loaded), failed(session.get(), &Session::loadFailed);
-        session->load(link, choices(link).spec());
+        session->load(link);
         EXPECT_TRUE(wait_until([&] { return ok.count() + failed.count() > 0; }, 120000));
         return ok.count() == 1;
     }
@@ -88,21 +88,25 @@ TEST_F(SessionTest, ALoadReportsItsStepsAndPricesTheFirstChoiceAtOnce) {
     EXPECT_EQ(chip, "Download size: roughly 0.6 MB     (240p, 0:03 section)");
 }
 
-TEST_F(SessionTest, AChoiceNotYetResolvedIsPricedWhenItsStreamsAreKnown) {
+TEST_F(SessionTest, EveryOtherChoiceIsPricedAtOnceFromTheLoad) {
     ASSERT_TRUE(load(site.watch_url("stated")));
+    const long before = site.requests();
     Choices c = choices(site.watch_url("stated"));
     c.quality = "144p";
     chip.clear();
-    session->estimate(c);
-    EXPECT_EQ(chip, ""); // the chip keeps its text while the engine resolves
-    ASSERT_TRUE(wait_until([&] { return !chip.empty(); }, 60000));
+    session->estimate(c); // no engine run: the chip changes before estimate() returns
     EXPECT_EQ(chip.rfind("Download size: ~", 0), 0u) << chip;
     EXPECT_NE(chip.find("(144p, whole video)"), std::string::npos) << chip;
+    c.audio_only = true;
+    c.abitrate = "128 kbps";
+    session->estimate(c);
+    EXPECT_EQ(chip, "Download size: ~0.1 MB     (audio only, whole video)");
+    EXPECT_EQ(site.requests(), before);
 }
 
 TEST_F(SessionTest, BadLinksAndFailedLoadsLeaveTheLoadedRecordAlone) {
     QSignalSpy started(session.get(), &Session::loadStarted);
-    session->load("just some words", "best");
+    session->load("just some words");
     EXPECT_EQ(started.count(), 0);
     ASSERT_EQ(statuses.size(), 1u);
     EXPECT_EQ(statuses[0], std::make_pair(std::string(NOT_A_LINK_MESSAGE), StatusKind::bad));
@@ -142,7 +146,7 @@ TEST_F(SessionTest, ADownloadReportsProgressAndItsResultLine) {
 TEST_F(SessionTest, NothingArrivesOnceTheSessionIsGone) {
     bool loaded = false;
     QObject::connect(session.get(), &Session::loaded, [&] { loaded = true; });
-    session->load(site.watch_url("stated"), "best");
+    session->load(site.watch_url("stated"));
     session.reset();
     QTest::qWait(3000); // longer than the load takes
     EXPECT_FALSE(loaded);

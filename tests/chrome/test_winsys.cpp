@@ -1,4 +1,5 @@
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,33 @@ TEST(WinsysWorkArea, QueriesSpiGetWorkAreaAndReportsFailure) {
     w.area.reset();
     EXPECT_EQ(work_area(w.api()), std::nullopt);
     EXPECT_EQ(work_area(Api{}), std::nullopt);
+}
+
+// The system answers in the primary display's device pixels; a maximise from a secondary display at
+// another scale must still convert with the primary's.
+TEST(WinsysWorkArea, LogicalPixelsAtThePrimaryDisplaysScale) {
+    const struct {
+        const char* what;
+        Rect device;
+        double primary_scale;
+        Rect logical;
+    } cases[] = {
+        {"primary at 150 %", {0, 0, 2880, 1728}, 1.5, {0, 0, 1920, 1152}},
+        {"primary at 100 %", {0, 0, 1920, 1040}, 1.0, {0, 0, 1920, 1040}},
+        {"primary at 125 %, taskbar on the left", {60, 0, 2560, 1440}, 1.25, {48, 0, 2048, 1152}},
+        {"a fraction rounds to the nearest pixel", {0, 0, 1366, 727}, 1.5, {0, 0, 911, 485}},
+        {"no scale known", {0, 0, 1920, 1040}, 0.0, {0, 0, 1920, 1040}},
+        {"a scale that is not a number",
+         {0, 0, 1920, 1040},
+         std::numeric_limits<double>::quiet_NaN(),
+         {0, 0, 1920, 1040}},
+    };
+    for (const auto& c : cases) {
+        FakeWindows w;
+        w.area = c.device;
+        EXPECT_EQ(logical_work_area(w.api(), c.primary_scale), c.logical) << c.what;
+    }
+    EXPECT_EQ(logical_work_area(Api{}, 1.5), std::nullopt);
 }
 
 // Here the toolkit stands in for every Windows call.

@@ -6,6 +6,7 @@
 #include "engine/estimate.h"
 #include "engine/format.h"
 #include "engine/load.h"
+#include "engine/picks.h"
 #include "tests/engine/engine_env.h"
 #include "tests/fixtures/site.h"
 
@@ -178,18 +179,22 @@ TEST_F(SelectStreams, UsesTheEnginesOwnChoiceForEachSelector) {
         {"bestaudio", "-", "a96opus"},
     };
     for (const Case& c : cases) {
-        const Streams s = select_streams(*info_, c.spec, MediaSite::engine_env());
+        const Streams s = select_streams(*info_, c.spec);
         EXPECT_EQ(id(s.video), c.video) << c.spec;
         EXPECT_EQ(id(s.audio), c.audio) << c.spec;
     }
 }
 
-TEST_F(SelectStreams, ReturnsTheLoadedRecordsAndMakesNoRequest) {
+TEST_F(SelectStreams, EveryChoiceIsResolvedByTheLoadAndNeedsNoRequest) {
     MediaSite& site = MediaSite::shared();
     const long before = site.requests();
-    const Streams s = select_streams(*info_, "bestvideo[height<=240][vcodec^=avc1]+bestaudio[acodec^=mp4a]",
-                                     MediaSite::engine_env());
-    EXPECT_EQ(site.requests(), before) << "the selection must work on the loaded list alone";
+    for (const std::string& spec : choice_selectors()) {
+        const Streams s = select_streams(*info_, spec);
+        EXPECT_FALSE(s.video.is_null() && s.audio.is_null()) << spec;
+    }
+    EXPECT_EQ(site.requests(), before) << "a choice must be priced from the load alone";
+    const Streams s = select_streams(*info_, build_format(240, "H.264 (most compatible)",
+                                                          "AAC (most compatible)", "Best available", false));
     for (const json& f : (*info_)["formats"]) {
         if (f["format_id"] == "v240") {
             EXPECT_EQ(s.video, f);
@@ -201,34 +206,65 @@ TEST_F(SelectStreams, ReturnsTheLoadedRecordsAndMakesNoRequest) {
     EXPECT_EQ(estimate_text(s, 6, std::nullopt, false, "Best available").rfind("Download size: ~0.", 0), 0u);
 }
 
+// yt-dlp's own selection context: on a site whose formats are all audio, "best" falls back to the best
+// audio stream, so a video choice is priced as the audio the download then saves rather than as nothing.
+TEST_F(SelectStreams, ASiteWithAudioOnlyIsPricedAsTheDownloadGoes) {
+    MediaSite& site = MediaSite::shared();
+    json rec = site.video("clip");
+    json audio = json::array();
+    for (const json& f : rec["formats"])
+        if (f.value("vcodec", "") == "none" && f.value("acodec", "") != "none")
+            audio.push_back(f);
+    rec["formats"] = audio;
+    site.put_video("audio-only", rec);
+    const json info = extract_info(site.watch_url("audio-only"), MediaSite::engine_env());
+    const Streams s = select_streams(info, build_format(1080, "H.264 (most compatible)",
+                                                        "AAC (most compatible)", "Best available", false));
+    EXPECT_TRUE(s.video.is_null());
+    EXPECT_EQ(id(s.audio), "a96opus");
+    EXPECT_EQ(estimate_text(s, 6, std::nullopt, false, "Best available").rfind("Download size: ~0.", 0), 0u);
+}
+
+TEST(SelectorAlternatives, SplitAtSlashesAndPlusesOutsideBrackets) {
+    using Alts = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(selector_alternatives("bestvideo[height<=720][vcodec^=vp9]+bestaudio[abr<=128]/best"),
+              (Alts{{"bestvideo[height<=720][vcodec^=vp9]", "bestaudio[abr<=128]"}, {"best"}}));
+    EXPECT_EQ(selector_alternatives("best[format_id=a+b/c]"), (Alts{{"best[format_id=a+b/c]"}}));
+    EXPECT_EQ(selector_alternatives("bestaudio"), (Alts{{"bestaudio"}}));
+}
+
 TEST_F(SelectStreams, NothingPickedOrNoFormatsGivesNoStreams) {
-    Streams s = select_streams(*info_, "bestvideo[height<=100]", MediaSite::engine_env());
+    // An alternative the site cannot meet: no AV1 at 144p.
+    Streams s = select_streams(*info_, "bestvideo[height<=144][vcodec^=av01]");
     EXPECT_TRUE(s.video.is_null());
     EXPECT_TRUE(s.audio.is_null());
     EXPECT_EQ(estimate_text(s, 6, std::nullopt, false, "Best available"), ESTIMATE_UNAVAILABLE);
 
     json bare = *info_;
     bare["formats"] = json::array();
-    s = select_streams(bare, "best", MediaSite::engine_env());
+    s = select_streams(bare, "best");
     EXPECT_TRUE(s.video.is_null() && s.audio.is_null());
     bare.erase("formats");
-    s = select_streams(bare, "best", MediaSite::engine_env());
+    s = select_streams(bare, "best");
     EXPECT_TRUE(s.video.is_null() && s.audio.is_null());
 }
 
-TEST_F(SelectStreams, ABrokenSelectorOrEngineIsAnError) {
-    EXPECT_THROW(select_streams(*info_, "bestvideo[height<=]+", MediaSite::engine_env()), EngineError);
-    // A selection nested past any record's depth is refused before it is built, like every engine answer.
-    test::FakeEngine deep("head -c 10000 /dev/zero | tr '\\0' '['; echo; echo '[]'");
-    try {
-        select_streams(*info_, "best", deep.env());
-        ADD_FAILURE() << "a selection 10,000 deep was taken";
-    } catch (const EngineError& e) {
-        EXPECT_EQ(std::string(e.what()), "yt-dlp gave a format selection that could not be read");
-    }
-    test::TempDir empty;
-    test::ScopedEnv path("PATH", empty.path().string());
-    EXPECT_THROW(select_streams(*info_, "best", MediaSite::engine_env()), EngineError);
+TEST_F(SelectStreams, WhatTheLoadDidNotResolveIsAnErrorNotAGuess) {
+    // A selector outside the choices was never asked about.
+    EXPECT_THROW(select_streams(*info_, "bestvideo[height<=]+"), EngineError);
+    // A record from an engine that could not run the post-processor.
+    json without = *info_;
+    without.erase(PICKS_KEY);
+    EXPECT_THROW(select_streams(without, "best"), EngineError);
+    // A pick that names no listed format.
+    json stray = *info_;
+    stray[PICKS_KEY]["best"] = json::array({"nowhere"});
+    EXPECT_THROW(select_streams(stray, "best"), EngineError);
+    // An alternative decided before the unresolved one is enough.
+    json partial = *info_;
+    partial[PICKS_KEY]["best"] = nullptr;
+    EXPECT_EQ(id(select_streams(partial, "bestaudio/best").audio), "a96opus");
+    EXPECT_THROW(select_streams(partial, "best/bestaudio"), EngineError);
 }
 
 } // namespace

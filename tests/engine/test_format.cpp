@@ -91,7 +91,7 @@ TEST(DownloadOptionsFromControls, TrimTheFolderAndFallBackToTheDefault) {
     const std::filesystem::path def = "/home/someone/Downloads";
     const std::optional<std::pair<long long, long long>> rng = std::make_pair(65, 150);
     const DownloadOptions o =
-        download_options("720p", "VP9", "MP3", "128 kbps", true, "  /data/my videos \t", rng, def);
+        download_options("720p", "VP9", "MP3", "128 kbps", true, "\u00a0 /data/my videos \t\u3000", rng, def);
     EXPECT_EQ(o.height, 720);
     EXPECT_EQ(o.vcodec, "VP9");
     EXPECT_EQ(o.acodec, "MP3");
@@ -100,7 +100,7 @@ TEST(DownloadOptionsFromControls, TrimTheFolderAndFallBackToTheDefault) {
     EXPECT_EQ(o.outdir, "/data/my videos");
     EXPECT_EQ(o.rng, rng);
 
-    for (const char* blank : {"", "   ", " \t\n "}) {
+    for (const char* blank : {"", "   ", " \t\n ", "\u00a0\ufeff", "\u3000\u2029"}) {
         const DownloadOptions d = download_options("1080p", VCODECS[0], ACODECS[0], "Best available", false,
                                                    blank, std::nullopt, def);
         EXPECT_EQ(d.outdir, def.string()) << "folder text '" << blank << "'";

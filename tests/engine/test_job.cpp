@@ -110,9 +110,9 @@ TEST_F(Job, WholeVideoIsMergedToMp4AtTheHeightAsked) {
     EXPECT_EQ(codec_of(ss, "audio"), "aac");
 
     // The streams the estimate resolves are the ones the download fetched, and no others.
-    const Streams picked = select_streams(
-        extract_info(site_->watch_url("clip"), MediaSite::engine_env()),
-        build_format(o.height, o.vcodec, o.acodec, o.abitrate, o.audio_only), MediaSite::engine_env());
+    const Streams picked =
+        select_streams(extract_info(site_->watch_url("clip"), MediaSite::engine_env()),
+                       build_format(o.height, o.vcodec, o.acodec, o.abitrate, o.audio_only));
     EXPECT_EQ(picked.video["format_id"], "v240");
     EXPECT_EQ(picked.audio["format_id"], "a128");
     EXPECT_GT(site_->requests("/media/v240.mp4"), v240);
@@ -120,6 +120,29 @@ TEST_F(Job, WholeVideoIsMergedToMp4AtTheHeightAsked) {
     EXPECT_EQ(site_->requests("/media/v144.mp4") + site_->requests("/media/v240.webm") +
                   site_->requests("/media/a96.webm") + site_->requests("/media/muxed.mp4"),
               others);
+}
+
+// A site that sorts by its own fields: the estimate names the streams the download then takes, where a
+// selection on a written-out record (re-sorted in yt-dlp's default order) would say 240p and 128 kbit/s.
+TEST_F(Job, TheEstimateNamesWhatASiteThatSortsItsOwnWayGives) {
+    const auto hits = [&](const char* file) { return site_->requests(std::string("/media/") + file); };
+    const long v240 = hits("v240.mp4"), a128 = hits("a128.m4a"), v144 = hits("v144.mp4"),
+               a48 = hits("a48.m4a");
+    const DownloadOptions o = test::options_in(out_.path(), 240);
+    const json info = extract_info(site_->watch_url("sorted"), MediaSite::engine_env());
+    const Streams picked =
+        select_streams(info, build_format(o.height, o.vcodec, o.acodec, o.abitrate, o.audio_only));
+    EXPECT_EQ(picked.video["format_id"], "v144");
+    EXPECT_EQ(picked.audio["format_id"], "a48");
+    const std::string chip = estimate_text(picked, 6, std::nullopt, false, o.abitrate);
+    EXPECT_NE(chip.find("(144p, whole video)"), std::string::npos) << chip;
+
+    download(site_->watch_url("sorted"), o);
+    EXPECT_EQ(height_of(streams_of(saved_file())), 144);
+    EXPECT_GT(hits("v144.mp4"), v144);
+    EXPECT_GT(hits("a48.m4a"), a48);
+    EXPECT_EQ(hits("v240.mp4"), v240);
+    EXPECT_EQ(hits("a128.m4a"), a128);
 }
 
 TEST_F(Job, TwoStreamsReportProgressTwiceAndTheBarDropsForTheSecond) {
@@ -210,7 +233,9 @@ TEST_F(Job, AudioOnlyIsConvertedToTheChosenCodec) {
         int kbps; // 0: not checked
     };
     const Case cases[] = {
-        {"MP3", "Best available", ".mp3", "mp3", 0},
+        // No quality asked: the encoder's own rate for this mono sound, where yt-dlp's default quality (5)
+        // gives far less.
+        {"MP3", "Best available", ".mp3", "mp3", 64},
         {"MP3", "128 kbps", ".mp3", "mp3", 128},
         {"Opus (best quality)", "Best available", ".opus", "opus", 0},
         {"Opus (best quality)", "96 kbps", ".opus", "opus", 0},
@@ -433,7 +458,7 @@ TEST_F(Job, TheProgramsEnvironmentIsNeverChanged) {
         no_fetch(own.path()));
     EXPECT_EQ(rec.last_status(), "Done - 144p   video: avc1   audio: mp4a");
     const json info = extract_info(site_->watch_url("clip"), MediaSite::engine_env());
-    EXPECT_EQ(select_streams(info, "bestaudio", MediaSite::engine_env()).audio["format_id"], "a96opus");
+    EXPECT_EQ(select_streams(info, "bestaudio").audio["format_id"], "a96opus");
     EXPECT_EQ(QProcessEnvironment::systemEnvironment().toStringList(), before);
     try {
         extract_info(site_->watch_url("clip"));
@@ -629,7 +654,8 @@ TEST(DownloadArgs, CarryTheOptionsOfEachKindOfJob) {
     EXPECT_EQ(after(a, "--download-sections"), "*65-150");
     EXPECT_TRUE(has(a, "--force-keyframes-at-cuts"));
     EXPECT_EQ(after(a, "--audio-format"), "mp3");
-    EXPECT_FALSE(has(a, "--audio-quality")) << "Best available asks for no quality";
+    // yt-dlp's own default (5) would apply without the option; empty, it sets no quality at all.
+    EXPECT_EQ(after(a, "--audio-quality"), "") << "Best available asks for no quality";
     EXPECT_FALSE(has(a, "--merge-output-format"));
 
     const struct {
@@ -639,7 +665,7 @@ TEST(DownloadArgs, CarryTheOptionsOfEachKindOfJob) {
         const char* quality;
     } audio[] = {{"Opus (best quality)", "96 kbps", "opus", "96K"},
                  {"AAC (most compatible)", "320 kbps", "m4a", "320K"},
-                 {"Any (best available)", "Best available", "best", "<none>"},
+                 {"Any (best available)", "Best available", "best", ""},
                  {"Something else", "128 kbps", "best", "128K"}};
     for (const auto& c : audio) {
         o.acodec = c.acodec;

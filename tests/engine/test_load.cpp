@@ -1,8 +1,12 @@
 // Loading a link: the link test, the failure sentences, and reading metadata through the real yt-dlp
 // from the loopback site, including every way a load can go wrong.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/load.h"
+#include "engine/picks.h"
 #include "tests/engine/engine_env.h"
 #include "tests/fixtures/site.h"
 
@@ -19,9 +23,13 @@ TEST(LooksLikeUrl, AcceptsWebLinksOnly) {
     const Case cases[] = {
         {"https://www.example.com/watch?v=abc", true},
         {"  http://example.com/x  ", true}, // spaces around a link
-        {"HTTPS://EXAMPLE.COM", true},      // capitals in the scheme
-        {"hTTp://ab.c", true},              // a host of four characters
-        {"http://a.b", false},              // three characters is too short
+        // Pasted from a web page or a document: Unicode's spaces and invisible marks around it.
+        {"\u00a0https://example.com/x", true},
+        {"\ufeff\u3000https://example.com/x\u2028\u200b", true},
+        {"\u00a0\u2003", false},
+        {"HTTPS://EXAMPLE.COM", true}, // capitals in the scheme
+        {"hTTp://ab.c", true},         // a host of four characters
+        {"http://a.b", false},         // three characters is too short
         {"http://a.b/long/path/after/it", false},
         {"http://a.b?query=long.enough", false},  // the query is cut off the host
         {"http://a.b#fragment.is.not.cut", true}, // "#" is no cut point
@@ -244,10 +252,61 @@ TEST(ExtractInfo, EveryCallKeepsTheLinkBehindTheOptions) {
     const std::string argv = test::read_file(argv_file);
     const std::string head = "--ignore-config\n--encoding\nutf-8\n--no-colors\n";
     EXPECT_EQ(argv.substr(0, head.size()), head);
-    const std::string tail =
-        "--dump-single-json\n--no-playlist\n--quiet\n--no-warnings\n--\n--exec=rm -rf /\n";
+    const std::string tail = "--use-postprocessor\nVornFormatPicks:when=after_filter\n--\n--exec=rm -rf /\n";
     ASSERT_GE(argv.size(), tail.size());
     EXPECT_EQ(argv.substr(argv.size() - tail.size()), tail);
+    EXPECT_NE(argv.find("\n--dump-single-json\n--no-playlist\n--quiet\n--no-warnings\n"), std::string::npos);
+}
+
+// An engine that cannot load the post-processor still loads the link: first through the module path, then
+// through --plugin-dirs, at last without it; the estimate then has no picks and says so.
+TEST(ExtractInfo, AnEngineWithoutThePostProcessorStillLoads) {
+    struct Case {
+        const char* what;
+        const char* script;            // $* holds the arguments
+        std::vector<std::string> runs; // how each run asked for the post-processor
+        bool picks;
+    };
+    const char* record =
+        "echo '{\"title\": \"t\", \"formats\": [{\"format_id\": \"m\", \"vcodec\": \"avc1\", "
+        "\"acodec\": \"mp4a\"}], \"vorn_format_picks\": {\"best\": [\"m\"]}}'";
+    const std::string plain = std::string("echo '{\"title\": \"t\"}'");
+    const Case cases[] = {
+        {"a system yt-dlp", "true", {"path"}, true},
+        {"a standalone build",
+         "case \"$*\" in *--plugin-dirs*) ;; *) echo \"KeyError: 'VornFormatPicksPP'\" >&2; "
+         "exit 1;; esac",
+         {"path", "dirs"},
+         true},
+        {"a build too old for either",
+         "case \"$*\" in *--plugin-dirs*) echo 'yt-dlp: error: no such option: --plugin-dirs' >&2; exit 2;; "
+         "*--use-postprocessor*) echo \"KeyError: 'VornFormatPicksPP'\" >&2; exit 1;; esac",
+         {"path", "dirs", "none"},
+         false},
+    };
+    for (const Case& c : cases) {
+        test::TempDir tmp;
+        const std::string log = (tmp / "runs").string();
+        // Logs each run, then answers like the engine would.
+        test::FakeEngine fake(
+            std::string("case \"$*\" in *--plugin-dirs*) echo dirs;; *--use-postprocessor*) "
+                        "echo path;; *) echo none;; esac >> '") +
+            log + "'; " + c.script + "; case \"$*\" in *--use-postprocessor*) " + record + ";; *) " + plain +
+            ";; esac");
+        const nlohmann::json info = extract_info("https://example.com/watch", fake.env());
+        EXPECT_EQ(info["title"], "t") << c.what;
+        EXPECT_EQ(info.contains(PICKS_KEY), c.picks) << c.what;
+        std::string want;
+        for (const std::string& r : c.runs)
+            want += r + "\n";
+        EXPECT_EQ(test::read_file(log), want) << c.what;
+    }
+    // A failure of the link itself is not retried.
+    test::TempDir tmp;
+    const std::string log = (tmp / "runs").string();
+    test::FakeEngine fake("echo run >> '" + log + "'; echo 'ERROR: Unsupported URL: x' >&2; exit 1");
+    EXPECT_THROW(extract_info("https://example.com/watch", fake.env()), EngineError);
+    EXPECT_EQ(test::read_file(log), "run\n");
 }
 
 } // namespace

@@ -58,3 +58,21 @@ TEST(CutRange, Table) {
     for (const Case& c : cases)
         EXPECT_EQ(cut_range(c.duration, c.start, c.end), c.want) << c.what;
 }
+
+// The seconds the labels and the preview show: those of the cut, and for untouched handles the ends.
+TEST(CutSeconds, AreTheCutsSecondsAlsoForTheWholeMedia) {
+    using Secs = std::optional<std::pair<double, double>>;
+    const struct {
+        const char* what;
+        double duration, start, end;
+        Secs want;
+    } cases[] = {
+        {"untouched", 212.5, 0.0, 212.5, Secs({0, 212})},
+        {"a start at 2.6 s is the cut's third second", 100.0, 2.6, 100.0, Secs({3, 100})},
+        {"rounding both handles onto one second", 100.0, 11.5, 12.5, Secs({11, 12})},
+        {"media shorter than a second", 0.6, 0.0, 0.6, Secs({0, 0})},
+        {"no length", 0.0, 0.0, 0.0, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vorn::cut_seconds(c.duration, c.start, c.end), c.want) << c.what;
+}

@@ -1,5 +1,7 @@
+#include <array>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QCoreApplication>
@@ -102,6 +104,26 @@ TEST(SliderTrack, HoverReachAndLabelClamp) {
     EXPECT_DOUBLE_EQ(t.label_x(50), 111);
     // Too narrow for both insets: the right one wins, as it is applied last.
     EXPECT_DOUBLE_EQ(track(100, 0, 100, 30).label_x(0), 8);
+}
+
+TEST(SliderTrack, CloseLabelsMoveApartInsideTheCanvas) {
+    using Centres = std::array<double, 2>;
+    const struct {
+        const char* what;
+        int width;
+        double x0, x1;
+        Centres want; // two labels 30 px wide, which need 38 px between their centres
+    } cases[] = {
+        {"far enough apart stay", W, 60, 98, Centres({60, 98})},
+        {"close move apart about their middle", W, 100, 110, Centres({86, 124})},
+        {"on top of each other", W, 100, 100, Centres({81, 119})},
+        {"at the left edge the end label moves right", W, 22, 30, Centres({15, 53})},
+        {"at the right edge the start label moves left", W, 200, 207, Centres({169, 207})},
+        {"a canvas just wide enough", 68, 30, 34, Centres({15, 53})},
+        {"a canvas too narrow for both keeps the start inside", 60, 30, 34, Centres({15, 53})},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(track(100, 0, 100, c.width).labels_apart(c.x0, 30, c.x1, 30), c.want) << c.what;
 }
 
 TEST(SliderTrack, StripShapes) {
@@ -345,13 +367,43 @@ TEST_F(SliderTest, HandleAtZeroTouchesTheEdgeOnlyWhenGrown) {
     EXPECT_GT(rest, 2 * off_accent(edge) + 60);
 }
 
-TEST_F(SliderTest, LabelTruncatesWhileTheCutRounds) {
-    slider->set_video(126); // x 31 is 12.6 s
-    press(31);
+// A label that truncated while the cut rounded read 0:12 for a file that starts at 0:13.
+TEST_F(SliderTest, LabelsNameTheSecondsTheCutUsesAtEveryStepOfADrag) {
+    slider->set_video(126); // 0.63 s a pixel
+    const struct {
+        int x;
+        const char* label;
+        long long cut;
+    } steps[] = {{30, "0:12", 12}, {31, "0:13", 13}, {32, "0:13", 13}, {33, "0:14", 14}, {31, "0:13", 13}};
+    press(11);
+    for (const auto& st : steps) {
+        drag_to(st.x);
+        EXPECT_EQ(slider->label(RangeSlider::START_LABEL).text, st.label) << st.x;
+        const auto cut = cut_range(slider->duration(), slider->start(), slider->end());
+        ASSERT_TRUE(cut) << st.x;
+        EXPECT_EQ(cut->first, st.cut) << st.x;
+        EXPECT_EQ(slider->seconds()[0], static_cast<double>(st.cut)) << st.x;
+    }
     release(31);
     EXPECT_DOUBLE_EQ(slider->start(), 12.6);
-    EXPECT_EQ(slider->label(RangeSlider::START_LABEL).text, "0:12");
-    EXPECT_EQ(cut_range(slider->duration(), slider->start(), slider->end()), (std::pair{13LL, 126LL}));
+    EXPECT_EQ(slider->label(RangeSlider::START_LABEL).text, "0:13");
+}
+
+TEST_F(SliderTest, TheTimesOfHandlesCloseTogetherStayReadable) {
+    slider->set_video(3600); // 18 s a pixel: one second apart the handles overlap
+    press(111);
+    release(111); // start at 30:00
+    press(W - 11);
+    drag_to(112);
+    release(112); // the end a pixel, 18 s, after it
+    const QRectF a = slider->label(RangeSlider::START_LABEL).bounds();
+    const QRectF b = slider->label(RangeSlider::END_LABEL).bounds();
+    EXPECT_GE(b.left() - a.right(), RangeSlider::LABEL_GAP - 0.5) << a.right() << " " << b.left();
+    EXPECT_GE(a.left(), 0);
+    EXPECT_LE(b.right(), W);
+
+    EXPECT_EQ(slider->label(RangeSlider::START_LABEL).text, "30:00");
+    EXPECT_EQ(slider->label(RangeSlider::END_LABEL).text, "30:18");
 }
 
 TEST_F(SliderTest, DragStepsStayOutOfTheImageCache) {

@@ -205,24 +205,43 @@ TEST(UpdateCheck, ManifestRules) {
         {"deep nesting in notes",
          entry(R"("version": "2.0", "notes": [)" + nested(100000, "") + "], " + OK_URL), std::nullopt},
         {"deep nesting at the top", nested(130000, ""), std::nullopt},
-        {"a huge float", entry(R"("version": "2.0", "notes": [1e400], )" + OK_URL), std::nullopt},
+        // JSON that the parser would refuse as a whole is kept readable, in any entry.
+        {"a number beyond a double in a note",
+         entry(R"("version": "2.0", "notes": [1e400, -1E+999], )" + OK_URL),
+         notice("2.0", {"1e400", "-1E+999"})},
+        {"a number beyond a double in another application's entry",
+         R"({"other": {"version": 1e400, "size": )" + std::string(400, '9') +
+             R"(}, "vevaroziduraro": {"version": "2.0", )" + OK_URL + "}}",
+         notice("2.0")},
+        {"a lone surrogate in another application's entry",
+         R"({"other": {"notes": ["\ud800", "x\udc00", "\ud800\ud800"], "\udbff": 1}, "vevaroziduraro": {"version": "2.0", )" +
+             OK_URL + "}}",
+         notice("2.0")},
+        {"a lone surrogate in a note",
+         entry(R"("version": "2.0", "notes": ["a\ud800b", "\ud83d\ude00"], )" + OK_URL),
+         notice("2.0", {"a\xEF\xBF\xBD"
+                        "b",
+                        "\xF0\x9F\x98\x80"})},
+        {"an escaped backslash before a u is no escape",
+         entry(R"("version": "2.0", "notes": ["\\ud800"], )" + OK_URL), notice("2.0", {"\\ud800"})},
         {"manifest of exactly the limit", padded_manifest(MAX_MANIFEST_BYTES), notice("1.1.0")},
         {"manifest one byte over the limit", padded_manifest(MAX_MANIFEST_BYTES + 1), std::nullopt},
     };
-    HttpServer srv;
+    HttpServer srv(HttpServer::Scheme::Https);
     int i = 0;
     for (const auto& c : cases) {
         const std::string path = "/m" + std::to_string(i++) + "/updates.json";
         srv.serve(path, c.body, 200, "application/json");
         UpdateConfig cfg;
         cfg.url = srv.url(path);
+        cfg.ca_file = HttpServer::ca_file();
         EXPECT_EQ(check(UPDATE_APP_ID, "1.0.0", cfg), c.want) << c.what;
     }
 }
 
 TEST(UpdateCheck, NetworkFailuresGiveNoNotice) {
-    HttpServer srv;
-    HttpServer tls(HttpServer::Scheme::Https);
+    HttpServer srv(HttpServer::Scheme::Https);
+    HttpServer plain;
     const std::string good = entry(R"("version": "2.0", )" + OK_URL);
     srv.serve("/updates.json", good);
     srv.serve("/gone.json", good, 404);
@@ -231,7 +250,7 @@ TEST(UpdateCheck, NetworkFailuresGiveNoNotice) {
     srv.truncate("/short.json", good.substr(0, 20), 100);
     srv.redirect("/moved.json", srv.url("/again.json"), 301);
     srv.redirect("/again.json", "/updates.json", 302);
-    tls.serve("/updates.json", good);
+    plain.serve("/updates.json", good);
     struct Case {
         const char* what;
         std::string url;
@@ -243,24 +262,31 @@ TEST(UpdateCheck, NetworkFailuresGiveNoNotice) {
         {"server error", srv.url("/broken.json"), false},
         {"stalled server", srv.url("/slow.json"), false},
         {"truncated body", srv.url("/short.json"), false},
-        {"refused connection", "http://127.0.0.1:1/updates.json", false},
-        {"untrusted certificate", tls.url("/updates.json"), false},
+        {"refused connection", "https://127.0.0.1:1/updates.json", false},
+        {"plain http is never asked", plain.url("/updates.json"), false},
         {"not a URL", "::::", false},
     };
     for (const auto& c : cases) {
         UpdateConfig cfg;
         cfg.url = c.url;
+        cfg.ca_file = HttpServer::ca_file();
         cfg.timeout = 1s;
         EXPECT_EQ(check(UPDATE_APP_ID, "1.0.0", cfg).has_value(), c.notice) << c.what;
     }
+    EXPECT_EQ(plain.requests().size(), 0u);
+    // Without the test's authority the loopback server's certificate proves nothing.
+    UpdateConfig untrusted;
+    untrusted.url = srv.url("/updates.json");
+    EXPECT_EQ(check(UPDATE_APP_ID, "1.0.0", untrusted), std::nullopt);
 }
 
 TEST(UpdateCheck, SendsItsVersionAndFallsBackToTheTable) {
-    HttpServer srv;
+    HttpServer srv(HttpServer::Scheme::Https);
     srv.serve("/updates.json", R"({"vevaroziduraro": {"version": "1.0.5", "url": "https://a"},
                                    "newcomer": {"version": "0.1", "url": "https://b"}})");
     UpdateConfig cfg;
     cfg.url = srv.url("/updates.json");
+    cfg.ca_file = HttpServer::ca_file();
     EXPECT_TRUE(check(UPDATE_APP_ID, "1.0.4", cfg));
     EXPECT_TRUE(check(UPDATE_APP_ID, std::nullopt, cfg)); // the table's 1.0.0 is older than 1.0.5
     EXPECT_TRUE(check("newcomer", std::nullopt, cfg));    // unknown to the table: compared with 0.0.0
@@ -294,7 +320,7 @@ std::set<std::string> thread_names() {
 #endif
 
 TEST(UpdateCheckAsync, ChecksOnANamedWorkerAndDeliversOnTheReceiversThread) {
-    HttpServer srv;
+    HttpServer srv(HttpServer::Scheme::Https);
     std::atomic<bool> named_while_checking{false};
     const std::string body = entry(R"("version": "3.0", "notes": "big", )" + OK_URL);
     srv.raw().Get("/updates.json", [&](const httplib::Request&, httplib::Response& res) {
@@ -307,6 +333,7 @@ TEST(UpdateCheckAsync, ChecksOnANamedWorkerAndDeliversOnTheReceiversThread) {
     });
     UpdateConfig cfg;
     cfg.url = srv.url("/updates.json");
+    cfg.ca_file = HttpServer::ca_file();
     QObject receiver;
     std::optional<UpdateNotice> got;
     std::thread::id delivered_on;
@@ -328,7 +355,7 @@ TEST(UpdateCheckAsync, ChecksOnANamedWorkerAndDeliversOnTheReceiversThread) {
 }
 
 TEST(UpdateCheckAsync, NothingArrivesWithoutANoticeOrAfterTheReceiverIsGone) {
-    HttpServer srv;
+    HttpServer srv(HttpServer::Scheme::Https);
     srv.serve("/broken.json", "not json");
     // A newer version, but only after the receiver has gone.
     const std::string newer = entry(R"("version": "3.0", )" + OK_URL);
@@ -339,6 +366,7 @@ TEST(UpdateCheckAsync, NothingArrivesWithoutANoticeOrAfterTheReceiverIsGone) {
     UpdateConfig broken, slow;
     broken.url = srv.url("/broken.json");
     slow.url = srv.url("/slow.json");
+    broken.ca_file = slow.ca_file = HttpServer::ca_file();
     int calls = 0;
     QObject receiver;
     check_async(
