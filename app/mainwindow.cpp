@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -12,6 +15,9 @@
 #include <QVBoxLayout>
 
 #include "app/downloadform.h"
+#include "app/downloadspanel.h"
+#include "app/queue.h"
+#include "app/quitquestion.h"
 #include "app/session.h"
 #include "app/settings.h"
 #include "app/statusline.h"
@@ -21,6 +27,7 @@
 #include "chrome/titlebar.h"
 #include "chrome/titlebutton.h"
 #include "chrome/winsys.h"
+#include "engine/groups.h"
 #include "widgets/fonts.h"
 #include "widgets/infopanel.h"
 #include "widgets/popups.h"
@@ -85,11 +92,22 @@ MainWindow::MainWindow(const AppConfig& cfg)
     sc.default_outdir = cfg_.default_outdir;
     sc.update = cfg_.update;
     sc.engine = cfg_.engine;
+    const std::filesystem::path settings_dir = cfg_.settings_file.parent_path();
+    sc.queue_file = settings_dir / "queue.json";
     session_ = new Session(sc, this);
+    // What a killed run left running is stopped before any download resumes into the same files.
+    const std::filesystem::path groups = settings_dir / "engine-groups.json";
+    stop_recorded_groups(groups);
+    record_engine_groups(groups);
 
     connect(title_bar_, &TitleBar::infoClicked, this, &MainWindow::show_info);
     connect(title_bar_, &TitleBar::themeClicked, this, &MainWindow::toggle_theme);
     connect(title_bar_, &TitleBar::closeClicked, this, &MainWindow::close_window);
+    connect(title_bar_, &TitleBar::downloadsClicked, this, &MainWindow::show_downloads);
+    connect(form_, &DownloadForm::cancelRequested, this, [this] {
+        if (auto id = session_->queue()->followed())
+            session_->queue()->cancel(*id);
+    });
     connect(form_, &DownloadForm::loadRequested, this, &MainWindow::load);
     connect(form_, &DownloadForm::downloadRequested, this, &MainWindow::download);
     connect(form_, &DownloadForm::browseRequested, this, &MainWindow::pick_folder);
@@ -101,7 +119,11 @@ MainWindow::MainWindow(const AppConfig& cfg)
     connect(session_, &Session::loaded, this, &MainWindow::show_loaded);
     connect(session_, &Session::estimateChanged, form_, &DownloadForm::set_estimate);
     connect(session_, &Session::downloadProgress, form_, &DownloadForm::set_progress);
-    connect(session_, &Session::downloadFinished, form_, [this] { form_->set_downloading(false); });
+    connect(session_, &Session::downloadRunning, form_, &DownloadForm::set_downloading);
+    DownloadQueue* queue = session_->queue();
+    connect(queue, &DownloadQueue::jobAdded, this, &MainWindow::show_count);
+    connect(queue, &DownloadQueue::jobChanged, this, &MainWindow::show_count);
+    connect(queue, &DownloadQueue::jobRemoved, this, &MainWindow::show_count);
     connect(session_, &Session::updateAvailable, this, &MainWindow::show_notice);
 
     apply_theme(palette_);
@@ -114,6 +136,9 @@ MainWindow::MainWindow(const AppConfig& cfg)
     });
     if (const std::string notice = settings_notice(settings); !notice.empty())
         set_status(qstr(notice), StatusKind::bad);
+    if (const std::string notice = queue->restore(); !notice.empty())
+        set_status(qstr(notice), StatusKind::bad);
+    show_count();
     if (cfg_.check_updates)
         session_->check_for_update();
 }
@@ -124,6 +149,14 @@ MainWindow::~MainWindow() {
 
 InfoPanel* MainWindow::info_panel() const {
     return info_panel_.data();
+}
+
+DownloadsPanel* MainWindow::downloads_panel() const {
+    return downloads_panel_.data();
+}
+
+QuitQuestion* MainWindow::quit_question() const {
+    return quit_question_.data();
 }
 
 StatusKind MainWindow::status_kind() const {
@@ -207,12 +240,28 @@ void MainWindow::download() {
         return;
     }
     remember();
-    form_->set_downloading(true);
     session_->download(c);
 }
 
 void MainWindow::show_info() {
     show_info_panel(info_panel_, this, palette_, title_bar_->info_button());
+}
+
+void MainWindow::show_downloads() {
+    show_downloads_panel(downloads_panel_, this, palette_, title_bar_->downloads_button(), session_->queue());
+    if (downloads_panel_) {
+        connect(downloads_panel_, &DownloadsPanel::showFileRequested, this, [](const QString& path) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+        });
+    }
+}
+
+void MainWindow::show_count() {
+    const int n = session_->queue()->unfinished();
+    TitleButton* b = title_bar_->downloads_button();
+    b->set_badge(n);
+    b->setAccessibleName(n == 0 ? QStringLiteral("Downloads")
+                                : QStringLiteral("Downloads, %1 under way").arg(n));
 }
 
 void MainWindow::warn_no_url() {
@@ -224,8 +273,31 @@ void MainWindow::warn_no_url() {
 }
 
 void MainWindow::close_window() {
+    const int n = session_->queue()->unfinished();
+    if (n == 0) {
+        quit_now();
+        return;
+    }
+    if (quit_question_ && !quit_question_->closing())
+        return;
+    quit_question_ = new QuitQuestion(this, palette_, n);
+    connect(quit_question_, &QuitQuestion::stopAndQuit, this, &MainWindow::quit_now);
+}
+
+void MainWindow::quit_now() {
+    quitting_ = true;
     session_->stop_all();
     close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    if (!quitting_ && session_->queue()->unfinished() > 0) {
+        e->ignore();
+        close_window();
+        return;
+    }
+    session_->stop_all();
+    QWidget::closeEvent(e);
 }
 
 void MainWindow::place_window() {

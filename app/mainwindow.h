@@ -19,7 +19,9 @@
 namespace vorn {
 
 class DownloadForm;
+class DownloadsPanel;
 class InfoPanel;
+class QuitQuestion;
 class Session;
 class StatusLine;
 class TitleBar;
@@ -65,9 +67,16 @@ public:
     DownloadForm* form() const { return form_; }
     Session* session() const { return session_; }
     InfoPanel* info_panel() const;
+    DownloadsPanel* downloads_panel() const;
+    QuitQuestion* quit_question() const;
+    void show_downloads();
+    // Closing asks first while downloads run or wait; stopping keeps their partial files.
+    void close_window();
 
 protected:
     bool event(QEvent* e) override;
+    // A close from the window system asks the same question as the close button.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void load();
@@ -76,7 +85,8 @@ private:
     void show_loaded();
     void show_notice(const UpdateNotice& n);
     void show_info();
-    void close_window();
+    void show_count();
+    void quit_now();
     void warn_no_url();
     void place_window();
     void setup_window_system();
@@ -91,6 +101,9 @@ private:
     StatusLine* status_;
     Session* session_;
     QPointer<InfoPanel> info_panel_;
+    QPointer<DownloadsPanel> downloads_panel_;
+    QPointer<QuitQuestion> quit_question_;
+    bool quitting_ = false;
 };
 
 } // namespace vorn

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/queue.h"
 #include "base/background.h"
 #include "base/constants.h"
 #include "base/fields.h"
@@ -40,11 +41,18 @@ LoadResult read_link(const std::string& link, const std::string& spec, const Eng
 
 } // namespace
 
-Session::Session(SessionConfig cfg, QObject* parent) : QObject(parent), cfg_(std::move(cfg)) {}
-
-Session::~Session() {
-    reports_.close();
+Session::Session(SessionConfig cfg, QObject* parent) : QObject(parent), cfg_(std::move(cfg)) {
+    queue_ = new DownloadQueue({.file = cfg_.queue_file, .engine = cfg_.engine, .ffmpeg = {}}, this);
+    connect(queue_, &DownloadQueue::followedStatus, this, &Session::status);
+    connect(queue_, &DownloadQueue::followedProgress, this, &Session::downloadProgress);
+    connect(queue_, &DownloadQueue::followedRunning, this, [this](bool running) {
+        Q_EMIT downloadRunning(running);
+        if (!running)
+            Q_EMIT downloadFinished();
+    });
 }
+
+Session::~Session() = default;
 
 void Session::load(const std::string& link, const std::string& spec) {
     if (!looks_like_url(link)) {
@@ -55,13 +63,14 @@ void Session::load(const std::string& link, const std::string& spec) {
     Q_EMIT status(QStringLiteral("Loading video info..."), StatusKind::dim);
     run_in_background(
         this, [link, spec, env = cfg_.engine] { return read_link(link, spec, engine_env_with_ffmpeg(env)); },
-        [this, spec](const LoadResult& r) {
+        [this, spec, link](const LoadResult& r) {
             if (!r.info) {
                 Q_EMIT status(QString::fromStdString(r.error), StatusKind::bad);
                 Q_EMIT loadFailed();
                 return;
             }
             info_ = r.info;
+            loaded_link_ = link;
             fmt_cache_.clear();
             resolving_.clear();
             if (r.picked)
@@ -116,26 +125,14 @@ void Session::resolve(const std::string& spec) {
 }
 
 void Session::download(const Choices& c) {
-    Q_EMIT downloadProgress(0);
-    // The job gets plain values and reports from its own thread through the queue, which drops what
-    // arrives once the session is gone.
-    JobSink sink;
-    sink.status = [q = reports_, this](const std::string& text, const std::string& kind) {
-        q.post([this, text, kind] { Q_EMIT status(QString::fromStdString(text), status_kind_of(kind)); });
-    };
-    sink.progress = [q = reports_, this](double pct) {
-        q.post([this, pct] { Q_EMIT downloadProgress(pct); });
-    };
-    sink.enable_button = [q = reports_, this] { q.post([this] { Q_EMIT downloadFinished(); }); };
-    run_in_background(
-        this,
-        [link = c.link, o = c.download(cfg_.default_outdir), sink, env = cfg_.engine] {
-            run(link, o, sink, env);
-        },
-        [] {}, download_pool());
+    std::string title;
+    if (info_ && c.link == loaded_link_)
+        title = text_field(*info_, "title");
+    queue_->add(c.link, title, c.download(cfg_.default_outdir));
 }
 
 void Session::stop_all() {
+    queue_->pause_all();
     kill_all_engine_children();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// TitleBar: the frameless window's own title bar. The brand tile, the program's name and the five title
-// buttons (info, theme, minimise, maximise, close), and what a frame would otherwise give the window it
-// sits in: dragging it by the bar, minimising, maximising to the work area and restoring exactly.
-// Info, theme and close are the window's business and are only announced.
+// TitleBar: the frameless window's own title bar. The brand tile, the program's name and the six title
+// buttons (downloads, info, theme, minimise, maximise, close), and what a frame would otherwise give the
+// window it sits in: dragging it by the bar, minimising, maximising to the work area and restoring exactly.
+// Downloads, info, theme and close are the window's business and are only announced.
 #include <optional>
 
 #include <QImage>
@@ -34,9 +34,12 @@ public:
     std::optional<QRect> restore_geometry() const { return restore_geometry_; }
     // The button the info panel hangs from.
     TitleButton* info_button() const { return info_; }
+    // The button the downloads list hangs from; it carries the count of downloads under way.
+    TitleButton* downloads_button() const { return downloads_; }
 
 Q_SIGNALS:
     void infoClicked();
+    void downloadsClicked();
     void themeClicked();
     void closeClicked();
 
@@ -54,6 +57,7 @@ private:
     QWidget* brand_;
     QWidget* title_;
     TitleButton* info_;
+    TitleButton* downloads_;
     TitleButton* theme_;
     TitleButton* min_;
     TitleButton* max_;

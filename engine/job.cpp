@@ -254,7 +254,9 @@ JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& s
                 outdir, ctl.stop);
         };
         EngineOutput r = attempt();
-        if (r.stopped)
+        // A stop asked for counts however the child ended: the program may have killed the group itself
+        // (quitting stops everything at once) before the runner saw the request.
+        if (r.stopped || stop_asked())
             return leave(stop_asked().value_or(JobEnd::cancelled));
         // A title of many letters outside ASCII can exceed the file system's 255 bytes for a name; the
         // file is then never opened, so the job tries once more with the title shortened rather than
@@ -265,7 +267,7 @@ JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& s
             args.insert(args.end(), {"--trim-filenames", std::to_string(TRIMMED_NAME_CHARS)});
             saved = json();
             r = attempt();
-            if (r.stopped)
+            if (r.stopped || stop_asked())
                 return leave(stop_asked().value_or(JobEnd::cancelled));
         }
         if (r.crashed || r.exit_code != 0) {

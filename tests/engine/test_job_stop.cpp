@@ -194,6 +194,22 @@ TEST(JobPause, KeepsThePartialFilesAndResumesToTheSameFileAsAStraightDownload) {
     EXPECT_EQ(fs::file_size(r.filepath), fs::file_size(straight_dir.path() / "Loopback clip.mp4"));
 }
 
+TEST(JobStop, QuittingPausesEvenWhenTheGroupIsKilledBeforeTheJobLooks) {
+    // Quitting asks every job to pause and then kills every engine group at once; a job that sees its
+    // child die before it sees the request must still keep its files, not fail and remove them.
+    test::TempDir out, ffmpeg_dir;
+    StopSignal stop;
+    Running job(MediaSite::shared().watch_url("slow"), test::options_in(out.path(), 240), ffmpeg_dir.path(),
+                &stop);
+    ASSERT_TRUE(job.wait_for(moving));
+    stop.request(StopReason::pause);
+    kill_all_engine_children();
+    EXPECT_EQ(job.result().end, JobEnd::paused);
+    EXPECT_TRUE(fs::exists(out.path() / PART_DIR));
+    for (const std::string& s : job.rec().statuses())
+        EXPECT_NE(s.rfind("Failed", 0), 0u) << s;
+}
+
 TEST(JobStop, CancelAfterPauseWinsAndASecondPressChangesNothing) {
     StopSignal s;
     s.request(StopReason::pause);
