@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -92,13 +93,24 @@ MainWindow::MainWindow(const AppConfig& cfg)
     sc.default_outdir = cfg_.default_outdir;
     sc.update = cfg_.update;
     sc.engine = cfg_.engine;
+    // One program at a time keeps the queue and the record of engine groups: a second one started beside
+    // it must neither stop the first one's downloads as leftovers nor run its jobs a second time.
     const std::filesystem::path settings_dir = cfg_.settings_file.parent_path();
-    sc.queue_file = settings_dir / "queue.json";
+    std::error_code ec;
+    std::filesystem::create_directories(settings_dir, ec);
+    queue_lock_ =
+        std::make_unique<QLockFile>(QString::fromStdU16String((settings_dir / "queue.lock").u16string()));
+    queue_lock_->setStaleLockTime(0); // only a lock whose program has gone is stale
+    const bool keeps_queue = queue_lock_->tryLock(0);
+    if (keeps_queue)
+        sc.queue_file = settings_dir / "queue.json";
     session_ = new Session(sc, this);
-    // What a killed run left running is stopped before any download resumes into the same files.
-    const std::filesystem::path groups = settings_dir / "engine-groups.json";
-    stop_recorded_groups(groups);
-    record_engine_groups(groups);
+    if (keeps_queue) {
+        // What a killed run left running is stopped before any download resumes into the same files.
+        const std::filesystem::path groups = settings_dir / "engine-groups.json";
+        stop_recorded_groups(groups);
+        record_engine_groups(groups);
+    }
 
     connect(title_bar_, &TitleBar::infoClicked, this, &MainWindow::show_info);
     connect(title_bar_, &TitleBar::themeClicked, this, &MainWindow::toggle_theme);
@@ -138,6 +150,10 @@ MainWindow::MainWindow(const AppConfig& cfg)
         set_status(qstr(notice), StatusKind::bad);
     if (const std::string notice = queue->restore(); !notice.empty())
         set_status(qstr(notice), StatusKind::bad);
+    if (!keeps_queue)
+        set_status(QStringLiteral("The program is already open in another window; downloads started here are "
+                                  "not kept for next time."),
+                   StatusKind::dim);
     show_count();
     if (cfg_.check_updates)
         session_->check_for_update();

@@ -16,6 +16,8 @@
 #include "widgets/anim.h"
 #include "widgets/palette.h"
 
+class QLockFile;
+
 namespace vorn {
 
 class DownloadForm;
@@ -104,6 +106,7 @@ private:
     QPointer<DownloadsPanel> downloads_panel_;
     QPointer<QuitQuestion> quit_question_;
     bool quitting_ = false;
+    std::unique_ptr<QLockFile> queue_lock_; // held while this window keeps the download queue
 };
 
 } // namespace vorn

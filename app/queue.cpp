@@ -16,10 +16,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool same_download(const QueuedJob& j, const std::string& link, const DownloadOptions& o) {
-    const DownloadOptions& p = j.options;
-    return j.link == link && p.height == o.height && p.vcodec == o.vcodec && p.acodec == o.acodec &&
-           p.abitrate == o.abitrate && p.audio_only == o.audio_only && p.outdir == o.outdir && p.rng == o.rng;
+// Jobs whose files would take the same name: the name comes from the title and the section alone, so
+// other choices of quality or codec would still overwrite (or be taken for) the other job's file.
+bool same_name(const QueuedJob& j, const std::string& link, const DownloadOptions& o) {
+    return j.link == link && j.options.outdir == o.outdir && j.options.rng == o.rng;
 }
 
 void remove_part_dir(const QueuedJob& j) {
@@ -85,8 +85,8 @@ std::string DownloadQueue::new_part_dir() const {
 }
 
 std::uint64_t DownloadQueue::add(const std::string& link, const std::string& title, DownloadOptions o) {
-    const auto twins = std::count_if(jobs_.begin(), jobs_.end(),
-                                     [&](const QueuedJob& j) { return same_download(j, link, o); });
+    const auto twins =
+        std::count_if(jobs_.begin(), jobs_.end(), [&](const QueuedJob& j) { return same_name(j, link, o); });
     if (twins > 0)
         o.name_suffix = " (" + std::to_string(twins + 1) + ")";
     QueuedJob j;

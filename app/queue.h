@@ -62,8 +62,8 @@ public:
     // (empty when all is well) says so for the status line.
     std::string restore();
 
-    // Adds a job and starts it when there is room. A job for the same link, choices and folder as one
-    // already in the list gets a name suffix, so neither file overwrites the other.
+    // Adds a job and starts it when there is room. A job for the same link, section and folder as one
+    // already in the list gets a name suffix (" (2)"), so neither file overwrites the other.
     std::uint64_t add(const std::string& link, const std::string& title, DownloadOptions o);
     // Each does nothing for a job not in a state it applies to, so a second fast press is harmless.
     void cancel(std::uint64_t id); // queued, running, paused -> cancelled; partial files removed

@@ -128,7 +128,9 @@ void Session::download(const Choices& c) {
     std::string title;
     if (info_ && c.link == loaded_link_)
         title = text_field(*info_, "title");
-    queue_->add(c.link, title, c.download(cfg_.default_outdir));
+    const auto id = queue_->add(c.link, title, c.download(cfg_.default_outdir));
+    if (const QueuedJob* j = queue_->find(id); j && j->state == JobState::queued)
+        Q_EMIT status(QStringLiteral("Queued - it starts when a running download ends"), StatusKind::dim);
 }
 
 void Session::stop_all() {

@@ -66,11 +66,8 @@ std::optional<ProcStat> proc_stat(long long pid) {
     return st;
 }
 
+#ifndef _WIN32
 bool group_has_members(long long group) {
-#ifdef _WIN32
-    (void)group;
-    return false;
-#else
     DIR* d = ::opendir("/proc");
     if (!d)
         return false;
@@ -87,8 +84,8 @@ bool group_has_members(long long group) {
     }
     ::closedir(d);
     return found;
-#endif
 }
+#endif
 
 class Record {
 public:

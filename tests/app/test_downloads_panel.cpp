@@ -222,3 +222,17 @@ TEST_F(DownloadsWindow, CancelBesideDownloadStopsTheFollowedJob) {
     EXPECT_TRUE(wait_until([&] { return !cancel->enabled(); }));
     EXPECT_TRUE(test::control<Button>(win.get(), QAccessible::Button, "Download")->enabled());
 }
+
+TEST_F(DownloadsWindow, ASecondProgramLeavesTheFirstOnesDownloadsAlone) {
+    write_queue({saved_job("Running one", JobState::queued, dir / "out", 11)}, true);
+    auto first = make();
+    ASSERT_TRUE(wait_until([&] { return !running_engine_groups().empty(); }));
+    const auto groups = running_engine_groups();
+
+    auto second = make();
+    EXPECT_TRUE(second->session()->queue()->jobs().empty()) << "the queue is the first program's";
+    EXPECT_EQ(first->session()->queue()->running(), 1);
+    for (long long g : groups)
+        EXPECT_EQ(::kill(static_cast<pid_t>(-g), 0), 0) << "a running download is no leftover";
+    first->session()->stop_all();
+}

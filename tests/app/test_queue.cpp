@@ -172,9 +172,14 @@ TEST_F(QueueTest, FiftyJobsAtOnceRunTwoAtATimeAndAllStop) {
     std::vector<std::uint64_t> ids;
     for (int i = 0; i < 50; ++i)
         ids.push_back(queue->add(site.watch_url("slow"), "job " + std::to_string(i), into("many")));
+    // Another quality of the same link would take the same file name: it gets its own as well.
+    DownloadOptions other = into("many");
+    other.height = 144;
+    ids.push_back(queue->add(site.watch_url("slow"), "other", other));
+    EXPECT_EQ(job(ids.back()).options.name_suffix, " (51)");
     EXPECT_EQ(queue->running(), 2);
-    EXPECT_EQ(queue->unfinished(), 50);
-    EXPECT_EQ(saved()["jobs"].size(), 50u);
+    EXPECT_EQ(queue->unfinished(), 51);
+    EXPECT_EQ(saved()["jobs"].size(), 51u);
     ASSERT_TRUE(wait_until(
         [&] {
             collect_groups();
@@ -187,11 +192,39 @@ TEST_F(QueueTest, FiftyJobsAtOnceRunTwoAtATimeAndAllStop) {
     for (auto id : ids)
         EXPECT_EQ(state(id), JobState::cancelled);
     EXPECT_TRUE(no_engine_left());
-    // The same link and choices fifty times: fifty names.
+    // The same link and section fifty-one times: fifty-one names.
     std::set<std::string> suffixes;
     for (auto id : ids)
         suffixes.insert(job(id).options.name_suffix);
-    EXPECT_EQ(suffixes.size(), 50u);
+    EXPECT_EQ(suffixes.size(), 51u);
+}
+
+TEST_F(QueueTest, AJobWhoseDiskFillsFailsCleanlyAndTheOtherGoesOn) {
+    // The engine of a job saving under "full" may write 32 KB a file, as a full disk would let it.
+    const auto real = find_engine();
+    ASSERT_TRUE(real);
+    test::write_file(dir / "yt-dlp", "#!/bin/sh\ncase \"$PWD\" in */full) ulimit -f 64;; esac\nexec \"" +
+                                         real->string() + "\" \"$@\"\n");
+    fs::permissions(dir / "yt-dlp", fs::perms::owner_all);
+    queue.reset();
+    QueueConfig cfg;
+    cfg.file = dir / "queue.json";
+    cfg.engine = MediaSite::engine_env();
+    cfg.engine.ytdlp = dir / "yt-dlp";
+    cfg.ffmpeg.dir = dir / "no-ffmpeg-here";
+    cfg.ffmpeg.url.clear();
+    queue = std::make_unique<DownloadQueue>(cfg);
+
+    const auto full = queue->add(site.watch_url("slow"), "full", into("full"));
+    const auto other = queue->add(site.watch_url("slow"), "other", into("other"));
+    ASSERT_TRUE(wait_until([&] { return state(full) != JobState::running; }, 120000));
+    EXPECT_EQ(state(full), JobState::failed);
+    EXPECT_EQ(job(full).message.rfind("Failed: ", 0), 0u) << job(full).message;
+    EXPECT_TRUE(fs::is_empty(dir / "full")) << "the job's partial files are gone";
+    EXPECT_EQ(state(other), JobState::running);
+    ASSERT_TRUE(wait_until([&] { return job(other).pct > 0; }, 60000));
+    queue->cancel(other);
+    ASSERT_TRUE(wait_until([&] { return state(other) == JobState::cancelled; }, 5000));
 }
 
 TEST_F(QueueTest, AnUnreadableQueueFileIsSetAsideAndSaid) {
