@@ -90,7 +90,7 @@ void BM_OpenListOf500(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         auto* panel = new DownloadsPanel(&owner, THEMES.at("light"), nullptr, &q);
-        panel->repaint();
+        (void)panel->grab(); // renders every row in view, whether or not the window system shows it yet
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         state.PauseTiming();
         delete panel;

@@ -103,6 +103,11 @@ struct CancelCase {
     bool before_start;
 };
 
+// ctest lists a row by its words, not its bytes.
+void PrintTo(const CancelCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class CancelAt : public testing::TestWithParam<CancelCase> {
 protected:
     test::TempDir out_, ffmpeg_dir_;
