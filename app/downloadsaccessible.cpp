@@ -95,22 +95,74 @@ private:
     int index_;
 };
 
+// One of the header's two settings, a button that changes what it says.
+class SettingAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    SettingAccessible(DownloadsPanel* p, bool limit) : panel_(p), limit_(limit) {}
+
+    bool isValid() const override { return panel_ != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return panel_ ? panel_->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(panel_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QString text(QAccessible::Text t) const override {
+        if (!panel_ || t != QAccessible::Name)
+            return {};
+        return limit_ ? panel_->limit_text() : panel_->resume_text();
+    }
+    QAccessible::State state() const override { return {}; }
+    QRect rect() const override {
+        if (!panel_)
+            return {};
+        const QRect r = limit_ ? panel_->limit_rect() : panel_->resume_rect();
+        return QRect(panel_->mapToGlobal(r.topLeft()), r.size());
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (!panel_ || name != pressAction())
+            return;
+        if (limit_)
+            panel_->cycle_limit();
+        else
+            panel_->toggle_resume();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<DownloadsPanel> panel_;
+    bool limit_;
+};
+
+// The list: the two settings of its header first, then one item for each job.
 class PanelAccessible : public QAccessibleWidget {
 public:
+    static constexpr int SETTINGS = 2;
+
     explicit PanelAccessible(DownloadsPanel* p) : QAccessibleWidget(p, QAccessible::List) {}
     ~PanelAccessible() override {
         for (const auto& [index, id] : ids_)
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    int childCount() const override { return static_cast<int>(panel()->queue()->jobs().size()); }
+    int childCount() const override { return SETTINGS + static_cast<int>(panel()->queue()->jobs().size()); }
     QAccessibleInterface* child(int i) const override {
         if (i < 0 || i >= childCount())
             return nullptr;
         auto it = ids_.find(i);
-        if (it == ids_.end())
-            it = ids_.emplace(i, QAccessible::registerAccessibleInterface(new RowAccessible(panel(), i)))
-                     .first;
+        if (it == ids_.end()) {
+            QAccessibleInterface* made =
+                i < SETTINGS ? static_cast<QAccessibleInterface*>(new SettingAccessible(panel(), i == 0))
+                             : new RowAccessible(panel(), i - SETTINGS);
+            it = ids_.emplace(i, QAccessible::registerAccessibleInterface(made)).first;
+        }
         return QAccessible::accessibleInterface(it->second);
     }
     int indexOfChild(const QAccessibleInterface* c) const override {

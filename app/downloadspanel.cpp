@@ -227,6 +227,25 @@ void DownloadsPanel::trigger(int index, Action a) {
     }
 }
 
+void DownloadsPanel::cycle_limit() {
+    queue_->set_limit(queue_->limit() % QUEUE_LIMIT_MAX + 1);
+    update();
+}
+
+void DownloadsPanel::toggle_resume() {
+    queue_->set_resume_on_start(!queue_->resume_on_start());
+    update();
+}
+
+QString DownloadsPanel::limit_text() const {
+    return QStringLiteral("%1 at a time").arg(queue_->limit());
+}
+
+QString DownloadsPanel::resume_text() const {
+    return queue_->resume_on_start() ? QStringLiteral("Resume at start: on")
+                                     : QStringLiteral("Resume at start: off");
+}
+
 void DownloadsPanel::draw(QPainter& p) {
     const Palette& t = palette_at_open();
     p.drawImage(0, 0, card_);
@@ -243,9 +262,8 @@ void DownloadsPanel::draw(QPainter& p) {
         p.drawRoundedRect(QRectF(r), 13, 13);
         TextItem{text, small, t[Role::dim], QRectF(r).center()}.draw(p);
     };
-    setting(limit_rect(), QStringLiteral("%1 at a time").arg(queue_->limit()));
-    setting(resume_rect(), queue_->resume_on_start() ? QStringLiteral("Resume at start: on")
-                                                     : QStringLiteral("Resume at start: off"));
+    setting(limit_rect(), limit_text());
+    setting(resume_rect(), resume_text());
 
     if (rows() == 0) {
         TextItem{QStringLiteral("Nothing here yet. Downloads you start appear in this list."), small,
@@ -336,13 +354,11 @@ void DownloadsPanel::mousePressEvent(QMouseEvent* e) {
         return;
     }
     if (limit_rect().contains(at)) {
-        queue_->set_limit(queue_->limit() % QUEUE_LIMIT_MAX + 1);
-        update();
+        cycle_limit();
         return;
     }
     if (resume_rect().contains(at)) {
-        queue_->set_resume_on_start(!queue_->resume_on_start());
-        update();
+        toggle_resume();
         return;
     }
     if (at.y() < HEAD || at.y() >= HEAD + VISIBLE * ROW)

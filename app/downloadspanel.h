@@ -50,6 +50,11 @@ public:
     QRect resume_rect() const;
     // Runs an action on the job at index, as a click on its button would.
     void trigger(int index, Action a);
+    // The header's settings, as a click on them does: the limit goes round 1..4; resuming flips.
+    void cycle_limit();
+    void toggle_resume();
+    QString limit_text() const;
+    QString resume_text() const;
 
 Q_SIGNALS:
     // Show this saved file in its folder (the window opens it).

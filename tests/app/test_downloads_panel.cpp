@@ -152,19 +152,27 @@ TEST_F(DownloadsWindow, AScreenReaderFindsTheListItsRowsAndTheirActions) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->role(), QAccessible::List);
     EXPECT_EQ(list->text(QAccessible::Name), "Downloads");
-    ASSERT_EQ(list->childCount(), 2);
-    QAccessibleInterface* row = list->child(1);
+    // The header's settings first, then a row for each job.
+    ASSERT_EQ(list->childCount(), 4);
+    QAccessibleInterface* limit = list->child(0);
+    ASSERT_NE(limit, nullptr);
+    EXPECT_EQ(limit->role(), QAccessible::Button);
+    EXPECT_EQ(limit->text(QAccessible::Name), "2 at a time");
+    limit->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(limit->text(QAccessible::Name), "3 at a time");
+    EXPECT_EQ(list->child(1)->text(QAccessible::Name), "Resume at start: off");
+    QAccessibleInterface* row = list->child(3);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->role(), QAccessible::ListItem);
     EXPECT_EQ(row->text(QAccessible::Name), "Failed one, failed");
     EXPECT_EQ(row->text(QAccessible::Description), "720p H.264 + AAC, Failed: HTTP Error 403: Forbidden");
-    EXPECT_EQ(list->indexOfChild(row), 1);
+    EXPECT_EQ(list->indexOfChild(row), 3);
     QAccessibleActionInterface* act = row->actionInterface();
     ASSERT_NE(act, nullptr);
     EXPECT_EQ(act->actionNames(), (QStringList{"Retry", "Remove from the list"}));
     act->doAction("Remove from the list");
     EXPECT_EQ(win->session()->queue()->jobs().size(), 1u);
-    EXPECT_EQ(list->childCount(), 1);
+    EXPECT_EQ(list->childCount(), 3);
 }
 
 TEST_F(DownloadsWindow, ClosingWhileADownloadRunsAsksAndStoppingKeepsItForNextTime) {
