@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/mainwindow.h"
@@ -11,5 +12,7 @@ int main(int argc, char** argv) {
     // Nothing is waited for: a running load ends with the process, and so does a download, whose engine
     // children are stopped first so that nothing goes on writing after the window has gone.
     vorn::kill_all_engine_children();
-    std::quick_exit(status);
+    // _Exit rather than quick_exit, which msvcrt-based MinGW lacks; neither flushes stdio by itself.
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

@@ -5,14 +5,7 @@
 #include <iterator>
 #include <optional>
 
-#ifdef _WIN32
-#include <process.h>
-#else
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
+#include "base/atomicfile.h"
 #include "base/json.h"
 #include "base/text.h"
 
@@ -205,62 +198,12 @@ std::string settings_text(const nlohmann::ordered_json& d) {
     return out;
 }
 
-namespace {
-
-// Writes all bytes and makes them durable before the caller renames the file into place.
-bool write_whole_file(const std::filesystem::path& p, const std::string& bytes) {
-#ifdef _WIN32
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    const bool ok = out.good();
-    out.close();
-    return ok && !out.fail();
-#else
-    const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ::close(fd);
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
-#endif
-}
-
-} // namespace
-
 void save_settings(const std::filesystem::path& file, const nlohmann::ordered_json& d) {
-    // The old file is replaced only by a complete new one, so an interrupted save loses nothing.
-    std::error_code ec;
+    // The old file is replaced only by a complete new one, so an interrupted save loses nothing. A failed
+    // save is never reported.
     try {
-        std::filesystem::path tmp = file;
-        tmp += "." +
-               std::to_string(static_cast<long long>(
-#ifdef _WIN32
-                   _getpid()
-#else
-                   ::getpid()
-#endif
-                       )) +
-               ".tmp";
-        if (!write_whole_file(tmp, settings_text(d))) {
-            std::filesystem::remove(tmp, ec);
-            return;
-        }
-        std::filesystem::rename(tmp, file, ec);
-        if (ec)
-            std::filesystem::remove(tmp, ec);
+        write_file_atomically(file, settings_text(d));
     } catch (...) {
-        // A failed save is never reported.
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "base/constants.h"
 #include "base/paths.h"
+#include "chrome/winsys.h"
 
 namespace vorn {
 
@@ -43,7 +44,8 @@ int start_program(int& argc, char** argv, const StartOptions& options) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(APP_NAME));
     // The desktop entry is named after the taskbar identity; set before any window exists.
-    QApplication::setDesktopFileName(QStringLiteral("VornApps.VevaRoziduraro"));
+    QApplication::setDesktopFileName(QString::fromUtf8(APP_ID));
+    set_app_identity(); // Windows' counterpart, before the first window (a message box counts)
 
     init_paths();
     std::error_code ec;

@@ -5,6 +5,8 @@
 namespace vorn {
 
 inline constexpr const char* APP_NAME = "Vorn Downloader";
+// The identity desktops know the program by: its desktop file's name and the taskbar's grouping.
+inline constexpr const char* APP_ID = "VornApps.VevaRoziduraro";
 // One source for the version: the project version in CMake, also listed by the update check.
 inline constexpr const char* APP_VERSION = build::VERSION;
 inline constexpr int WIN_W = 720;

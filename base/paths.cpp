@@ -1,17 +1,14 @@
 #include "base/paths.h"
 
-#include <cstdlib>
 #include <system_error>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
 #endif
 
-#include "base/env.h"
-
-#include <QCoreApplication>
-#include <QStandardPaths>
-#include <QString>
+#include "base/text.h"
 
 namespace vorn {
 
@@ -19,22 +16,35 @@ namespace fs = std::filesystem;
 
 namespace {
 
-AppPaths g_paths;
+// The environment's values are UTF-8; a plain std::string would be read in the ANSI code page on
+// Windows, which sends "J\u00f6rg" to another user's "Jorg" folder or to "????".
+fs::path dir_value(const std::string& v) {
+    return utf8_path(v);
+}
 
 bool usable_dir_value(const std::optional<std::string>& v) {
-    return v && !v->empty() && fs::path(*v).is_absolute();
+    return v && !v->empty() && dir_value(*v).is_absolute();
 }
 
 bool can_write_into(const fs::path& dir) {
-#ifdef _WIN32
-    (void)dir;
-    return true;
-#else
     std::error_code ec;
     fs::path probe = dir;
     // The folder itself may not exist yet; what matters is whether it could be made or written.
     while (!fs::exists(probe, ec) && probe.has_parent_path() && probe != probe.parent_path())
         probe = probe.parent_path();
+    if (!fs::exists(probe, ec))
+        return false;
+#ifdef _WIN32
+    // Permissions on Windows are lists of rules that only the attempt itself answers truthfully (a
+    // folder under Program Files reads as writable and refuses the file).
+    const fs::path file = probe / (L".vorn-write-probe-" + std::to_wstring(GetCurrentProcessId()));
+    HANDLE h = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(h);
+    return true;
+#else
     return ::access(probe.c_str(), W_OK) == 0;
 #endif
 }
@@ -56,55 +66,39 @@ AppPaths compute_paths(const fs::path& app_dir, const PathEnv& e) {
     p.icon_path = p.res_dir / "icon.ico";
 
     if (e.appdata && !e.appdata->empty())
-        p.settings_dir = fs::path(*e.appdata) / SETTINGS_FOLDER;
+        p.settings_dir = dir_value(*e.appdata) / SETTINGS_FOLDER;
     else if (e.windows)
         p.settings_dir = app_dir / SETTINGS_FOLDER;
     else if (usable_dir_value(e.xdg_config_home))
-        p.settings_dir = fs::path(*e.xdg_config_home) / SETTINGS_FOLDER;
+        p.settings_dir = dir_value(*e.xdg_config_home) / SETTINGS_FOLDER;
     else if (usable_dir_value(e.home))
-        p.settings_dir = fs::path(*e.home) / ".config" / SETTINGS_FOLDER;
+        p.settings_dir = dir_value(*e.home) / ".config" / SETTINGS_FOLDER;
     else
         p.settings_dir = app_dir / SETTINGS_FOLDER;
     p.settings = p.settings_dir / "settings.json";
 
+    // Beside the program where that can be written; an installed program (Program Files, /usr) keeps
+    // it in the user's own data folder instead.
     p.ffmpeg_dir = app_dir / "ffmpeg";
-    if (!e.windows && !can_write_into(p.ffmpeg_dir)) {
-        if (usable_dir_value(e.xdg_data_home))
-            p.ffmpeg_dir = fs::path(*e.xdg_data_home) / SETTINGS_FOLDER / "ffmpeg";
-        else if (usable_dir_value(e.home))
-            p.ffmpeg_dir = fs::path(*e.home) / ".local" / "share" / SETTINGS_FOLDER / "ffmpeg";
+    if (!can_write_into(p.ffmpeg_dir)) {
+        if (e.windows && usable_dir_value(e.local_appdata))
+            p.ffmpeg_dir = dir_value(*e.local_appdata) / SETTINGS_FOLDER / "ffmpeg";
+        else if (!e.windows && usable_dir_value(e.xdg_data_home))
+            p.ffmpeg_dir = dir_value(*e.xdg_data_home) / SETTINGS_FOLDER / "ffmpeg";
+        else if (!e.windows && usable_dir_value(e.home))
+            p.ffmpeg_dir = dir_value(*e.home) / ".local" / "share" / SETTINGS_FOLDER / "ffmpeg";
     }
     p.ffmpeg_exe = p.ffmpeg_dir / FFMPEG_NAME;
     p.ffprobe_exe = p.ffmpeg_dir / FFPROBE_NAME;
 
-    if (e.windows || !e.download_dir || e.download_dir->empty())
+    const bool have_downloads = e.download_dir && !e.download_dir->empty();
+    if (e.windows && (can_write_into(app_dir / "downloads") || !have_downloads))
         p.default_outdir = app_dir / "downloads";
+    else if (have_downloads)
+        p.default_outdir = dir_value(*e.download_dir);
     else
-        p.default_outdir = fs::path(*e.download_dir);
+        p.default_outdir = app_dir / "downloads";
     return p;
-}
-
-void init_paths() {
-    PathEnv e;
-#ifdef _WIN32
-    e.windows = true;
-#endif
-    e.appdata = env_value("APPDATA");
-    e.xdg_config_home = env_value("XDG_CONFIG_HOME");
-    e.xdg_data_home = env_value("XDG_DATA_HOME");
-    e.home = env_value("HOME");
-    QString dl = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    if (!dl.isEmpty())
-        e.download_dir = dl.toStdString();
-    g_paths = compute_paths(fs::path(QCoreApplication::applicationDirPath().toStdU16String()), e);
-}
-
-const AppPaths& paths() {
-    return g_paths;
-}
-
-void set_paths(const AppPaths& p) {
-    g_paths = p;
 }
 
 } // namespace vorn

@@ -30,7 +30,9 @@ struct AppPaths {
 
 // What the folders are derived from, read from the environment by init_paths().
 struct PathEnv {
+    // Each a UTF-8 folder name, as env_value() gives it.
     std::optional<std::string> appdata;         // APPDATA
+    std::optional<std::string> local_appdata;   // LOCALAPPDATA: the per-user local data folder on Windows
     std::optional<std::string> xdg_config_home; // per-user configuration folder, when set
     std::optional<std::string> xdg_data_home;   // per-user data folder, when set
     std::optional<std::string> home;
@@ -39,7 +41,9 @@ struct PathEnv {
 };
 
 // APPDATA wins for the settings; elsewhere the per-user configuration folder, and APP_DIR only as a last
-// resort. ffmpeg goes beside the program when that folder can be written, else under the data folder.
+// resort. ffmpeg goes beside the program when that folder can be written, else under the per-user data
+// folder; on Windows downloads likewise fall back from APP_DIR to the user's download folder. Qt-free, so
+// its Windows build runs under Wine in tests; init_paths() (paths_init.cpp) feeds it from Qt.
 AppPaths compute_paths(const std::filesystem::path& app_dir, const PathEnv& env);
 
 // Reads the environment and the executable's location; needs the application object.

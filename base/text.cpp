@@ -71,14 +71,6 @@ std::optional<char32_t> next_utf8(std::string_view s, std::size_t& i) {
     return cp;
 }
 
-QString qstr(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-std::string utf8(const QString& s) {
-    return s.toStdString();
-}
-
 std::string ascii_lower(std::string_view s) {
     std::string out(s);
     for (char& c : out)

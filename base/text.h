@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include <QString>
-
 namespace vorn {
 
 // White space trimmed at both ends (ASCII white space: the only kind the engine and the boxes produce).
@@ -25,10 +23,6 @@ std::string first_code_points(std::string_view s, std::size_t n);
 // continuation byte, a sequence cut short).
 std::optional<char32_t> next_utf8(std::string_view s, std::size_t& i);
 
-// UTF-8 text as a QString and back.
-QString qstr(std::string_view utf8);
-std::string utf8(const QString& s);
-
 // ASCII letters lower-cased; other bytes, UTF-8 sequences included, are kept.
 std::string ascii_lower(std::string_view s);
 
@@ -37,3 +31,9 @@ std::filesystem::path utf8_path(const std::string& s);
 std::string path_text(const std::filesystem::path& p);
 
 } // namespace vorn
+
+// The QString conversions belong with the text helpers for every Qt library; the Windows tests build the
+// Qt-free files without Qt (VORN_QT_FREE).
+#ifndef VORN_QT_FREE
+#include "base/qtext.h"
+#endif

@@ -58,6 +58,10 @@ void claim_taskbar(QWidget* root, WinHandle hwnd) {
     });
 }
 
+void set_app_identity() {
+    winsys::set_app_identity(api());
+}
+
 void set_window_icon(QWidget* root, WinHandle hwnd) {
     set_window_icon(root, hwnd, paths().icon_path);
 }

@@ -27,6 +27,9 @@ void dwm(WinHandle hwnd, unsigned attr, int value);
 void set_window_border(WinHandle hwnd, std::string_view hex_color);
 // Puts the frameless window back into the taskbar and Alt-Tab.
 void claim_taskbar(QWidget* root, WinHandle hwnd);
+// The process's taskbar identity, before any window is shown (the taskbar groups a window by the
+// identity the process has when the window first appears).
+void set_app_identity();
 // The process's taskbar identity and the window's icons from the icon file (the program's ICON_PATH
 // unless one is given).
 void set_window_icon(QWidget* root, WinHandle hwnd);

@@ -40,14 +40,20 @@ void claim_taskbar(const Api& api, Handle hwnd, const std::function<void()>& hid
         return;
     if (!api.set_window_long(hwnd, GWL_EXSTYLE, (*style & ~TOOLWINDOW) | APPWINDOW))
         return;
+    if (const std::optional<std::int32_t> plain = api.get_window_long(hwnd, GWL_STYLE))
+        api.set_window_long(hwnd, GWL_STYLE, *plain | MINIMIZEBOX | SYSMENU);
     if (hide_and_show)
         hide_and_show();
 }
 
-void set_window_icon(const Api& api, Handle hwnd, const std::wstring& icon_path, bool icon_exists,
-                     const std::function<void()>& toolkit_icon) {
+void set_app_identity(const Api& api) {
     if (api.set_app_user_model_id)
         api.set_app_user_model_id(std::wstring(APP_USER_MODEL_ID.begin(), APP_USER_MODEL_ID.end()));
+}
+
+void set_window_icon(const Api& api, Handle hwnd, const std::wstring& icon_path, bool icon_exists,
+                     const std::function<void()>& toolkit_icon) {
+    set_app_identity(api);
     if (!icon_exists)
         return;
     if (toolkit_icon)
@@ -61,7 +67,13 @@ void set_window_icon(const Api& api, Handle hwnd, const std::wstring& icon_path,
         std::uintptr_t which;
         int size;
     };
-    for (const Which w : {Which{ICON_BIG, 32}, Which{ICON_SMALL, 16}}) {
+    // 32 and 16 pixels at 100 %; 48 and 24 at 150 %: an icon loaded at the 100 % size would be
+    // stretched and blurred.
+    const auto size = [&](int metric, int fallback) {
+        const int s = api.window_metric ? api.window_metric(hwnd, metric) : 0;
+        return s > 0 ? s : fallback;
+    };
+    for (const Which w : {Which{ICON_BIG, size(SM_CXICON, 32)}, Which{ICON_SMALL, size(SM_CXSMICON, 16)}}) {
         const Handle icon = api.load_image(icon_path, IMAGE_ICON, w.size, w.size, LR_LOADFROMFILE);
         if (!icon)
             return;

@@ -21,7 +21,12 @@ inline constexpr unsigned DWMWA_BORDER = 34; // DWMWA_BORDER_COLOR
 inline constexpr int DWMWCP_ROUND = 2;
 inline constexpr int SW_MINIMIZE = 6;
 
+inline constexpr int GWL_STYLE = -16;
 inline constexpr int GWL_EXSTYLE = -20;
+inline constexpr std::int32_t MINIMIZEBOX = 0x20000; // WS_MINIMIZEBOX
+inline constexpr std::int32_t SYSMENU = 0x80000;     // WS_SYSMENU
+inline constexpr int SM_CXICON = 11;
+inline constexpr int SM_CXSMICON = 49;
 inline constexpr std::int32_t APPWINDOW = 0x40000; // WS_EX_APPWINDOW
 inline constexpr std::int32_t TOOLWINDOW = 0x80;   // WS_EX_TOOLWINDOW
 inline constexpr unsigned IMAGE_ICON = 1;
@@ -57,6 +62,9 @@ struct Api {
     std::function<long(Handle hwnd, unsigned attr, const void* value, unsigned size)>
         dwm_set_window_attribute;
     std::function<long(const std::wstring& id)> set_app_user_model_id;
+    // A system metric at the window's own scale (GetSystemMetricsForDpi with GetDpiForWindow, else
+    // GetSystemMetrics); 0 when unknown.
+    std::function<int(Handle hwnd, int metric)> window_metric;
 };
 
 // The table filled from the system libraries; only built on Windows.
@@ -74,12 +82,18 @@ void dwm(const Api& api, Handle hwnd, unsigned attr, std::int32_t value);
 void set_window_border(const Api& api, Handle hwnd, std::string_view hex_color);
 
 // Swaps the tool-window style for the application-window style so the frameless window shows in the
-// taskbar and Alt-Tab, then has the toolkit hide and show it so the style takes effect. A failed read or
-// write skips the rest.
+// taskbar and Alt-Tab, and gives it the minimise box and system menu styles (invisible without a caption)
+// so a click on its taskbar button minimises it and Alt+Space opens its menu; then has the toolkit hide
+// and show it so the styles take effect. A failed read or write skips the rest.
 void claim_taskbar(const Api& api, Handle hwnd, const std::function<void()>& hide_and_show);
 
+// The process's taskbar identity; must come before the first window is shown, which the taskbar groups
+// by the identity it has at that moment.
+void set_app_identity(const Api& api);
+
 // Sets the taskbar identity, then (only when the icon file exists) the toolkit's icon and both window
-// icons sent explicitly, the large one first. Loaded icons are kept for the life of the process.
+// icons sent explicitly, the large one first, each at the size the system uses at the window's scale.
+// Loaded icons are kept for the life of the process.
 void set_window_icon(const Api& api, Handle hwnd, const std::wstring& icon_path, bool icon_exists,
                      const std::function<void()>& toolkit_icon);
 

@@ -20,6 +20,9 @@ using LoadImageWFn = HANDLE(WINAPI*)(HINSTANCE, LPCWSTR, UINT, int, int, UINT);
 using SendMessageWFn = LRESULT(WINAPI*)(HWND, UINT, WPARAM, LPARAM);
 using DwmSetWindowAttributeFn = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
 using SetAppIdFn = HRESULT(WINAPI*)(PCWSTR);
+using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+using GetSystemMetricsForDpiFn = int(WINAPI*)(int, UINT);
+using GetSystemMetricsFn = int(WINAPI*)(int);
 
 static_assert(sizeof(Rect) == sizeof(RECT), "Rect must match the Windows RECT");
 
@@ -87,6 +90,18 @@ Api load() {
     if (auto fn = find<SetAppIdFn>(shell32, "SetCurrentProcessExplicitAppUserModelID"))
         api.set_app_user_model_id = [fn](const std::wstring& id) {
             return static_cast<long>(fn(id.c_str()));
+        };
+    // The per-window scale arrived with Windows 10 1607; before it, the system metric at the primary
+    // display's scale is the best there is.
+    const auto dpi_of = find<GetDpiForWindowFn>(user32, "GetDpiForWindow");
+    const auto metric_for_dpi = find<GetSystemMetricsForDpiFn>(user32, "GetSystemMetricsForDpi");
+    const auto metric = find<GetSystemMetricsFn>(user32, "GetSystemMetrics");
+    if (dpi_of || metric)
+        api.window_metric = [dpi_of, metric_for_dpi, metric](Handle hwnd, int index) {
+            const UINT dpi = dpi_of && hwnd ? dpi_of(hwnd_of(hwnd)) : 0;
+            if (dpi && metric_for_dpi)
+                return metric_for_dpi(index, dpi);
+            return metric ? metric(index) : 0;
         };
     return api;
 }

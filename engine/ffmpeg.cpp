@@ -11,10 +11,6 @@
 #include <system_error>
 #include <vector>
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
-
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QFile>
@@ -24,6 +20,8 @@
 
 #include "base/env.h"
 #include "base/paths.h"
+#include "base/pathsearch.h"
+#include "base/text.h"
 #include "net/http.h"
 #include "vorn/build_config.h"
 
@@ -33,52 +31,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-#ifdef _WIN32
-constexpr char PATH_SEP = ';';
-#else
-constexpr char PATH_SEP = ':';
-#endif
-
 // Failures inside a fetch; their text is what the user sees after "ffmpeg download failed: ".
 struct FetchError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-std::vector<std::string> split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (true) {
-        auto pos = s.find(sep, start);
-        out.push_back(s.substr(start, pos == std::string::npos ? std::string::npos : pos - start));
-        if (pos == std::string::npos)
-            return out;
-        start = pos + 1;
-    }
-}
-
-bool iequals_ascii(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lo = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lo(a[i]) != lo(b[i]))
-            return false;
-    }
-    return true;
-}
-
-bool is_program(const fs::path& p) {
-    std::error_code ec;
-    // An empty file is what an interrupted copy or a placeholder leaves; it would fail only later, inside
-    // a download, with a message about the engine rather than about ffmpeg.
-    if (!fs::is_regular_file(p, ec) || fs::file_size(p, ec) == 0 || ec)
-        return false;
-#ifdef _WIN32
-    return true;
-#else
-    return ::access(p.c_str(), X_OK) == 0;
-#endif
-}
 
 // Removes the archive on every way out of a fetch, success or failure; a failed removal is ignored.
 struct ArchiveGuard {
@@ -139,7 +95,7 @@ void unpack_entry(zip_t* za, zip_uint64_t index, const fs::path& part, const fs:
         throw FetchError(std::string("the archive is damaged: ") + zip_strerror(za));
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
     if (!out)
-        throw FetchError("cannot write " + dest.string());
+        throw FetchError("cannot write " + path_text(dest));
     std::array<char, 64 * 1024> buf;
     while (true) {
         const zip_int64_t n = zip_fread(zf.get(), buf.data(), buf.size());
@@ -151,11 +107,11 @@ void unpack_entry(zip_t* za, zip_uint64_t index, const fs::path& part, const fs:
         budget.take(static_cast<std::uint64_t>(n));
         out.write(buf.data(), static_cast<std::streamsize>(n));
         if (!out)
-            throw FetchError("cannot write " + dest.string());
+            throw FetchError("cannot write " + path_text(dest));
     }
     out.close();
     if (!out)
-        throw FetchError("cannot write " + dest.string());
+        throw FetchError("cannot write " + path_text(dest));
 }
 
 // The base name of a wanted program for an entry name, or nothing for every other entry.
@@ -186,7 +142,7 @@ struct Staged {
 void unpack_into(const fs::path& archive, const fs::path& dir, std::uint64_t max_bytes) {
     int code = 0;
     std::unique_ptr<zip_t, ZipCloser> za(
-        zip_open(archive.string().c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+        zip_open(path_text(archive).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
     if (!za)
         throw FetchError("the archive is damaged: " + zip_error_text(code));
     // The destination depends only on the wanted base name, never on the folders an entry names, so no
@@ -227,21 +183,21 @@ void unpack_into(const fs::path& archive, const fs::path& dir, std::uint64_t max
     for (auto& s : staged) {
         std::error_code ec;
         if (fs::file_size(s.part, ec) == 0 && !ec)
-            throw FetchError("the archive's " + s.dest.filename().string() + " is empty");
+            throw FetchError("the archive's " + path_text(s.dest.filename()) + " is empty");
 #ifndef _WIN32
         fs::permissions(s.part,
                         fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                             fs::perms::others_read | fs::perms::others_exec,
                         fs::perm_options::replace, ec);
         if (ec)
-            throw FetchError("cannot make " + s.dest.string() + " runnable: " + ec.message());
+            throw FetchError("cannot make " + path_text(s.dest) + " runnable: " + ec.message());
 #endif
     }
     for (auto& s : staged) {
         std::error_code ec;
         fs::rename(s.part, s.dest, ec);
         if (ec)
-            throw FetchError("cannot write " + s.dest.string() + ": " + ec.message());
+            throw FetchError("cannot write " + path_text(s.dest) + ": " + ec.message());
     }
 }
 
@@ -268,38 +224,6 @@ std::optional<std::string> unpack_ffmpeg(const fs::path& archive, const fs::path
     } catch (const std::exception& e) {
         return std::string(e.what());
     }
-}
-
-std::optional<fs::path> find_on_path(const std::string& name, const std::string& path_value,
-                                     const std::string& pathext_value) {
-    std::vector<std::string> names;
-#ifdef _WIN32
-    std::string exts = pathext_value.empty() ? std::string(".COM;.EXE;.BAT;.CMD") : pathext_value;
-    bool has_ext = false;
-    for (const auto& e : split(exts, ';'))
-        if (!e.empty() && name.size() >= e.size() && iequals_ascii(name.substr(name.size() - e.size()), e))
-            has_ext = true;
-    if (has_ext)
-        names.push_back(name);
-    else
-        for (const auto& e : split(exts, ';'))
-            if (!e.empty())
-                names.push_back(name + e);
-#else
-    (void)pathext_value;
-    names.push_back(name);
-#endif
-    // An empty entry would mean the current folder; programs are never picked up from there.
-    for (const auto& folder : split(path_value, PATH_SEP)) {
-        if (folder.empty())
-            continue;
-        for (const auto& n : names) {
-            fs::path candidate = fs::path(folder) / n;
-            if (is_program(candidate))
-                return candidate;
-        }
-    }
-    return std::nullopt;
 }
 
 std::optional<fs::path> have_ffmpeg(const FfmpegConfig& cfg) {
@@ -331,7 +255,7 @@ std::optional<fs::path> fetch_ffmpeg(const StatusFn& status, const FfmpegConfig&
     std::error_code ec;
     fs::create_directories(cfg.dir, ec);
     if (ec)
-        return failed("cannot create " + cfg.dir.string() + ": " + ec.message());
+        return failed("cannot create " + path_text(cfg.dir) + ": " + ec.message());
 
     say("Downloading ffmpeg (one time, ~80 MB)...");
     std::string error;
@@ -346,7 +270,7 @@ std::optional<fs::path> fetch_ffmpeg(const StatusFn& status, const FfmpegConfig&
             http_download(req, guard.path);
 
             const std::string digest = hex_digest_of(guard.path);
-            if (cfg.sha256.empty() || !iequals_ascii(digest, cfg.sha256))
+            if (cfg.sha256.empty() || ascii_lower(digest) != ascii_lower(cfg.sha256))
                 throw FetchError("the downloaded archive's SHA-256 digest does not match the expected one");
 
             say("Extracting ffmpeg...");

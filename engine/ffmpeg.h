@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "base/pathsearch.h"
 #include "engine/engineenv.h"
 
 namespace vorn {
@@ -51,11 +52,5 @@ std::optional<std::string> unpack_ffmpeg(const std::filesystem::path& archive,
 // env with its ffmpeg folder filled from have_ffmpeg(cfg) when it names none; unchanged when no usable
 // ffmpeg is found. Nothing is run, as in have_ffmpeg.
 EngineEnv engine_env_with_ffmpeg(EngineEnv env = {}, const FfmpegConfig& cfg = {});
-
-// The full path of a program on a search path, as the platform's command processor finds it: each
-// non-empty entry of path_value in order, trying the extensions of pathext_value (Windows) or requiring
-// an executable regular file (POSIX). Exposed for tests; have_ffmpeg reads PATH and PATHEXT itself.
-std::optional<std::filesystem::path> find_on_path(const std::string& name, const std::string& path_value,
-                                                  const std::string& pathext_value = {});
 
 } // namespace vorn

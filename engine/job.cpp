@@ -170,6 +170,16 @@ std::string result_line(const json& saved, const DownloadOptions& o) {
            "   audio: " + codec_head(saved, "acodec") + note;
 }
 
+bool name_too_long(std::string_view message) {
+    const std::string m = ascii_lower(message);
+    // Linux and macOS: ENAMETOOLONG. Windows: ERROR_FILENAME_EXCED_RANGE (206), which Python reports as
+    // "[WinError 206] The filename or extension is too long", also for a whole path past its limit.
+    for (const char* sign : {"file name too long", "filename or extension is too long", "[winerror 206]"})
+        if (m.find(sign) != std::string::npos)
+            return true;
+    return false;
+}
+
 JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& sink, const EngineEnv& env,
               const FfmpegConfig& cfg, const JobControl& ctl) {
     EnableOnExit enable{sink};
@@ -261,9 +271,7 @@ JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& s
         // A title of many letters outside ASCII can exceed the file system's 255 bytes for a name; the
         // file is then never opened, so the job tries once more with the title shortened rather than
         // fail a download that is otherwise fine.
-        if ((r.crashed || r.exit_code != 0) &&
-            ascii_lower(engine_message(r.err, r.exit_code, r.crashed)).find("file name too long") !=
-                std::string::npos) {
+        if ((r.crashed || r.exit_code != 0) && name_too_long(engine_message(r.err, r.exit_code, r.crashed))) {
             args.insert(args.end(), {"--trim-filenames", std::to_string(TRIMMED_NAME_CHARS)});
             saved = json();
             r = attempt();

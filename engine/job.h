@@ -53,6 +53,10 @@ inline constexpr const char* FFMPEG_REQUIRED_MESSAGE = "ffmpeg is required and c
 JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& sink,
               const EngineEnv& env = {}, const FfmpegConfig& cfg = {}, const JobControl& ctl = {});
 
+// Whether the engine's message says a file name or path was too long for the file system, in the words
+// of Linux or of Windows; the job then retries with the title shortened.
+bool name_too_long(std::string_view message);
+
 // The progress callback: "downloading" moves the bar and the status, "finished" fills the bar and says
 // that merging or converting follows, anything else is ignored.
 void hook(const nlohmann::json& d, const JobSink& sink);

@@ -14,6 +14,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "engine/winjob.h"
 #else
 #include <cerrno>
 #include <csignal>
@@ -77,7 +79,7 @@ public:
     }
     static void kill_group(long long group) {
 #ifdef _WIN32
-        TerminateJobObject(reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(group)), 1);
+        winjob::terminate(reinterpret_cast<winjob::Handle>(static_cast<std::intptr_t>(group)));
 #else
         if (group > 1)
             ::kill(static_cast<pid_t>(-group), SIGKILL);
@@ -101,21 +103,12 @@ class GroupGuard {
 public:
     explicit GroupGuard(QProcess& p) {
 #ifdef _WIN32
-        HANDLE job = CreateJobObjectW(nullptr, nullptr);
-        if (job) {
-            JOBOBJECT_EXTENDED_LIMIT_INFORMATION info{};
-            // Closing the handle (when the child has ended) also ends whatever it left running.
-            info.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-            SetInformationJobObject(job, JobObjectExtendedLimitInformation, &info, sizeof info);
-            HANDLE h =
-                OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE, static_cast<DWORD>(p.processId()));
-            if (h) {
-                AssignProcessToJobObject(job, h);
-                CloseHandle(h);
-            }
-            job_ = job;
-            key_ = registry().add(static_cast<long long>(reinterpret_cast<std::intptr_t>(job)));
-        }
+        // The child was created suspended; it runs only once it is inside its job. Closing the job's
+        // handle (when the child has ended, or with the program) also ends whatever it left running.
+        job_ = winjob::make_job();
+        if (job_)
+            key_ = registry().add(static_cast<long long>(reinterpret_cast<std::intptr_t>(job_)));
+        winjob::adopt_suspended(job_, static_cast<std::uint32_t>(p.processId()));
 #else
         // The child called setsid() before running yt-dlp, so its pid is its group id.
         group_ = static_cast<long long>(p.processId());
@@ -124,8 +117,7 @@ public:
     }
     void stop() {
 #ifdef _WIN32
-        if (job_)
-            TerminateJobObject(job_, 1);
+        winjob::terminate(job_);
 #else
         Registry::kill_group(group_);
 #endif
@@ -145,8 +137,7 @@ public:
         // Leaving while the child still runs (an exception on the way) must not leave it behind.
         if (!ended_) {
 #ifdef _WIN32
-            if (job_)
-                TerminateJobObject(job_, 1);
+            winjob::terminate(job_);
 #else
             Registry::kill_group(group_);
 #endif
@@ -154,8 +145,7 @@ public:
         if (key_)
             registry().remove(key_);
 #ifdef _WIN32
-        if (job_)
-            CloseHandle(job_);
+        winjob::close(job_);
 #endif
     }
     GroupGuard(const GroupGuard&) = delete;
@@ -165,7 +155,7 @@ private:
     std::uint64_t key_ = 0;
     bool ended_ = false;
 #ifdef _WIN32
-    HANDLE job_ = nullptr;
+    winjob::Handle job_ = nullptr;
 #else
     long long group_ = 0;
 #endif
@@ -266,7 +256,7 @@ EngineOutput run_engine(const EngineEnv& env, const std::vector<std::string>& ar
     p.setReadChannel(QProcess::StandardOutput);
 #ifdef _WIN32
     p.setCreateProcessArgumentsModifier(
-        [](QProcess::CreateProcessArguments* a) { a->flags |= CREATE_NO_WINDOW; });
+        [](QProcess::CreateProcessArguments* a) { a->flags |= CREATE_NO_WINDOW | CREATE_SUSPENDED; });
 #else
     // A group of its own, so that stopping the engine also stops the ffmpeg it runs. On Linux the child
     // is also killed when this thread's process dies, however it dies; the ffmpeg it leaves is stopped
@@ -331,6 +321,11 @@ EngineOutput run_engine(const EngineEnv& env, const std::vector<std::string>& ar
     const QByteArray err = p.readAllStandardError();
     res.err.assign(err.constData(), static_cast<std::size_t>(err.size()));
     res.crashed = p.exitStatus() == QProcess::CrashExit;
+#ifdef _WIN32
+    // A child stopped through its job ends with the job's code, which must not read as the engine's
+    // own exit status.
+    res.crashed = res.crashed || static_cast<std::uint32_t>(p.exitCode()) == winjob::STOPPED_EXIT_CODE;
+#endif
     res.exit_code = res.crashed ? -1 : p.exitCode();
     guard.ended(res.crashed || res.stopped);
     return res;

@@ -9,6 +9,8 @@
 
 #include <curl/curl.h>
 
+#include "base/text.h"
+
 namespace vorn {
 
 namespace {
@@ -123,7 +125,7 @@ void perform(const HttpRequest& req, const BodySink& sink) {
     const std::string ua = header_safe(req.user_agent);
     const long timeout_ms = std::max<long>(1, static_cast<long>(req.timeout.count()));
     t.stall_limit = std::chrono::milliseconds(timeout_ms);
-    const std::string ca = req.ca_file.string();
+    const std::string ca = path_text(req.ca_file);
 
     curl_easy_setopt(h, CURLOPT_URL, req.url.c_str());
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errbuf);
@@ -137,6 +139,14 @@ void perform(const HttpRequest& req, const BodySink& sink) {
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!ca.empty())
         curl_easy_setopt(h, CURLOPT_CAINFO, ca.c_str());
+#ifdef _WIN32
+    // Windows keeps its trusted roots in the system store, not in a file; whichever TLS library libcurl
+    // was built with, trust what the rest of the machine trusts. Revocation is checked where its lists
+    // can be reached, and an unreachable list is not taken for a revoked certificate.
+    else
+        curl_easy_setopt(h, CURLOPT_SSL_OPTIONS,
+                         static_cast<long>(CURLSSLOPT_NATIVE_CA | CURLSSLOPT_REVOKE_BEST_EFFORT));
+#endif
     if (!ua.empty())
         curl_easy_setopt(h, CURLOPT_USERAGENT, ua.c_str());
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, timeout_ms);
@@ -186,16 +196,16 @@ void http_stream(const HttpRequest& req, const BodySink& sink) {
 void http_download(const HttpRequest& req, const std::filesystem::path& dest) {
     std::ofstream out(dest, std::ios::binary | std::ios::trunc);
     if (!out)
-        throw HttpError("cannot write " + dest.string() + ": " + std::strerror(errno));
+        throw HttpError("cannot write " + path_text(dest) + ": " + std::strerror(errno));
     perform(req, [&](std::string_view chunk) {
         out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
         if (!out)
-            throw HttpError("cannot write " + dest.string() + ": " + std::strerror(errno));
+            throw HttpError("cannot write " + path_text(dest) + ": " + std::strerror(errno));
         return true;
     });
     out.close();
     if (!out)
-        throw HttpError("cannot write " + dest.string() + ": " + std::strerror(errno));
+        throw HttpError("cannot write " + path_text(dest) + ": " + std::strerror(errno));
 }
 
 } // namespace vorn

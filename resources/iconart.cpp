@@ -66,6 +66,12 @@ QByteArray png_frame(const QImage& im) {
     return out;
 }
 
+// The tile's vertical gradient and corner radius (a share of the frame), shared by the raster and SVG
+// forms so the two cannot drift apart.
+const QColor TILE_TOP(8, 142, 236);
+const QColor TILE_BOTTOM(4, 76, 188);
+constexpr double TILE_RADIUS = 0.21;
+
 } // namespace
 
 QPolygonF v_mark(double size) {
@@ -86,11 +92,11 @@ QImage draw_icon(int size) {
         QPainter p(&im);
         p.setRenderHint(QPainter::Antialiasing, true);
         QLinearGradient tile(0, 0, 0, size);
-        tile.setColorAt(0.0, QColor(8, 142, 236));
-        tile.setColorAt(1.0, QColor(4, 76, 188));
+        tile.setColorAt(0.0, TILE_TOP);
+        tile.setColorAt(1.0, TILE_BOTTOM);
         p.setPen(Qt::NoPen);
         p.setBrush(tile);
-        const double r = size * 0.21;
+        const double r = size * TILE_RADIUS;
         p.drawRoundedRect(QRectF(0, 0, size, size), r, r);
         p.setBrush(Qt::white);
         p.drawPolygon(v_mark(size));
@@ -129,6 +135,31 @@ QByteArray write_ico(const std::vector<QImage>& frames) {
     for (const QByteArray& d : data)
         out.append(d);
     return out;
+}
+
+QByteArray icon_svg() {
+    constexpr double size = 256;
+    QByteArray points;
+    for (const QPointF& p : v_mark(size))
+        points += QByteArray::number(p.x(), 'f', 2) + ',' + QByteArray::number(p.y(), 'f', 2) + ' ';
+    points.chop(1);
+    const QByteArray r = QByteArray::number(size * TILE_RADIUS, 'f', 2);
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
+           "  <defs>\n"
+           "    <linearGradient id=\"tile\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">\n"
+           "      <stop offset=\"0\" stop-color=\"" +
+           TILE_TOP.name().toLatin1() +
+           "\"/>\n"
+           "      <stop offset=\"1\" stop-color=\"" +
+           TILE_BOTTOM.name().toLatin1() +
+           "\"/>\n"
+           "    </linearGradient>\n"
+           "  </defs>\n"
+           "  <rect width=\"256\" height=\"256\" rx=\"" +
+           r + "\" ry=\"" + r +
+           "\" fill=\"url(#tile)\"/>\n"
+           "  <polygon fill=\"#ffffff\" points=\"" +
+           points + "\"/>\n</svg>\n";
 }
 
 } // namespace vorn::art

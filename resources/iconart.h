@@ -21,5 +21,7 @@ QImage draw_icon(int size);
 // An ICO file of the frames (square, 1 to 256 pixels): 256-pixel frames PNG-compressed, smaller ones as
 // 32-bit BMP with their AND mask. An empty array when a frame cannot be stored.
 QByteArray write_ico(const std::vector<QImage>& frames);
+// The same artwork as an SVG document, for desktops that scale the icon themselves.
+QByteArray icon_svg();
 
 } // namespace vorn::art

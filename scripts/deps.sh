@@ -10,8 +10,14 @@ PACKAGES=(
     # run time: the media engine and the programs it drives
     yt-dlp ffmpeg
     # tests and benchmarks
-    libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev openssl g++-mingw-w64-x86-64
+    libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev openssl
+    # the Windows build's checks: the cross compiler, Wine, and the locale data for its code pages
+    g++-mingw-w64-x86-64 googletest wine64 locales
     fonts-dejavu-core
+    # the package and its checks
+    dpkg-dev appstream
+    # desktop notifications are tested against a private session bus
+    dbus-daemon
     # looking at the program
     xvfb xauth imagemagick
 )

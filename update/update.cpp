@@ -4,15 +4,10 @@
 #include <exception>
 #include <string_view>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <pthread.h>
-#endif
-
 #include "base/background.h"
 #include "base/json.h"
 #include "base/text.h"
+#include "base/threadname.h"
 #include "net/http.h"
 #include "vorn/build_config.h"
 
@@ -161,44 +156,6 @@ std::optional<UpdateNotice> read_manifest(const json& doc, const std::string& ap
     return notice;
 }
 
-// Names the pool thread after the check while it runs, so a debugger or a process list shows what waits
-// on the network; the thread gets its own name back for the next work it takes.
-class ThreadName {
-public:
-    ThreadName() {
-#if defined(_WIN32)
-        set(L"vorn-update-check");
-#elif defined(__linux__)
-        pthread_getname_np(pthread_self(), old_, sizeof old_);
-        // Linux keeps at most 15 characters of a thread's name.
-        const std::string name = std::string(UPDATE_THREAD_NAME).substr(0, 15);
-        pthread_setname_np(pthread_self(), name.c_str());
-#endif
-    }
-    ~ThreadName() {
-#if defined(_WIN32)
-        set(L"");
-#elif defined(__linux__)
-        pthread_setname_np(pthread_self(), old_);
-#endif
-    }
-    ThreadName(const ThreadName&) = delete;
-    ThreadName& operator=(const ThreadName&) = delete;
-
-private:
-#if defined(_WIN32)
-    static void set(PCWSTR name) {
-        using SetDesc = HRESULT(WINAPI*)(HANDLE, PCWSTR);
-        if (auto k = GetModuleHandleW(L"kernel32.dll"))
-            if (auto f = reinterpret_cast<SetDesc>(
-                    reinterpret_cast<void*>(GetProcAddress(k, "SetThreadDescription"))))
-                f(GetCurrentThread(), name);
-    }
-#elif defined(__linux__)
-    char old_[16] = {0};
-#endif
-};
-
 } // namespace
 
 UpdateConfig::UpdateConfig() : url(build::UPDATE_URL) {}
@@ -282,7 +239,7 @@ void check_async(QObject* receiver, const std::string& app_id, std::function<voi
     run_in_background(
         receiver,
         [app_id, current_version = std::move(current_version), cfg] {
-            const ThreadName named;
+            const ScopedThreadName named(UPDATE_THREAD_NAME);
             return check(app_id, current_version, cfg);
         },
         [found = std::move(found)](const std::optional<UpdateNotice>& n) {

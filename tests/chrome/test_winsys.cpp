@@ -134,8 +134,9 @@ TEST(WinsysTaskbar, SwapsToolWindowForAppWindowThenHidesAndShows) {
         int shows;
     };
     const Case cases[] = {
-        {"tool window", 0x80 | 0x8, true, {0x40000 | 0x8}, 1},
-        {"plain style", 0, true, {0x40000}, 1},
+        // The same fake style answers both reads; the second write adds the minimise box and system menu.
+        {"tool window", 0x80 | 0x8, true, {0x40000 | 0x8, 0x80 | 0x8 | 0x20000 | 0x80000}, 1},
+        {"plain style", 0, true, {0x40000, 0x20000 | 0x80000}, 1},
         {"read fails: no write", std::nullopt, true, {}, 0},
         {"write fails: no hide and show", 0x80, false, {0x40000}, 0},
     };
@@ -184,6 +185,15 @@ TEST(WinsysIcon, IdentityFirstThenToolkitIconThenLargeAndSmallIcons) {
         w.icons = {};
         set_window_icon(w.api(), 7, L"icon.ico", true, {});
         EXPECT_EQ(w.calls, (Calls{id, "LoadImageW icon.ico 1 32x32 16"}));
+    }
+    {
+        // At 150 % the system's icon sizes are 48 and 24 pixels; the icons are loaded at those.
+        FakeWindows w;
+        Api a = w.api();
+        a.window_metric = [](Handle hwnd, int metric) { return hwnd == 7 ? (metric == 11 ? 48 : 24) : 0; };
+        set_window_icon(a, 7, L"icon.ico", true, {});
+        EXPECT_EQ(w.calls, (Calls{id, "LoadImageW icon.ico 1 48x48 16", "SendMessageW 7 128 1 273",
+                                  "LoadImageW icon.ico 1 24x24 16", "SendMessageW 7 128 0 546"}));
     }
     {
         // Without the identity call the icon steps still run.

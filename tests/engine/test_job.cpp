@@ -283,6 +283,18 @@ TEST_F(Job, TitlesAreMadeSafeAsFileNamesAndKeepTheirLetters) {
     EXPECT_EQ(test::files_in(out_.path()).size(), 0u);
 }
 
+TEST(JobNames, TooLongInTheWordsOfEachSystem) {
+    const std::pair<const char*, bool> cases[] = {
+        {"unable to open for writing: [Errno 36] File name too long: 'x.mp4.part'", true},
+        {"[WinError 206] The filename or extension is too long: 'C:\\Users\\x\\y.mp4'", true},
+        {"unable to rename file: [WinError 206] Der Dateiname oder die Erweiterung ist zu lang", true},
+        {"unable to open for writing: [Errno 2] No such file or directory: 'x.mp4.part'", false},
+        {"[WinError 5] Access is denied", false},
+    };
+    for (const auto& [message, expected] : cases)
+        EXPECT_EQ(name_too_long(message), expected) << message;
+}
+
 TEST_F(Job, ATitleTooLongForAFileNameIsShortenedNotAFailure) {
     json rec = test::clip_record();
     rec["id"] = "longname";
