@@ -1,11 +1,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/cli.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "engine/runner.h"
 
 int main(int argc, char** argv) {
+    if (const auto status = vorn::run_command_line(argc, argv))
+        return *status;
     vorn::StartOptions options;
     options.make_main = [] { return std::unique_ptr<QObject>(new vorn::MainWindow()); };
     const int status = vorn::start_program(argc, argv, options);

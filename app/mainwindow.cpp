@@ -60,6 +60,7 @@ AppConfig default_app_config() {
     c.settings_file = paths().settings;
     c.app_dir = paths().app_dir;
     c.default_outdir = paths().default_outdir;
+    c.engine_upkeep = default_keeper_config();
     return c;
 }
 
@@ -137,6 +138,12 @@ MainWindow::MainWindow(const AppConfig& cfg)
     connect(queue, &DownloadQueue::jobChanged, this, &MainWindow::show_count);
     connect(queue, &DownloadQueue::jobRemoved, this, &MainWindow::show_count);
     connect(session_, &Session::updateAvailable, this, &MainWindow::show_notice);
+    if (cfg_.engine_upkeep) {
+        keeper_ = new EngineKeeper(*cfg_.engine_upkeep, this);
+        connect(keeper_, &EngineKeeper::engineChanged, this,
+                [this] { session_->use_engine(keeper_->lookup()); });
+        connect(keeper_, &EngineKeeper::status, this, &MainWindow::set_status);
+    }
 
     apply_theme(palette_);
     place_window();
@@ -157,6 +164,8 @@ MainWindow::MainWindow(const AppConfig& cfg)
     show_count();
     if (cfg_.check_updates)
         session_->check_for_update();
+    if (keeper_)
+        keeper_->start(true);
 }
 
 MainWindow::~MainWindow() {
@@ -260,7 +269,21 @@ void MainWindow::download() {
 }
 
 void MainWindow::show_info() {
-    show_info_panel(info_panel_, this, palette_, title_bar_->info_button());
+    if (!keeper_) {
+        show_info_panel(info_panel_, this, palette_, title_bar_->info_button());
+        return;
+    }
+    const InfoEngine engine{.engine = qstr(engine_summary(keeper_->lookup())),
+                            .runtime = qstr(runtime_summary(keeper_->lookup())),
+                            .automatic = keeper_->automatic(),
+                            .updating = keeper_->updating()};
+    show_info_panel(info_panel_, this, palette_, title_bar_->info_button(), &engine);
+    if (info_panel_) {
+        connect(info_panel_, &InfoPanel::updateNowClicked, keeper_, &EngineKeeper::update_now);
+        connect(info_panel_, &InfoPanel::automaticToggled, keeper_, &EngineKeeper::set_automatic);
+        connect(keeper_, &EngineKeeper::engineChanged, info_panel_,
+                [this, panel = info_panel_.data()] { panel->set_updating(keeper_->updating()); });
+    }
 }
 
 void MainWindow::show_downloads() {
@@ -273,6 +296,14 @@ void MainWindow::show_downloads() {
 }
 
 void MainWindow::show_count() {
+    // The engine is not replaced under a running download: the keeper holds an update off while any runs.
+    if (keeper_) {
+        const int running = session_->queue()->running();
+        for (; held_downloads_ < running; ++held_downloads_)
+            keeper_->download_started();
+        for (; held_downloads_ > running; --held_downloads_)
+            keeper_->download_ended();
+    }
     const int n = session_->queue()->unfinished();
     TitleButton* b = title_bar_->downloads_button();
     b->set_badge(n);

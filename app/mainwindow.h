@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QPointer>
 #include <QWidget>
 
+#include "app/enginekeeper.h"
 #include "app/status.h"
 #include "engine/engineenv.h"
 #include "update/update.h"
@@ -38,8 +40,11 @@ struct AppConfig {
     std::filesystem::path default_outdir;
     bool check_updates = true;
     UpdateConfig update;
-    // The engine that loads, estimates and downloads run.
+    // The engine that loads, estimates and downloads run; what it leaves empty the upkeep's look-up fills.
     EngineEnv engine;
+    // Finding the engine, keeping it current, and its lines in the info panel; without it the window runs
+    // what engine names (or finds one at call time) and the panel says nothing about the engine.
+    std::optional<EngineKeeperConfig> engine_upkeep;
     // The folder chooser (empty result: cancelled) and the modal warning box; tests replace them.
     std::function<QString(QWidget* parent, const QString& start)> choose_folder;
     std::function<void(QWidget* parent, const QString& title, const QString& text)> warn;
@@ -74,6 +79,7 @@ public:
     void show_downloads();
     // Closing asks first while downloads run or wait; stopping keeps their partial files.
     void close_window();
+    EngineKeeper* engine_keeper() const { return keeper_; }
 
 protected:
     bool event(QEvent* e) override;
@@ -102,10 +108,12 @@ private:
     DownloadForm* form_;
     StatusLine* status_;
     Session* session_;
+    EngineKeeper* keeper_ = nullptr;
     QPointer<InfoPanel> info_panel_;
     QPointer<DownloadsPanel> downloads_panel_;
     QPointer<QuitQuestion> quit_question_;
     bool quitting_ = false;
+    int held_downloads_ = 0;                // running downloads the engine keeper has been told of
     std::unique_ptr<QLockFile> queue_lock_; // held while this window keeps the download queue
 };
 

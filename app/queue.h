@@ -74,6 +74,8 @@ public:
     // Pauses every running job at once and keeps the rest as they are, for quitting.
     void pause_all();
 
+    // The engine jobs started from now on run; running ones keep theirs.
+    void set_engine(const EngineEnv& env) { cfg_.engine = env; }
     void set_limit(int n); // clamped to 1..QUEUE_LIMIT_MAX
     int limit() const { return limit_; }
     void set_resume_on_start(bool on);

@@ -1,5 +1,6 @@
 #include "app/session.h"
 
+#include <chrono>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "base/background.h"
 #include "base/constants.h"
 #include "base/fields.h"
+#include "engine/engineversion.h"
 #include "engine/ffmpeg.h"
 #include "engine/job.h"
 #include "engine/load.h"
@@ -28,7 +30,9 @@ LoadResult read_link(const std::string& link, const std::string& spec, const Eng
     try {
         r.info = std::make_shared<const nlohmann::json>(extract_info(link, env));
     } catch (const std::exception& e) {
-        r.error = explain_load_failure(e.what());
+        r.error = explain_load_failure(e.what()) +
+                  stale_engine_hint(e.what(), env.ytdlp_version,
+                                    std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
         return r;
     }
     try {
@@ -41,7 +45,8 @@ LoadResult read_link(const std::string& link, const std::string& spec, const Eng
 
 } // namespace
 
-Session::Session(SessionConfig cfg, QObject* parent) : QObject(parent), cfg_(std::move(cfg)) {
+Session::Session(SessionConfig cfg, QObject* parent)
+    : QObject(parent), cfg_(std::move(cfg)), configured_engine_(cfg_.engine) {
     queue_ = new DownloadQueue({.file = cfg_.queue_file, .engine = cfg_.engine, .ffmpeg = {}}, this);
     connect(queue_, &DownloadQueue::followedStatus, this, &Session::status);
     connect(queue_, &DownloadQueue::followedProgress, this, &Session::downloadProgress);
@@ -50,6 +55,11 @@ Session::Session(SessionConfig cfg, QObject* parent) : QObject(parent), cfg_(std
         if (!running)
             Q_EMIT downloadFinished();
     });
+}
+
+void Session::use_engine(const EngineLookup& l) {
+    cfg_.engine = env_with_engine(configured_engine_, l);
+    queue_->set_engine(cfg_.engine);
 }
 
 Session::~Session() = default;

@@ -16,6 +16,7 @@
 #include "app/choices.h"
 #include "app/status.h"
 #include "engine/engineenv.h"
+#include "engine/enginefind.h"
 #include "engine/estimate.h"
 #include "update/update.h"
 
@@ -50,6 +51,9 @@ public:
     void download(const Choices& c);
     // Asks the update manifest once; a newer version arrives as updateAvailable.
     void check_for_update();
+    // Runs the look-up's engine from the next load, estimate or download on; what the configuration
+    // names itself stays.
+    void use_engine(const EngineLookup& l);
     // Stops every running engine child with everything it started, so nothing goes on downloading once
     // the window has gone. Running downloads are kept as paused, with their partial files.
     void stop_all();
@@ -77,6 +81,7 @@ private:
     void resolve(const std::string& spec);
 
     SessionConfig cfg_;
+    EngineEnv configured_engine_; // the configuration's own, before any look-up filled it in
     std::shared_ptr<const nlohmann::json> info_;
     std::map<std::string, Streams> fmt_cache_; // selector -> streams, for info_
     std::set<std::string> resolving_;          // selectors on a worker, for info_

@@ -91,6 +91,18 @@ AppPaths compute_paths(const fs::path& app_dir, const PathEnv& e) {
     p.ffmpeg_exe = p.ffmpeg_dir / FFMPEG_NAME;
     p.ffprobe_exe = p.ffmpeg_dir / FFPROBE_NAME;
 
+    if (e.windows) {
+        p.engine_dir = app_dir / "engine";
+        if (!can_write_into(p.engine_dir) && usable_dir_value(e.local_appdata))
+            p.engine_dir = dir_value(*e.local_appdata) / SETTINGS_FOLDER / "engine";
+    } else if (usable_dir_value(e.xdg_data_home)) {
+        p.engine_dir = dir_value(*e.xdg_data_home) / SETTINGS_FOLDER / "engine";
+    } else if (usable_dir_value(e.home)) {
+        p.engine_dir = dir_value(*e.home) / ".local" / "share" / SETTINGS_FOLDER / "engine";
+    } else {
+        p.engine_dir = app_dir / "engine";
+    }
+
     const bool have_downloads = e.download_dir && !e.download_dir->empty();
     if (e.windows && (can_write_into(app_dir / "downloads") || !have_downloads))
         p.default_outdir = app_dir / "downloads";

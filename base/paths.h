@@ -25,6 +25,7 @@ struct AppPaths {
     std::filesystem::path ffprobe_exe;  // FFPROBE_EXE
     std::filesystem::path settings_dir; // SETTINGS_DIR
     std::filesystem::path settings;     // SETTINGS
+    std::filesystem::path engine_dir;   // the yt-dlp (and Deno) the program keeps current
     std::filesystem::path default_outdir;
 };
 
@@ -44,6 +45,8 @@ struct PathEnv {
 // resort. ffmpeg goes beside the program when that folder can be written, else under the per-user data
 // folder; on Windows downloads likewise fall back from APP_DIR to the user's download folder. Qt-free, so
 // its Windows build runs under Wine in tests; init_paths() (paths_init.cpp) feeds it from Qt.
+// The engine folder is under the per-user data folder; on Windows beside the program where that can be
+// written, else under the per-user local data folder.
 AppPaths compute_paths(const std::filesystem::path& app_dir, const PathEnv& env);
 
 // Reads the environment and the executable's location; needs the application object.

@@ -12,10 +12,12 @@ namespace vorn {
 
 struct EngineEnv {
     std::filesystem::path ytdlp;      // the yt-dlp program; empty: find_engine() at call time
+    std::string ytdlp_version;        // its version, when known; decides which options it is given
     std::filesystem::path ffmpeg_dir; // given to yt-dlp as --ffmpeg-location; empty: none
-    // A JavaScript runtime for yt-dlp; empty: none. Not handed to the child yet: the yt-dlp we run
-    // takes no option for it.
+    // A JavaScript runtime for yt-dlp; empty: none. Named to the child with --js-runtimes only when
+    // ytdlp_version is one that knows the option: an older yt-dlp stops at an option it does not know.
     std::filesystem::path js_runtime;
+    std::string js_kind; // yt-dlp's name for it: "deno", "node", "quickjs"
     // Set in the child's environment on top of the program's own; the program's stays as it is.
     std::vector<std::pair<std::string, std::string>> extra_env;
 };

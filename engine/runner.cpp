@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -25,7 +24,10 @@
 #endif
 #endif
 
+#include "base/env.h"
+#include "base/pathsearch.h"
 #include "base/text.h"
+#include "engine/engineversion.h"
 #include "engine/groups.h"
 
 namespace vorn {
@@ -201,10 +203,9 @@ std::optional<fs::path> find_engine() {
         if (fi.isFile() && fi.isExecutable())
             return fs::path(beside.toStdU16String());
     }
-    const QString found = QStandardPaths::findExecutable("yt-dlp");
-    if (found.isEmpty())
-        return std::nullopt;
-    return fs::path(found.toStdU16String());
+    // By its full name: on Windows a yt-dlp.cmd or .bat found through PATHEXT would run through cmd.exe,
+    // which acts on the "&" of an ordinary link.
+    return find_on_path(ENGINE_NAME, env_value("PATH").value_or(""), ".EXE");
 }
 
 std::optional<fs::path> engine_program(const EngineEnv& env) {
@@ -235,6 +236,8 @@ EngineOutput run_engine(const EngineEnv& env, const std::vector<std::string>& ar
         names_ffmpeg = names_ffmpeg || a == "--ffmpeg-location";
     if (!names_ffmpeg && !env.ffmpeg_dir.empty())
         list << "--ffmpeg-location" << qstr(path_text(env.ffmpeg_dir));
+    if (!env.js_runtime.empty() && !env.js_kind.empty() && knows_js_runtimes(env.ytdlp_version))
+        list << "--js-runtimes" << qstr(env.js_kind + ":" + path_text(env.js_runtime));
     for (const auto& a : args)
         list << qstr(a);
     if (link)

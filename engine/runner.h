@@ -24,7 +24,8 @@ public:
 // What the user reads when yt-dlp cannot be found.
 extern const char* const ENGINE_MISSING_MESSAGE;
 
-// yt-dlp beside the program first, then on PATH; nothing when neither has it.
+// yt-dlp beside the program first, then on PATH; nothing when neither has it. The fallback for an
+// environment that names no engine; the program itself names the one engine/enginefind.h chose.
 std::optional<std::filesystem::path> find_engine();
 
 // The program a call with env runs: env.ytdlp when set (nothing when no such file exists), else
@@ -46,12 +47,13 @@ using LineFn = std::function<void(std::string_view line)>;
 std::vector<std::string> engine_base_args();
 
 // Runs engine_program(env) with engine_base_args(), then --ffmpeg-location env.ffmpeg_dir (when set and
-// args name no folder themselves), then args, then "--" and the link when one is given, so text that
-// starts with "-" is never read as an option. The child's environment is the program's own with
-// env.extra_env set on top; the program's own environment is never changed. Each stdout line goes to
-// on_line as it arrives (without its line end); without on_line stdout is returned whole. The child runs
-// in workdir when one is given. Blocks until the child has ended, or until stop is requested: then the
-// child's process group is killed and the call returns with `stopped` set.
+// args name no folder themselves), then --js-runtimes for env's runtime (when its yt-dlp knows it), then
+// args, then "--" and the link when one is given, so text that starts with "-" is never read as an option.
+// The child's environment is the program's own with env.extra_env set on top; the program's own environment
+// is never changed. Each stdout line goes to on_line as it arrives (without its line end); without on_line
+// stdout is returned whole. The child runs in workdir when one is given. Blocks until the child has ended,
+// or until stop is requested: then the child's process group is killed and the call returns with `stopped`
+// set.
 // Throws EngineError(ENGINE_MISSING_MESSAGE) when yt-dlp is missing, EngineError when it cannot start.
 EngineOutput run_engine(const EngineEnv& env, const std::vector<std::string>& args,
                         const std::optional<std::string>& link, const LineFn& on_line = {},

@@ -131,8 +131,9 @@ void perform(const HttpRequest& req, const BodySink& sink) {
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errbuf);
     // Worker threads: name lookups must not use signals for their timeouts.
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    const char* protocols = req.https_only ? "https" : "http,https";
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -170,6 +171,8 @@ void perform(const HttpRequest& req, const BodySink& sink) {
     if (t.stalled)
         throw HttpError("Operation timed out: no data received for " + std::to_string(timeout_ms) +
                         " milliseconds");
+    if (rc == CURLE_UNSUPPORTED_PROTOCOL && req.https_only)
+        throw HttpError("refused an address that is not https");
     if (rc != CURLE_OK)
         throw HttpError(errbuf[0] ? std::string(errbuf) : std::string(curl_easy_strerror(rc)));
     // A body-less answer never reaches on_body, so the status is checked here as well.

@@ -20,6 +20,9 @@ struct HttpRequest {
     // A certificate bundle (PEM) to trust in place of the system's store, which is used when empty.
     // Either way the peer's certificate and host name are verified.
     std::filesystem::path ca_file;
+    // Refuses plain http, for the request and for every redirect it follows: a download that will be run
+    // as a program must not pass through anyone able to rewrite it on the way.
+    bool https_only = false;
 };
 
 // Every failure of a request: curl's own description, or "HTTP Error N: Reason" for a response whose

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QPainter>
 #include <QScreen>
 
 #include "base/constants.h"
+#include "widgets/button.h"
 #include "widgets/fonts.h"
 #include "widgets/shapes.h"
+#include "widgets/toggle.h"
 
 namespace vorn {
 
@@ -42,7 +45,8 @@ InfoLayout info_panel_layout(const std::vector<int>& block_heights) {
     return out;
 }
 
-InfoPanel::InfoPanel(QWidget* owner, const Palette& t, QWidget* anchor) : Popup(owner, t, 6) {
+InfoPanel::InfoPanel(QWidget* owner, const Palette& t, QWidget* anchor, const InfoEngine* engine)
+    : Popup(owner, t, 6) {
     const int wrap = W - 2 * PAD;
     TextItem title;
     title.text = QString::fromUtf8(APP_NAME);
@@ -69,6 +73,49 @@ InfoPanel::InfoPanel(QWidget* owner, const Palette& t, QWidget* anchor) : Popup(
     for (std::size_t i = 0; i < texts_.size(); ++i)
         texts_[i].pos = QPointF(PAD, layout.tops[i]);
     h_ = layout.h;
+    if (engine) {
+        // Set apart from what the program does by a hairline, as the title bar is from the body.
+        rule_y_ = h_ - PAD + 8;
+        int y = rule_y_ + 1 + 12;
+        for (const auto& [text, strong] :
+             {std::pair{engine->engine, true}, std::pair{engine->runtime, false}}) {
+            TextItem line;
+            line.text = text;
+            line.font = body;
+            line.colour = t[strong ? Role::text : Role::dim];
+            line.anchor = Qt::AlignLeft | Qt::AlignTop;
+            line.wrap = wrap;
+            line.pos = QPointF(PAD, y);
+            y += static_cast<int>(std::ceil(line.bounds().height())) + 4;
+            engine_texts_.push_back(line);
+        }
+        y += 8;
+        automatic_ = new Toggle(this, QStringLiteral("Update automatically"),
+                                {.checked = engine->automatic, .on = Role::card});
+        update_ = new Button(this, QStringLiteral("Update now"),
+                             {.kind = ButtonKind::soft,
+                              .radius = 10,
+                              .height = 32,
+                              .width = 112,
+                              .on = Role::card,
+                              .font = ui_font("Segoe UI", 9)});
+        update_->set_enabled(!engine->updating);
+        const int row = std::max(Toggle::H, 32);
+        // The switch's caption takes the row up to the button; its own size hint leaves that to a layout.
+        automatic_->setGeometry(PAD, y + (row - Toggle::H) / 2, W - 2 * PAD - 112 - 12, Toggle::H);
+        update_->setGeometry(W - PAD - 112, y + (row - 32) / 2, 112, 32);
+        // Pointer only: a pop-up leaves the keyboard with the field that has it.
+        automatic_->setFocusPolicy(Qt::NoFocus);
+        update_->setFocusPolicy(Qt::NoFocus);
+        automatic_->theme(t);
+        update_->theme(t);
+        connect(automatic_, &Toggle::toggled, this, &InfoPanel::automaticToggled);
+        connect(update_, &Button::clicked, this, [this] {
+            update_->set_enabled(false);
+            Q_EMIT updateNowClicked();
+        });
+        h_ = y + row + PAD;
+    }
     photo_ = layered(Look{ShapePart{0, 0, W, h_, 16, t[Role::card], t[Role::border], 1}});
 
     int x = 0, y0 = 0;
@@ -82,19 +129,35 @@ InfoPanel::InfoPanel(QWidget* owner, const Palette& t, QWidget* anchor) : Popup(
     open_at(x, y0, W, h_);
 }
 
+void InfoPanel::set_updating(bool on) {
+    if (update_)
+        update_->set_enabled(!on);
+}
+
 void InfoPanel::draw(QPainter& p) {
     p.drawImage(0, 0, photo_);
     for (const TextItem& t : texts_)
         t.draw(p);
+    if (rule_y_ >= 0)
+        p.fillRect(QRect(PAD, rule_y_, W - 2 * PAD, 1),
+                   mix(palette_at_open()[Role::card], palette_at_open()[Role::text], 0.1));
+    for (const TextItem& t : engine_texts_)
+        t.draw(p);
+    // The fade-out window paints only this picture, so the controls join it there.
+    if (closing())
+        for (QWidget* control : {static_cast<QWidget*>(automatic_), static_cast<QWidget*>(update_)})
+            if (control)
+                control->render(&p, control->pos(), QRegion(), QWidget::DrawChildren);
 }
 
-void show_info_panel(QPointer<InfoPanel>& panel, QWidget* owner, const Palette& t, QWidget* anchor) {
+void show_info_panel(QPointer<InfoPanel>& panel, QWidget* owner, const Palette& t, QWidget* anchor,
+                     const InfoEngine* engine) {
     if (panel && !panel->closing()) {
         panel->close_popup();
         panel = nullptr;
         return;
     }
-    panel = new InfoPanel(owner, t, anchor);
+    panel = new InfoPanel(owner, t, anchor, engine);
 }
 
 } // namespace vorn

@@ -1,6 +1,7 @@
 #pragma once
 // InfoPanel: the small pop-up under the title bar's info button that says what the program does and,
-// with equal weight, which links it turns away. Built like the drop-down list: a frameless pop-up with a
+// with equal weight, which links it turns away; below that, which engine runs, with the switch for its
+// automatic updates and an "Update now" button. Built like the drop-down list: a frameless pop-up with a
 // rounded card, faded and slid in, closed by the next press or Escape, and a member of the open pop-up
 // set so that minimising the main window closes it too.
 #include <array>
@@ -25,6 +26,17 @@ struct InfoLayout {
 };
 InfoLayout info_panel_layout(const std::vector<int>& block_heights);
 
+class Button;
+class Toggle;
+
+// What the panel says about the engine, as plain text: the window decides what it holds.
+struct InfoEngine {
+    QString engine;  // "yt-dlp 2026.11.30 (kept up to date by ...)"
+    QString runtime; // "JavaScript runtime: ..."
+    bool automatic = true;
+    bool updating = false; // "Update now" is disabled meanwhile
+};
+
 class InfoPanel : public Popup {
     Q_OBJECT
 public:
@@ -37,12 +49,23 @@ public:
     static const std::array<Line, 4> LINES;
 
     // Builds, places and reveals the panel under anchor (the info button), holding the pointer grab.
-    InfoPanel(QWidget* owner, const Palette& t, QWidget* anchor);
+    // Without engine the panel ends after the four lines.
+    InfoPanel(QWidget* owner, const Palette& t, QWidget* anchor, const InfoEngine* engine = nullptr);
 
     int h() const { return h_; }
     // The title, then the four lines, as placed on the panel.
     const std::vector<TextItem>& texts() const { return texts_; }
     const QImage& photo() const { return photo_; }
+    // The engine line and the runtime line; empty without an engine.
+    const std::vector<TextItem>& engine_texts() const { return engine_texts_; }
+    Toggle* automatic_switch() const { return automatic_; }
+    Button* update_button() const { return update_; }
+    // "Update now" can be pressed again once the update it started has ended.
+    void set_updating(bool on);
+
+Q_SIGNALS:
+    void updateNowClicked();
+    void automaticToggled(bool on);
 
 protected:
     void draw(QPainter& p) override;
@@ -50,12 +73,18 @@ protected:
 private:
     int h_ = 0;
     std::vector<TextItem> texts_;
+    std::vector<TextItem> engine_texts_;
+    int rule_y_ = -1;
+    Toggle* automatic_ = nullptr;
+    Button* update_ = nullptr;
     QImage photo_;
 };
 
 // What a click on the info button does: closes the panel that is showing, or else opens a fresh one and keeps
 // it in `panel`. A panel that has begun closing (by a press, Escape or the pop-up set being closed) counts as
 // gone, so a click while it fades out opens a new one.
-void show_info_panel(QPointer<InfoPanel>& panel, QWidget* owner, const Palette& t, QWidget* anchor);
+// The panel is opened with engine when given.
+void show_info_panel(QPointer<InfoPanel>& panel, QWidget* owner, const Palette& t, QWidget* anchor,
+                     const InfoEngine* engine = nullptr);
 
 } // namespace vorn

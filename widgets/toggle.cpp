@@ -12,7 +12,7 @@
 namespace vorn {
 
 Toggle::Toggle(QWidget* parent, const QString& text, const ToggleOptions& o)
-    : Themed(parent), checked_(o.checked), p_(o.checked ? 1.0 : 0.0) {
+    : Themed(parent, o.on), checked_(o.checked), p_(o.checked ? 1.0 : 0.0) {
     label_.text = text;
     label_.font = o.font;
     label_.anchor = Qt::AlignLeft | Qt::AlignVCenter;

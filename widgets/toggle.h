@@ -14,6 +14,7 @@ namespace vorn {
 struct ToggleOptions {
     bool checked = false;
     QFont font = ui_font("Segoe UI", 9);
+    Role on = Role::bg; // the surface it sits on
 };
 
 class Toggle : public Themed {

@@ -14,11 +14,13 @@
 #include "app/bodygrid.h"
 #include "app/downloadform.h"
 #include "app/mainwindow.h"
+#include "app/session.h"
 #include "app/settings.h"
 #include "app/statusline.h"
 #include "base/paths.h"
 #include "chrome/titlebar.h"
 #include "chrome/titlebutton.h"
+#include "engine/upkeepstate.h"
 #include "preview/rangeslider.h"
 #include "tests/support/anim_clock.h"
 #include "tests/support/app_paths.h"
@@ -29,6 +31,7 @@
 #include "widgets/button.h"
 #include "widgets/chip.h"
 #include "widgets/entry.h"
+#include "widgets/infopanel.h"
 #include "widgets/menu.h"
 #include "widgets/popups.h"
 #include "widgets/select.h"
@@ -466,4 +469,46 @@ TEST_F(AppWindow, QualitiesAboveTheBestRealHeightAreMarkedWhateverElseTheSiteSay
         EXPECT_EQ(ui.quality->notes().count("360p"), c.marks_360 ? 1u : 0u) << c.what;
         EXPECT_EQ(ui.quality->notes().count("240p"), 0u) << c.what;
     }
+}
+
+QString ui_status_text(MainWindow* win) {
+    return Ui(win).status->text();
+}
+
+TEST_F(AppWindow, InfoPanelNamesTheEngineAndUpdateNowSaysWhatCameOfIt) {
+    EngineKeeperConfig k;
+    k.search.engine_dir = dir / "engine";
+    k.search.path_value = "/usr/bin";
+    k.search.records = dir / "engine-versions.json";
+    k.state_file = dir / "engine-update.json";
+    // Nothing listens there: the update fails and the window says why.
+    k.engine_url = "https://127.0.0.1:9/releases";
+    cfg.engine_upkeep = k;
+    auto win = make();
+    ASSERT_TRUE(wait_until([&] { return win->engine_keeper()->lookup().engine.has_value(); }, 60000));
+    // The start's own check found no server: offline, so nothing is said.
+    ASSERT_TRUE(wait_until([&] { return !win->engine_keeper()->updating(); }, 60000));
+    QTest::qWait(50);
+    EXPECT_EQ(ui_status_text(win.get()), "Ready");
+
+    const Ui ui(win.get());
+    QTest::mouseClick(ui.info, Qt::LeftButton, {}, QPoint(20, 20));
+    ASSERT_TRUE(wait_until([&] { return win->info_panel() != nullptr; }));
+    InfoPanel* p = win->info_panel();
+    ASSERT_EQ(p->engine_texts().size(), 2u);
+    EXPECT_EQ(p->engine_texts()[0].text, "yt-dlp 2023.03.04 (system package)");
+    EXPECT_TRUE(p->engine_texts()[1].text.startsWith("JavaScript runtime: "))
+        << p->engine_texts()[1].text.toStdString();
+
+    QTest::mouseClick(p->automatic_switch(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(read_upkeep_state(dir / "engine-update.json").automatic);
+
+    QTest::mouseClick(p->update_button(), Qt::LeftButton, {}, QPoint(20, 16));
+    ASSERT_TRUE(wait_until([&] { return ui.status->text().startsWith("yt-dlp was not"); }, 20000))
+        << ui.status->text().toStdString();
+    EXPECT_TRUE(
+        ui.status->text().startsWith("yt-dlp was not updated: the release server could not be reached"))
+        << ui.status->text().toStdString();
+    EXPECT_EQ(win->status_kind(), StatusKind::bad);
+    EXPECT_TRUE(p->update_button()->enabled()); // the update has ended: it can be asked for again
 }

@@ -17,6 +17,9 @@ TEST(Paths, FoldersFollowThePlatformRules) {
     EXPECT_EQ(p.ffmpeg_exe, app.path() / "ffmpeg" / FFMPEG_NAME);
     EXPECT_EQ(p.default_outdir, fs::path("/home/u/Downloads"));
     EXPECT_EQ(p.icon_path, app.path() / "icon.ico");
+    EXPECT_EQ(p.engine_dir, fs::path("/home/u/.local/share/VevaRoziduraro/engine"));
+    linux_env.xdg_data_home = "/data";
+    EXPECT_EQ(compute_paths(app.path(), linux_env).engine_dir, fs::path("/data/VevaRoziduraro/engine"));
 
     linux_env.xdg_config_home = "/cfg";
     EXPECT_EQ(compute_paths(app.path(), linux_env).settings_dir, fs::path("/cfg/VevaRoziduraro"));
@@ -34,6 +37,7 @@ TEST(Paths, FoldersFollowThePlatformRules) {
     win.download_dir = "/ignored";
     EXPECT_EQ(compute_paths(app.path(), win).settings_dir, app.path() / "VevaRoziduraro");
     EXPECT_EQ(compute_paths(app.path(), win).default_outdir, app.path() / "downloads");
+    EXPECT_EQ(compute_paths(app.path(), win).engine_dir, app.path() / "engine");
 }
 
 TEST(Paths, InstalledResourcesAreFoundUnderShare) {

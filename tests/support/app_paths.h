@@ -10,6 +10,7 @@ inline AppPaths temp_app_paths(const TempDir& dir) {
     p.app_dir = p.res_dir = p.settings_dir = dir.path();
     p.icon_path = dir / "icon.ico";
     p.ffmpeg_dir = dir / "ffmpeg";
+    p.engine_dir = dir / "engine";
     p.settings = dir / "settings.json";
     p.default_outdir = dir / "downloads";
     return p;

@@ -5,11 +5,14 @@
 #include <QFontMetricsF>
 #include <QPointer>
 #include <QScreen>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include "tests/support/popup_input.h"
+#include "widgets/button.h"
 #include "widgets/infopanel.h"
+#include "widgets/toggle.h"
 
 using namespace vorn;
 using namespace vorn::test;
@@ -181,6 +184,56 @@ TEST_F(InfoPanelTest, LooksRightInBothPalettes) {
                     ink += shot.pixelColor(x, y) != QColor((*t)[Role::card]);
             EXPECT_GT(ink, 20) << item.text.toStdString();
         }
+        show_info_panel(panel, &root, *t, button);
+        QTest::qWait(10);
+    }
+}
+
+TEST_F(InfoPanelTest, EngineSectionNamesTheEngineAndItsControlsWorkWithoutClosingThePanel) {
+    const InfoEngine engine{.engine = "yt-dlp 2026.11.30 (kept up to date by Vorn Downloader)",
+                            .runtime = "JavaScript runtime: Deno 2.1.4 (kept up to date)",
+                            .automatic = true};
+    for (const Palette* t : {&light(), &dark()}) {
+        show_info_panel(panel, &root, *t, button, &engine);
+        InfoPanel* p = panel.data();
+        ASSERT_NE(p, nullptr);
+        clock.advance(150);
+        ASSERT_EQ(p->engine_texts().size(), 2u);
+        EXPECT_EQ(p->engine_texts()[0].text, engine.engine);
+        EXPECT_EQ(p->engine_texts()[0].colour, QColor((*t)[Role::text]));
+        EXPECT_EQ(p->engine_texts()[1].colour, QColor((*t)[Role::dim]));
+        // Below the four lines, in the same column, and the controls below the text inside the card.
+        const TextItem& last = p->texts().back();
+        EXPECT_GT(p->engine_texts()[0].pos.y(), last.pos.y() + last.bounds().height() + 9);
+        EXPECT_EQ(p->engine_texts()[0].pos.x(), 18);
+        const QRect sw = p->automatic_switch()->geometry(), up = p->update_button()->geometry();
+        EXPECT_GT(sw.top(), p->engine_texts()[1].pos.y() + p->engine_texts()[1].bounds().height());
+        EXPECT_EQ(sw.left(), 18);
+        EXPECT_EQ(up.right(), 360 - 18 - 1);
+        EXPECT_EQ(p->h(), up.bottom() + 1 + 18);
+
+        const QImage shot = p->grab().toImage();
+        if (const char* dir = std::getenv("VORN_SHOT_DIR"))
+            shot.save(QDir(dir).filePath(t == &light() ? "info-engine-light.png" : "info-engine-dark.png"));
+        // The switch sits on the card: no band of another surface behind its caption.
+        EXPECT_EQ(shot.pixelColor(sw.right() - 2, sw.center().y()), QColor((*t)[Role::card]));
+        for (const TextItem& item : p->engine_texts()) {
+            const QRect b = item.bounds().toRect();
+            int ink = 0;
+            for (int y = b.top(); y <= b.bottom(); ++y)
+                for (int x = b.left(); x <= b.right(); ++x)
+                    ink += shot.pixelColor(x, y) != QColor((*t)[Role::card]);
+            EXPECT_GT(ink, 20) << item.text.toStdString();
+        }
+
+        QSignalSpy toggled(p, &InfoPanel::automaticToggled), update(p, &InfoPanel::updateNowClicked);
+        QTest::mouseClick(p->automatic_switch(), Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseClick(p->update_button(), Qt::LeftButton, {}, QPoint(20, 16));
+        ASSERT_EQ(toggled.count(), 1);
+        EXPECT_FALSE(toggled[0][0].toBool());
+        EXPECT_EQ(update.count(), 1);
+        EXPECT_FALSE(p->update_button()->enabled()); // one press, one update
+        EXPECT_FALSE(p->closing());
         show_info_panel(panel, &root, *t, button);
         QTest::qWait(10);
     }

@@ -1,0 +1,12 @@
+#pragma once
+// The command line, for scripts and support: --version, --help, --engine-info and --update-engine. Each
+// runs without a window or a display, writes to stdout (reasons for failure to stderr) and gives the
+// process's exit status. Anything else on the command line is left to the window.
+#include <optional>
+
+namespace vorn {
+
+// The exit status when argv holds one of the options above, which has then run; nothing otherwise.
+std::optional<int> run_command_line(int argc, char** argv);
+
+} // namespace vorn
