@@ -122,7 +122,13 @@ DownloadForm::DownloadForm(QWidget* parent, const StoredChoices& stored)
                             .height = 52,
                             .font = ui_font("Segoe UI Semibold", 11)});
     connect(download_, &Button::clicked, this, &DownloadForm::downloadRequested);
-    add(download_, 15, 0, 3, Place::fill, {0, 22, 0, 14});
+    add(download_, 15, 0, 2, Place::fill, {0, 22, 0, 14});
+    // Beside Download, under Browse: it stops the download the bar follows, while Download stays free
+    // to queue another.
+    cancel_ = new Button(this, QStringLiteral("Cancel"), {.radius = 16, .height = 52, .width = 106});
+    cancel_->set_enabled(false);
+    connect(cancel_, &Button::clicked, this, &DownloadForm::cancelRequested);
+    add(cancel_, 15, 2, 1, Place::fill, {12, 22, 0, 14});
     bar_ = new Progress(this);
     bar_->setAccessibleName(QStringLiteral("Download progress"));
     add(bar_, 16, 0, 3, Place::fill, {0, 0, 0, 12});
@@ -169,7 +175,9 @@ void DownloadForm::set_folder(const QString& folder) {
 }
 
 QWidget* DownloadForm::last_tab_stop() const {
-    return download_;
+    // Cancel sits beside Download and is read after it.
+    QWidget::setTabOrder(download_, cancel_);
+    return cancel_;
 }
 
 void DownloadForm::focus_link() {
@@ -186,7 +194,7 @@ void DownloadForm::set_loading(bool loading) {
 }
 
 void DownloadForm::set_downloading(bool downloading) {
-    download_->set_enabled(!downloading);
+    cancel_->set_enabled(downloading);
 }
 
 void DownloadForm::show_media(const nlohmann::json& info) {

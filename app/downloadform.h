@@ -1,8 +1,8 @@
 #pragma once
 // DownloadForm: the window's body. The link box and Load, the title and uploader of the loaded video, the
 // four choice boxes and the audio-only switch, the preview panel with the trim slider, the size chip, the
-// folder box with Browse, Download and the progress bar. It shows what it is given and announces what the
-// user does; it starts nothing itself, except moving preview frames with the trim handles.
+// folder box with Browse, Download with Cancel beside it, and the progress bar. It shows what it is given and
+// announces what the user does; it starts nothing itself, except moving preview frames with the trim handles.
 #include <nlohmann/json.hpp>
 
 #include <QString>
@@ -40,7 +40,10 @@ public:
     void set_folder(const QString& folder);
 
     void set_loading(bool loading);
+    // Whether the download the bar follows is running: Cancel is offered while it is. Download always
+    // stays available; pressing it while downloads run queues one more.
     void set_downloading(bool downloading);
+    Button* cancel_button() const { return cancel_; }
     // A newly loaded video: title, uploader and length, the qualities it lacks marked, the slider over its
     // length, the preview cleared for its storyboard, its poster on the way. Load comes back once the
     // poster has arrived or failed.
@@ -65,6 +68,7 @@ public:
 Q_SIGNALS:
     void loadRequested();
     void downloadRequested();
+    void cancelRequested();
     void browseRequested();
     // A box, the switch or a released handle changed what a download would be.
     void choicesChanged();
@@ -94,6 +98,7 @@ private:
     Entry* folder_;
     Button* browse_;
     Button* download_;
+    Button* cancel_;
     Progress* bar_;
     StoryboardFrames* frames_;
 };

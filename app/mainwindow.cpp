@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
@@ -14,6 +18,9 @@
 #include <QVBoxLayout>
 
 #include "app/downloadform.h"
+#include "app/downloadspanel.h"
+#include "app/queue.h"
+#include "app/quitquestion.h"
 #include "app/session.h"
 #include "app/settings.h"
 #include "app/statusline.h"
@@ -23,6 +30,7 @@
 #include "chrome/titlebar.h"
 #include "chrome/titlebutton.h"
 #include "chrome/winsys.h"
+#include "engine/groups.h"
 #include "widgets/fonts.h"
 #include "widgets/infopanel.h"
 #include "widgets/popups.h"
@@ -88,11 +96,33 @@ MainWindow::MainWindow(const AppConfig& cfg)
     sc.default_outdir = cfg_.default_outdir;
     sc.update = cfg_.update;
     sc.engine = cfg_.engine;
+    // One program at a time keeps the queue and the record of engine groups: a second one started beside
+    // it must neither stop the first one's downloads as leftovers nor run its jobs a second time.
+    const std::filesystem::path settings_dir = cfg_.settings_file.parent_path();
+    std::error_code ec;
+    std::filesystem::create_directories(settings_dir, ec);
+    queue_lock_ =
+        std::make_unique<QLockFile>(QString::fromStdU16String((settings_dir / "queue.lock").u16string()));
+    queue_lock_->setStaleLockTime(0); // only a lock whose program has gone is stale
+    const bool keeps_queue = queue_lock_->tryLock(0);
+    if (keeps_queue)
+        sc.queue_file = settings_dir / "queue.json";
     session_ = new Session(sc, this);
+    if (keeps_queue) {
+        // What a killed run left running is stopped before any download resumes into the same files.
+        const std::filesystem::path groups = settings_dir / "engine-groups.json";
+        stop_recorded_groups(groups);
+        record_engine_groups(groups);
+    }
 
     connect(title_bar_, &TitleBar::infoClicked, this, &MainWindow::show_info);
     connect(title_bar_, &TitleBar::themeClicked, this, &MainWindow::toggle_theme);
     connect(title_bar_, &TitleBar::closeClicked, this, &MainWindow::close_window);
+    connect(title_bar_, &TitleBar::downloadsClicked, this, &MainWindow::show_downloads);
+    connect(form_, &DownloadForm::cancelRequested, this, [this] {
+        if (auto id = session_->queue()->followed())
+            session_->queue()->cancel(*id);
+    });
     connect(form_, &DownloadForm::loadRequested, this, &MainWindow::load);
     connect(form_, &DownloadForm::downloadRequested, this, &MainWindow::download);
     connect(form_, &DownloadForm::browseRequested, this, &MainWindow::pick_folder);
@@ -104,14 +134,17 @@ MainWindow::MainWindow(const AppConfig& cfg)
     connect(session_, &Session::loaded, this, &MainWindow::show_loaded);
     connect(session_, &Session::estimateChanged, form_, &DownloadForm::set_estimate);
     connect(session_, &Session::downloadProgress, form_, &DownloadForm::set_progress);
-    connect(session_, &Session::downloadFinished, form_, [this] { form_->set_downloading(false); });
+    connect(session_, &Session::downloadRunning, form_, &DownloadForm::set_downloading);
+    DownloadQueue* queue = session_->queue();
+    connect(queue, &DownloadQueue::jobAdded, this, &MainWindow::show_count);
+    connect(queue, &DownloadQueue::jobChanged, this, &MainWindow::show_count);
+    connect(queue, &DownloadQueue::jobRemoved, this, &MainWindow::show_count);
     connect(session_, &Session::updateAvailable, this, &MainWindow::show_notice);
     if (cfg_.engine_upkeep) {
         keeper_ = new EngineKeeper(*cfg_.engine_upkeep, this);
         connect(keeper_, &EngineKeeper::engineChanged, this,
                 [this] { session_->use_engine(keeper_->lookup()); });
         connect(keeper_, &EngineKeeper::status, this, &MainWindow::set_status);
-        connect(session_, &Session::downloadFinished, keeper_, &EngineKeeper::download_ended);
     }
 
     setup_keys();
@@ -125,6 +158,13 @@ MainWindow::MainWindow(const AppConfig& cfg)
     });
     if (const std::string notice = settings_notice(settings); !notice.empty())
         set_status(qstr(notice), StatusKind::bad);
+    if (const std::string notice = queue->restore(); !notice.empty())
+        set_status(qstr(notice), StatusKind::bad);
+    if (!keeps_queue)
+        set_status(QStringLiteral("The program is already open in another window; downloads started here are "
+                                  "not kept for next time."),
+                   StatusKind::dim);
+    show_count();
     if (cfg_.check_updates)
         session_->check_for_update();
     if (keeper_)
@@ -137,6 +177,14 @@ MainWindow::~MainWindow() {
 
 InfoPanel* MainWindow::info_panel() const {
     return info_panel_.data();
+}
+
+DownloadsPanel* MainWindow::downloads_panel() const {
+    return downloads_panel_.data();
+}
+
+QuitQuestion* MainWindow::quit_question() const {
+    return quit_question_.data();
 }
 
 StatusKind MainWindow::status_kind() const {
@@ -220,9 +268,6 @@ void MainWindow::download() {
         return;
     }
     remember();
-    form_->set_downloading(true);
-    if (keeper_)
-        keeper_->download_started();
     session_->download(c);
 }
 
@@ -244,6 +289,31 @@ void MainWindow::show_info() {
     }
 }
 
+void MainWindow::show_downloads() {
+    show_downloads_panel(downloads_panel_, this, palette_, title_bar_->downloads_button(), session_->queue());
+    if (downloads_panel_) {
+        connect(downloads_panel_, &DownloadsPanel::showFileRequested, this, [](const QString& path) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+        });
+    }
+}
+
+void MainWindow::show_count() {
+    // The engine is not replaced under a running download: the keeper holds an update off while any runs.
+    if (keeper_) {
+        const int running = session_->queue()->running();
+        for (; held_downloads_ < running; ++held_downloads_)
+            keeper_->download_started();
+        for (; held_downloads_ > running; --held_downloads_)
+            keeper_->download_ended();
+    }
+    const int n = session_->queue()->unfinished();
+    TitleButton* b = title_bar_->downloads_button();
+    b->set_badge(n);
+    b->setAccessibleName(n == 0 ? QStringLiteral("Downloads")
+                                : QStringLiteral("Downloads, %1 under way").arg(n));
+}
+
 void MainWindow::warn_no_url() {
     const QString title = QStringLiteral("No URL"), text = QStringLiteral("Paste a link first.");
     if (cfg_.warn)
@@ -253,6 +323,19 @@ void MainWindow::warn_no_url() {
 }
 
 void MainWindow::close_window() {
+    const int n = session_->queue()->unfinished();
+    if (n == 0) {
+        quit_now();
+        return;
+    }
+    if (quit_question_ && !quit_question_->closing())
+        return;
+    quit_question_ = new QuitQuestion(this, palette_, n);
+    connect(quit_question_, &QuitQuestion::stopAndQuit, this, &MainWindow::quit_now);
+}
+
+void MainWindow::quit_now() {
+    quitting_ = true;
     session_->stop_all();
     close();
 }
@@ -277,6 +360,16 @@ void MainWindow::setup_keys() {
     key(QKeySequence(Qt::CTRL | Qt::Key_L), &DownloadForm::focus_link);
     key(QKeySequence(Qt::CTRL | Qt::Key_Return), &DownloadForm::download_by_key);
     key(QKeySequence(Qt::CTRL | Qt::Key_Enter), &DownloadForm::download_by_key);
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    if (!quitting_ && session_->queue()->unfinished() > 0) {
+        e->ignore();
+        close_window();
+        return;
+    }
+    session_->stop_all();
+    QWidget::closeEvent(e);
 }
 
 void MainWindow::place_window() {

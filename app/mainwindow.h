@@ -18,10 +18,14 @@
 #include "widgets/anim.h"
 #include "widgets/palette.h"
 
+class QLockFile;
+
 namespace vorn {
 
 class DownloadForm;
+class DownloadsPanel;
 class InfoPanel;
+class QuitQuestion;
 class Session;
 class StatusLine;
 class TitleBar;
@@ -72,10 +76,17 @@ public:
     DownloadForm* form() const { return form_; }
     Session* session() const { return session_; }
     InfoPanel* info_panel() const;
+    DownloadsPanel* downloads_panel() const;
+    QuitQuestion* quit_question() const;
+    void show_downloads();
+    // Closing asks first while downloads run or wait; stopping keeps their partial files.
+    void close_window();
     EngineKeeper* engine_keeper() const { return keeper_; }
 
 protected:
     bool event(QEvent* e) override;
+    // A close from the window system asks the same question as the close button.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void load();
@@ -84,7 +95,8 @@ private:
     void show_loaded();
     void show_notice(const UpdateNotice& n);
     void show_info();
-    void close_window();
+    void show_count();
+    void quit_now();
     void warn_no_url();
     void place_window();
     void setup_window_system();
@@ -102,6 +114,11 @@ private:
     Session* session_;
     EngineKeeper* keeper_ = nullptr;
     QPointer<InfoPanel> info_panel_;
+    QPointer<DownloadsPanel> downloads_panel_;
+    QPointer<QuitQuestion> quit_question_;
+    bool quitting_ = false;
+    int held_downloads_ = 0;                // running downloads the engine keeper has been told of
+    std::unique_ptr<QLockFile> queue_lock_; // held while this window keeps the download queue
 };
 
 } // namespace vorn

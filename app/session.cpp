@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/queue.h"
 #include "base/background.h"
 #include "base/constants.h"
 #include "base/fields.h"
@@ -38,15 +39,23 @@ LoadResult read_link(const std::string& link, const EngineEnv& env) {
 } // namespace
 
 Session::Session(SessionConfig cfg, QObject* parent)
-    : QObject(parent), cfg_(std::move(cfg)), configured_engine_(cfg_.engine) {}
+    : QObject(parent), cfg_(std::move(cfg)), configured_engine_(cfg_.engine) {
+    queue_ = new DownloadQueue({.file = cfg_.queue_file, .engine = cfg_.engine, .ffmpeg = {}}, this);
+    connect(queue_, &DownloadQueue::followedStatus, this, &Session::status);
+    connect(queue_, &DownloadQueue::followedProgress, this, &Session::downloadProgress);
+    connect(queue_, &DownloadQueue::followedRunning, this, [this](bool running) {
+        Q_EMIT downloadRunning(running);
+        if (!running)
+            Q_EMIT downloadFinished();
+    });
+}
 
 void Session::use_engine(const EngineLookup& l) {
     cfg_.engine = env_with_engine(configured_engine_, l);
+    queue_->set_engine(cfg_.engine);
 }
 
-Session::~Session() {
-    reports_.close();
-}
+Session::~Session() = default;
 
 void Session::load(const std::string& link) {
     if (!looks_like_url(link)) {
@@ -57,13 +66,14 @@ void Session::load(const std::string& link) {
     Q_EMIT status(QStringLiteral("Loading video info..."), StatusKind::dim);
     run_in_background(
         this, [link, env = cfg_.engine] { return read_link(link, engine_env_with_ffmpeg(env)); },
-        [this](const LoadResult& r) {
+        [this, link](const LoadResult& r) {
             if (!r.info) {
                 Q_EMIT status(QString::fromStdString(r.error), StatusKind::bad);
                 Q_EMIT loadFailed();
                 return;
             }
             info_ = r.info;
+            loaded_link_ = link;
             fmt_cache_.clear();
             Q_EMIT loaded();
             Q_EMIT status(QStringLiteral("Loaded. Drag the handles to trim, then Download."), StatusKind::ok);
@@ -90,26 +100,16 @@ void Session::estimate(const Choices& c) {
 }
 
 void Session::download(const Choices& c) {
-    Q_EMIT downloadProgress(0);
-    // The job gets plain values and reports from its own thread through the queue, which drops what
-    // arrives once the session is gone.
-    JobSink sink;
-    sink.status = [q = reports_, this](const std::string& text, const std::string& kind) {
-        q.post([this, text, kind] { Q_EMIT status(QString::fromStdString(text), status_kind_of(kind)); });
-    };
-    sink.progress = [q = reports_, this](double pct) {
-        q.post([this, pct] { Q_EMIT downloadProgress(pct); });
-    };
-    sink.enable_button = [q = reports_, this] { q.post([this] { Q_EMIT downloadFinished(); }); };
-    run_in_background(
-        this,
-        [link = c.link, o = c.download(cfg_.default_outdir), sink, env = cfg_.engine] {
-            run(link, o, sink, env);
-        },
-        [] {}, download_pool());
+    std::string title;
+    if (info_ && c.link == loaded_link_)
+        title = text_field(*info_, "title");
+    const auto id = queue_->add(c.link, title, c.download(cfg_.default_outdir));
+    if (const QueuedJob* j = queue_->find(id); j && j->state == JobState::queued)
+        Q_EMIT status(QStringLiteral("Queued - it starts when a running download ends"), StatusKind::dim);
 }
 
 void Session::stop_all() {
+    queue_->pause_all();
     kill_all_engine_children();
 }
 

@@ -14,7 +14,6 @@
 
 #include "app/choices.h"
 #include "app/status.h"
-#include "base/guiqueue.h"
 #include "engine/engineenv.h"
 #include "engine/enginefind.h"
 #include "engine/estimate.h"
@@ -28,7 +27,11 @@ struct SessionConfig {
     // Loads and estimates fill an empty ffmpeg folder from have_ffmpeg; a download finds or fetches its
     // own.
     EngineEnv engine;
+    // Where the download queue is kept; empty: nowhere (it still works, for this run only).
+    std::filesystem::path queue_file;
 };
+
+class DownloadQueue;
 
 class Session : public QObject {
     Q_OBJECT
@@ -42,7 +45,8 @@ public:
     // Prices the choices at once: a look-up in what the load resolved, then arithmetic. Nothing before a
     // link has loaded.
     void estimate(const Choices& c);
-    // Downloads the choices' link into their folder on the download pool.
+    // Adds a download of the choices' link into their folder to the queue, which starts it when there is
+    // room. The title is the loaded record's when the link is the one loaded.
     void download(const Choices& c);
     // Asks the update manifest once; a newer version arrives as updateAvailable.
     void check_for_update();
@@ -50,8 +54,9 @@ public:
     // names itself stays.
     void use_engine(const EngineLookup& l);
     // Stops every running engine child with everything it started, so nothing goes on downloading once
-    // the window has gone.
+    // the window has gone. Running downloads are kept as paused, with their partial files.
     void stop_all();
+    DownloadQueue* queue() const { return queue_; }
 
     // The loaded link's record; null before the first successful load. A failed load keeps it.
     std::shared_ptr<const nlohmann::json> info() const { return info_; }
@@ -64,8 +69,10 @@ Q_SIGNALS:
     // The load failed; its reason is in the status that came before.
     void loadFailed();
     void estimateChanged(const QString& text);
+    // The most recently started download's progress, whether it runs, and its end (either way; its
+    // result is in the last status).
     void downloadProgress(double pct);
-    // The download has ended, either way; its result is in the last status.
+    void downloadRunning(bool running);
     void downloadFinished();
     void updateAvailable(const vorn::UpdateNotice& notice);
 
@@ -74,8 +81,8 @@ private:
     EngineEnv configured_engine_; // the configuration's own, before any look-up filled it in
     std::shared_ptr<const nlohmann::json> info_;
     std::map<std::string, Streams> fmt_cache_; // selector -> streams, for info_
-    // Carries a running download's reports; closed with the session, so late ones are dropped.
-    GuiQueue reports_;
+    std::string loaded_link_;                  // the link info_ was read from
+    DownloadQueue* queue_;
 };
 
 } // namespace vorn

@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPolygonF>
 
 #include "widgets/imageops.h"
@@ -86,6 +87,14 @@ public:
         path.closeSubpath();
         fill(path);
     }
+    // A path's outline w wide, with round caps and joins.
+    void stroke(const QPainterPath& path, double w) {
+        QPainterPathStroker s;
+        s.setWidth(w);
+        s.setCapStyle(Qt::RoundCap);
+        s.setJoinStyle(Qt::RoundJoin);
+        fill(s.createStroke(path));
+    }
     // Round caps: a disc of diameter w on each end.
     void round_line(double x1, double y1, double x2, double y2, double w) {
         line(x1, y1, x2, y2, w);
@@ -161,6 +170,52 @@ void draw_kind(QImage& img, std::string_view kind, const Grid& g, const std::arr
         pen.round_line(c, c - 1.4 * u, c, c + 4.8 * u, w);
     } else if (kind == "min") {
         pen.line(c - 4 * u, c, c + 4 * u, c, g.stroke(1.2));
+    } else if (kind == "downloads") {
+        const int w = g.stroke(2);
+        QPainterPath arrow;
+        arrow.moveTo(g.px(12), g.px(3.5));
+        arrow.lineTo(g.px(12), g.px(14));
+        arrow.moveTo(g.px(7.5), g.px(9.5));
+        arrow.lineTo(g.px(12), g.px(14));
+        arrow.lineTo(g.px(16.5), g.px(9.5));
+        arrow.moveTo(g.px(4), g.px(14.5));
+        arrow.lineTo(g.px(4), g.px(19.5));
+        arrow.lineTo(g.px(20), g.px(19.5));
+        arrow.lineTo(g.px(20), g.px(14.5));
+        pen.stroke(arrow, w);
+    } else if (kind == "pause") {
+        const int w = g.stroke(3);
+        pen.round_line(g.px(8.5), g.px(6), g.px(8.5), g.px(18), w);
+        pen.round_line(g.px(15.5), g.px(6), g.px(15.5), g.px(18), w);
+    } else if (kind == "play") {
+        QPainterPath tri;
+        tri.addPolygon(QPolygonF{QPointF(g.px(7.5), g.px(5)), QPointF(g.px(19), g.px(12)),
+                                 QPointF(g.px(7.5), g.px(19))});
+        tri.closeSubpath();
+        pen.fill(tri);
+        pen.stroke(tri, g.stroke(1.5));
+    } else if (kind == "retry") {
+        const int w = g.stroke(2.2);
+        const QRectF box(g.px(4.5), g.px(4.5), 15 * u, 15 * u);
+        QPainterPath arc;
+        arc.arcMoveTo(box, 60);
+        arc.arcTo(box, 60, 290);
+        pen.stroke(arc, w);
+        QPainterPath head;
+        head.addPolygon(QPolygonF{QPointF(g.px(13.5), g.px(2)), QPointF(g.px(19.5), g.px(5.5)),
+                                  QPointF(g.px(13.5), g.px(9.5))});
+        head.closeSubpath();
+        pen.fill(head);
+    } else if (kind == "folder") {
+        QPainterPath f;
+        f.moveTo(g.px(3.5), g.px(6));
+        f.lineTo(g.px(9.5), g.px(6));
+        f.lineTo(g.px(11.5), g.px(8.5));
+        f.lineTo(g.px(20.5), g.px(8.5));
+        f.lineTo(g.px(20.5), g.px(18.5));
+        f.lineTo(g.px(3.5), g.px(18.5));
+        f.closeSubpath();
+        pen.stroke(f, g.stroke(2));
     } else if (kind == "close") {
         const int w = g.stroke(1.9);
         pen.round_line(c - 6.6 * u, c - 6.3 * u, c + 6.6 * u, c + 6.3 * u, w);

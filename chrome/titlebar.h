@@ -1,8 +1,8 @@
 #pragma once
-// TitleBar: the frameless window's own title bar. The brand tile, the program's name and the five title
-// buttons (info, theme, minimise, maximise, close), and what a frame would otherwise give the window it
-// sits in: dragging it by the bar, minimising, maximising to the work area and restoring exactly.
-// Info, theme and close are the window's business and are only announced.
+// TitleBar: the frameless window's own title bar. The brand tile, the program's name and the six title
+// buttons (downloads, info, theme, minimise, maximise, close), and what a frame would otherwise give the
+// window it sits in: dragging it by the bar, minimising, maximising to the work area and restoring exactly.
+// Downloads, info, theme and close are the window's business and are only announced.
 #include <optional>
 #include <vector>
 
@@ -37,9 +37,12 @@ public:
     TitleButton* info_button() const { return info_; }
     // The title buttons in reading order, left to right, for the window's Tab order.
     std::vector<QWidget*> tab_stops() const;
+    // The button the downloads list hangs from; it carries the count of downloads under way.
+    TitleButton* downloads_button() const { return downloads_; }
 
 Q_SIGNALS:
     void infoClicked();
+    void downloadsClicked();
     void themeClicked();
     void closeClicked();
 
@@ -57,6 +60,7 @@ private:
     QWidget* brand_;
     QWidget* title_;
     TitleButton* info_;
+    TitleButton* downloads_;
     TitleButton* theme_;
     TitleButton* min_;
     TitleButton* max_;

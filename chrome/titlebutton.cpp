@@ -1,13 +1,16 @@
 #include "chrome/titlebutton.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QKeyEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "chrome/glyphs.h"
 #include "widgets/accessible.h"
+#include "widgets/fonts.h"
 #include "widgets/shapes.h"
 
 namespace vorn {
@@ -52,6 +55,16 @@ QString TitleButton::action_name(Glyph glyph) {
     switch (glyph) {
     case Glyph::info:
         return QStringLiteral("About this program");
+    case Glyph::downloads:
+        return QStringLiteral("Downloads");
+    case Glyph::pause:
+        return QStringLiteral("Pause");
+    case Glyph::play:
+        return QStringLiteral("Resume");
+    case Glyph::retry:
+        return QStringLiteral("Retry");
+    case Glyph::folder:
+        return QStringLiteral("Show in folder");
     case Glyph::sun:
         return QStringLiteral("Switch to the dark theme");
     case Glyph::moon:
@@ -75,6 +88,13 @@ void TitleButton::set_glyph(Glyph glyph) {
         QAccessibleEvent ev(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&ev);
     }
+}
+
+void TitleButton::set_badge(int count) {
+    if (count == badge_)
+        return;
+    badge_ = count;
+    redraw();
 }
 
 void TitleButton::theme(const Palette& t) {
@@ -105,7 +125,22 @@ void TitleButton::redraw() {
         // The glyph's colour channels already carry its coverage, so a plain source-over of the
         // premultiplied picture is the blend through its own alpha.
         QPainter p(&img);
-        p.drawImage((w - g) / 2, (h - g) / 2, to_toolkit(icon(glyph_name(glyph_), g, hex(ink))));
+        p.drawImage((W - GLYPH) / 2, (H - GLYPH) / 2, to_toolkit(icon(glyph_name(glyph_), GLYPH, hex(ink))));
+        if (badge_ > 0) {
+            // The count sits on the glyph's upper right corner, in the accent, as a notification would.
+            p.setRenderHint(QPainter::Antialiasing);
+            const QString n = badge_ > 99 ? QStringLiteral("99+") : QString::number(badge_);
+            QFont f = ui_font("Segoe UI Semibold", 7);
+            p.setFont(f);
+            const int tw = QFontMetrics(f).horizontalAdvance(n);
+            const qreal bh = 14, bw = std::max<qreal>(bh, tw + 8);
+            const QRectF pill(W / 2.0 + 2, H / 2.0 - 13, bw, bh);
+            p.setPen(QPen(bg, 2));
+            p.setBrush((*t)[Role::accent]);
+            p.drawRoundedRect(pill, bh / 2, bh / 2);
+            p.setPen(QColor(0xff, 0xff, 0xff));
+            p.drawText(pill, Qt::AlignCenter, n);
+        }
     }
     img.setDevicePixelRatio(dpr);
     photo_ = img;

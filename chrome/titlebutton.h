@@ -31,6 +31,9 @@ public:
     TitleButton(QWidget* parent, Glyph glyph, const TitleButtonOptions& o = {});
 
     void set_glyph(Glyph glyph);
+    // A count drawn on the glyph's corner (the downloads under way); 0 shows none.
+    void set_badge(int count);
+    int badge() const { return badge_; }
     // Emits clicked as a completed click does (the accessible press action).
     void activate();
     // Also gives the widget's own palette the 'panel' window colour, shown before the first picture.
@@ -67,6 +70,7 @@ private:
     HoverGlow glow_{this};
     QImage photo_;
     bool pressed_ = false;
+    int badge_ = 0;
 };
 
 } // namespace vorn

@@ -46,6 +46,8 @@ struct DownloadOptions {
     std::string outdir; // UTF-8 text; never empty when made by download_options
     // Whole seconds (start, end); nothing for the whole video. long long, as a site's length may be.
     std::optional<std::pair<long long, long long>> rng;
+    // Put after the name (" (2)"), so a second job for the same link and choices gets a file of its own.
+    std::string name_suffix;
 };
 
 // The options for the controls' values: the quality entry's height, the folder text trimmed, and

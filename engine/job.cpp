@@ -90,7 +90,11 @@ std::string name_template(const DownloadOptions& o) {
     std::string t = "%(title)s";
     if (o.rng)
         t += "_" + std::to_string(o.rng->first) + "-" + std::to_string(o.rng->second) + "s";
-    return t + ".%(ext)s";
+    // A suffix is the queue's own text; a "%" in it must not expand.
+    std::string suffix;
+    for (char ch : o.name_suffix)
+        suffix += ch == '%' ? std::string("%%") : std::string(1, ch);
+    return t + suffix + ".%(ext)s";
 }
 
 std::vector<std::string> download_args(const DownloadOptions& o, const fs::path& ffmpeg_dir) {
@@ -137,6 +141,13 @@ void hook(const json& d, const JobSink& sink) {
         const double done = bytes("downloaded_bytes");
         if (total != 0 && sink.progress)
             sink.progress(to_percent(done * 100 / total));
+        if (sink.rate) {
+            const auto known = [&d](const char* key) -> std::optional<double> {
+                const auto v = to_size(num_field(d, key));
+                return v && *v > 0 ? v : std::nullopt;
+            };
+            sink.rate(known("speed"), known("eta"));
+        }
         say(sink, "Downloading... " + std::string(trim(text_field(d, "_percent_str"))), "dim");
     } else if (status == "finished") {
         if (sink.progress)
@@ -171,19 +182,35 @@ bool name_too_long(std::string_view message) {
     return false;
 }
 
-void run(const std::string& url, const DownloadOptions& o, const JobSink& sink, const EngineEnv& env,
-         const FfmpegConfig& cfg) {
+JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& sink, const EngineEnv& env,
+              const FfmpegConfig& cfg, const JobControl& ctl) {
     EnableOnExit enable{sink};
+    JobResult res;
+    fs::path part_dir;
+    // A failed or cancelled job leaves nothing of its own behind; a paused one keeps its partial files.
+    const auto leave = [&](JobEnd end) {
+        res.end = end;
+        if (end != JobEnd::paused && !part_dir.empty()) {
+            std::error_code ec;
+            fs::remove_all(part_dir, ec);
+        }
+        return res;
+    };
+    const auto stop_asked = [&ctl]() -> std::optional<JobEnd> {
+        if (!ctl.stop || !ctl.stop->requested())
+            return std::nullopt;
+        return ctl.stop->reason() == StopReason::pause ? JobEnd::paused : JobEnd::cancelled;
+    };
     try {
         if (!engine_program(env)) {
             say(sink, ENGINE_MISSING_MESSAGE, "bad");
-            return;
+            return res;
         }
 
         std::error_code ec;
         if (o.outdir.empty()) {
             say(sink, failed("no folder to save into"), "bad");
-            return;
+            return res;
         }
         const fs::path outdir = fs::absolute(utf8_path(o.outdir), ec);
         if (!ec)
@@ -191,20 +218,30 @@ void run(const std::string& url, const DownloadOptions& o, const JobSink& sink, 
         if (ec || !fs::is_directory(outdir)) {
             const std::string why = ec ? ec.message() : "a file of that name is in the way";
             say(sink, failed("cannot create the folder " + o.outdir + ": " + why), "bad");
-            return;
+            return res;
         }
+        if (!ctl.part_dir.empty())
+            part_dir = outdir / utf8_path(ctl.part_dir);
+        if (auto s = stop_asked())
+            return leave(*s);
 
         auto ffmpeg = have_ffmpeg(cfg);
         if (!ffmpeg)
             ffmpeg = fetch_ffmpeg([&sink](const std::string& text) { say(sink, text, "dim"); }, cfg);
         if (!ffmpeg) {
             say(sink, FFMPEG_REQUIRED_MESSAGE, "bad");
-            return;
+            return leave(JobEnd::failed);
         }
         EngineEnv job_env = env;
         job_env.ffmpeg_dir = ffmpeg->parent_path();
 
         std::vector<std::string> args = download_args(o, job_env.ffmpeg_dir);
+        if (!part_dir.empty()) {
+            // Relative to the output folder yt-dlp runs in; the name holds nothing -P would expand.
+            args.insert(args.end(), {"--paths", "temp:" + ctl.part_dir});
+        }
+        if (auto s = stop_asked())
+            return leave(*s);
         say(sink, "Starting...", "dim");
 
         json saved;
@@ -226,9 +263,13 @@ void run(const std::string& url, const DownloadOptions& o, const JobSink& sink, 
                             hook(d, sink);
                     }
                 },
-                outdir);
+                outdir, ctl.stop);
         };
         EngineOutput r = attempt();
+        // A stop asked for counts however the child ended: the program may have killed the group itself
+        // (quitting stops everything at once) before the runner saw the request.
+        if (r.stopped || stop_asked())
+            return leave(stop_asked().value_or(JobEnd::cancelled));
         // A title of many letters outside ASCII can exceed the file system's 255 bytes for a name; the
         // file is then never opened, so the job tries once more with the title shortened rather than
         // fail a download that is otherwise fine.
@@ -236,25 +277,31 @@ void run(const std::string& url, const DownloadOptions& o, const JobSink& sink, 
             args.insert(args.end(), {"--trim-filenames", std::to_string(TRIMMED_NAME_CHARS)});
             saved = json();
             r = attempt();
+            if (r.stopped || stop_asked())
+                return leave(stop_asked().value_or(JobEnd::cancelled));
         }
         if (r.crashed || r.exit_code != 0) {
             say(sink, failed(engine_message(r.err, r.exit_code, r.crashed)), "bad");
-            return;
+            return leave(JobEnd::failed);
         }
         // yt-dlp can end "successfully" without a usable file (a merge it skipped, a file removed under
         // it); that must never read as Done.
         const std::string filepath = text_field(saved, "filepath");
         if (!saved.is_object() || filepath.empty()) {
             say(sink, failed("yt-dlp finished without reporting a saved file"), "bad");
-            return;
+            return leave(JobEnd::failed);
         }
         if (!fs::is_regular_file(outdir / utf8_path(filepath), ec)) {
             say(sink, failed("the saved file is missing: " + filepath), "bad");
-            return;
+            return leave(JobEnd::failed);
         }
+        res.filepath = path_text(fs::absolute(outdir / utf8_path(filepath), ec));
         say(sink, result_line(saved, o), "ok");
+        // Whatever yt-dlp left in the job's folder after the move is of no further use.
+        return leave(JobEnd::done);
     } catch (const std::exception& e) {
         say(sink, failed(e.what()), "bad");
+        return leave(JobEnd::failed);
     }
 }
 

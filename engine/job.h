@@ -12,6 +12,7 @@
 
 #include "engine/ffmpeg.h"
 #include "engine/format.h"
+#include "engine/stop.h"
 
 namespace vorn {
 
@@ -20,16 +21,37 @@ struct JobSink {
     std::function<void(const std::string& text, const std::string& kind)> status;
     std::function<void(double pct)> progress;
     std::function<void()> enable_button;
+    // Speed in bytes a second and seconds left, when the engine knows them.
+    std::function<void(std::optional<double> speed, std::optional<double> eta)> rate;
+};
+
+// How a job ended.
+enum class JobEnd { done, failed, cancelled, paused };
+
+struct JobResult {
+    JobEnd end = JobEnd::failed;
+    std::string filepath; // the saved file, absolute, when done
+};
+
+// What a queue needs beyond a single download.
+struct JobControl {
+    // Checked while the engine runs; a cancel removes the job's partial files, a pause keeps them.
+    const StopSignal* stop = nullptr;
+    // A folder name of this job's own inside the output folder, where yt-dlp keeps every partial and
+    // intermediate file until the finished file moves out. Owning a folder is what lets a cancel remove
+    // exactly this job's leftovers and nothing that was there before, and lets a resumed job find its
+    // .part files again. Empty: partial files go into the output folder itself.
+    std::string part_dir;
 };
 
 inline constexpr const char* FFMPEG_REQUIRED_MESSAGE = "ffmpeg is required and could not be downloaded.";
 
 // The job's body; blocks until the download has ended. The button is enabled again on every way out.
-// The engine is the one env describes, except for its ffmpeg folder: a merge or a cut needs ffmpeg, so
-// the job finds or fetches it by cfg itself (tests point cfg at temporary folders and servers) and runs
-// the engine with that folder.
-void run(const std::string& url, const DownloadOptions& o, const JobSink& sink, const EngineEnv& env = {},
-         const FfmpegConfig& cfg = {});
+// A stop ends it without a status: the caller says "Cancelled" or "Paused". The engine is the one env
+// describes, except for its ffmpeg folder: a merge or a cut needs ffmpeg, so the job finds or fetches it by
+// cfg itself (tests point cfg at temporary folders and servers) and runs the engine with that folder.
+JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& sink,
+              const EngineEnv& env = {}, const FfmpegConfig& cfg = {}, const JobControl& ctl = {});
 
 // Whether the engine's message says a file name or path was too long for the file system, in the words
 // of Linux or of Windows; the job then retries with the title shortened.
@@ -42,7 +64,7 @@ void hook(const nlohmann::json& d, const JobSink& sink);
 // The line naming what was received, from the saved media's record.
 std::string result_line(const nlohmann::json& saved, const DownloadOptions& o);
 
-// The file name template: the title, "_S-Es" for a section, the extension.
+// The file name template: the title, "_S-Es" for a section, the options' name suffix, the extension.
 std::string name_template(const DownloadOptions& o);
 
 // The engine options of a download (without the options every call carries, and without the link).

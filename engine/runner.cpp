@@ -19,12 +19,16 @@
 #include <cerrno>
 #include <csignal>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 #endif
 
 #include "base/env.h"
 #include "base/pathsearch.h"
 #include "base/text.h"
 #include "engine/engineversion.h"
+#include "engine/groups.h"
 
 namespace vorn {
 
@@ -53,11 +57,15 @@ public:
         std::lock_guard<std::mutex> lock(m_);
         const std::uint64_t key = next_++;
         groups_[key] = group;
+        note_running_group(group, true);
         return key;
     }
     void remove(std::uint64_t key) {
         std::lock_guard<std::mutex> lock(m_);
-        groups_.erase(key);
+        if (auto it = groups_.find(key); it != groups_.end()) {
+            note_running_group(it->second, false);
+            groups_.erase(it);
+        }
     }
     void kill_all() {
         std::lock_guard<std::mutex> lock(m_);
@@ -107,6 +115,13 @@ public:
         // The child called setsid() before running yt-dlp, so its pid is its group id.
         group_ = static_cast<long long>(p.processId());
         key_ = registry().add(group_);
+#endif
+    }
+    void stop() {
+#ifdef _WIN32
+        winjob::terminate(job_);
+#else
+        Registry::kill_group(group_);
 #endif
     }
     // The child has been reaped. One that died abruptly may have left its ffmpeg running; the group
@@ -208,7 +223,7 @@ std::vector<std::string> engine_base_args() {
 
 EngineOutput run_engine(const EngineEnv& env, const std::vector<std::string>& args,
                         const std::optional<std::string>& link, const LineFn& on_line,
-                        const fs::path& workdir) {
+                        const fs::path& workdir, const StopSignal* stop) {
     const auto exe = engine_program(env);
     if (!exe)
         throw EngineError(ENGINE_MISSING_MESSAGE);
@@ -246,8 +261,20 @@ EngineOutput run_engine(const EngineEnv& env, const std::vector<std::string>& ar
     p.setCreateProcessArgumentsModifier(
         [](QProcess::CreateProcessArguments* a) { a->flags |= CREATE_NO_WINDOW | CREATE_SUSPENDED; });
 #else
-    // A group of its own, so that stopping the engine also stops the ffmpeg it runs.
-    p.setChildProcessModifier([] { ::setsid(); });
+    // A group of its own, so that stopping the engine also stops the ffmpeg it runs. On Linux the child
+    // is also killed when this thread's process dies, however it dies; the ffmpeg it leaves is stopped
+    // at the next start through the recorded groups.
+    const pid_t parent = ::getpid();
+    p.setChildProcessModifier([parent] {
+        ::setsid();
+#ifdef __linux__
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(127); // the parent died before the signal was armed
+#else
+        (void)parent;
+#endif
+    });
 #endif
     p.start();
     if (!p.waitForStarted(-1))
@@ -275,9 +302,18 @@ EngineOutput run_engine(const EngineEnv& env, const std::vector<std::string>& ar
         }
         pending.erase(0, start);
     };
+    // Without a stop to watch, the worker sleeps until the child writes; with one, it looks every tenth
+    // of a second.
+    const int wait_ms = stop ? 100 : -1;
     while (p.state() != QProcess::NotRunning) {
-        if (!p.waitForReadyRead(-1) && p.state() != QProcess::NotRunning)
-            p.waitForFinished(100);
+        if (stop && stop->requested()) {
+            guard.stop();
+            res.stopped = true;
+            p.waitForFinished(-1);
+            break;
+        }
+        if (!p.waitForReadyRead(wait_ms) && p.state() != QProcess::NotRunning)
+            p.waitForFinished(stop ? 10 : 100);
         drain();
     }
     p.waitForFinished(-1);
@@ -294,7 +330,7 @@ EngineOutput run_engine(const EngineEnv& env, const std::vector<std::string>& ar
     res.crashed = res.crashed || static_cast<std::uint32_t>(p.exitCode()) == winjob::STOPPED_EXIT_CODE;
 #endif
     res.exit_code = res.crashed ? -1 : p.exitCode();
-    guard.ended(res.crashed);
+    guard.ended(res.crashed || res.stopped);
     return res;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/engineenv.h"
+#include "engine/stop.h"
 
 namespace vorn {
 
@@ -34,6 +35,7 @@ std::optional<std::filesystem::path> engine_program(const EngineEnv& env);
 struct EngineOutput {
     int exit_code = -1;
     bool crashed = false; // ended by a signal (or killed) instead of exiting
+    bool stopped = false; // ended because stop was requested
     std::string out;      // stdout, when no line callback took it
     std::string err;      // stderr, whole
 };
@@ -49,11 +51,13 @@ std::vector<std::string> engine_base_args();
 // args, then "--" and the link when one is given, so text that starts with "-" is never read as an option.
 // The child's environment is the program's own with env.extra_env set on top; the program's own environment
 // is never changed. Each stdout line goes to on_line as it arrives (without its line end); without on_line
-// stdout is returned whole. The child runs in workdir when one is given. Blocks until the child has ended.
+// stdout is returned whole. The child runs in workdir when one is given. Blocks until the child has ended,
+// or until stop is requested: then the child's process group is killed and the call returns with `stopped`
+// set.
 // Throws EngineError(ENGINE_MISSING_MESSAGE) when yt-dlp is missing, EngineError when it cannot start.
 EngineOutput run_engine(const EngineEnv& env, const std::vector<std::string>& args,
                         const std::optional<std::string>& link, const LineFn& on_line = {},
-                        const std::filesystem::path& workdir = {});
+                        const std::filesystem::path& workdir = {}, const StopSignal* stop = nullptr);
 
 // The engine's message for a failed run: its "ERROR: " lines without the prefix and without the
 // bug-report request it appends, else the last line of a Python traceback, else the way it ended.

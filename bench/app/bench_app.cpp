@@ -7,6 +7,8 @@
 //   BM_ChoiceChange    a choice box changed after a load, to the new text on the size chip: every
 //                      combination of the four boxes in turn, so each is priced once from the load's
 //                      picks ("first") before the cached ones come ("again"); goal below 1 ms.
+//   BM_DragStepWhileTwoDownload  the same step while two downloads of the slowly served record run and
+//                      report to the window; goal at most 25 %.
 // Start-up and memory are printed once before the benchmarks: time from process start (and from
 // main) to the window's first paint (goal below 0.5 s), and resident memory at idle (goal below 80 MB).
 // The same goals hold on a high-density screen: run with QT_SCALE_FACTOR=2 (or 1.5); each benchmark
@@ -29,6 +31,7 @@
 
 #include "app/downloadform.h"
 #include "app/mainwindow.h"
+#include "app/queue.h"
 #include "app/session.h"
 #include "base/paths.h"
 #include "preview/frames.h"
@@ -112,7 +115,8 @@ void BM_ThemeFadeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ThemeFadeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_DragStep(benchmark::State& state) {
+// with_events: the reports queued for the window (two downloads' progress) are handled in each step too.
+void drag_steps(benchmark::State& state, bool with_events) {
     auto* s = g_app->findChild<RangeSlider*>();
     const int y = RangeSlider::STRIP_Y + RangeSlider::STRIP / 2;
     // Between 0.2 s and 3.8 s of the clip every tile lies in the first, cached sheet.
@@ -126,6 +130,8 @@ void BM_DragStep(benchmark::State& state) {
         QMouseEvent move(QEvent::MouseMove, p, s->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
                          Qt::NoModifier);
         QApplication::sendEvent(s, &move);
+        if (with_events)
+            QApplication::processEvents();
         g_app->repaint();
     }
     const double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
@@ -133,6 +139,10 @@ void BM_DragStep(benchmark::State& state) {
     QTest::mouseRelease(s, Qt::LeftButton, {}, from);
     state.counters["percent_of_16ms"] = 100 * each / 0.016;
     state.counters["dpr"] = g_app->devicePixelRatio();
+}
+
+void BM_DragStep(benchmark::State& state) {
+    drag_steps(state, false);
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -187,6 +197,30 @@ void BM_ChoiceChange(benchmark::State& state) {
     state.counters["median_wall_ms"] = at(wall, 0.5);
 }
 BENCHMARK(BM_ChoiceChange)->Unit(benchmark::kMicrosecond)->UseRealTime();
+void BM_DragStepWhileTwoDownload(benchmark::State& state) {
+    DownloadQueue* q = g_app->session()->queue();
+    auto& site = vorn::test::MediaSite::shared();
+    std::vector<std::uint64_t> ids;
+    for (const char* sub : {"a", "b"}) {
+        DownloadOptions o;
+        o.height = 240;
+        o.outdir = (*g_dir / sub).string();
+        ids.push_back(q->add(site.watch_url("slow"), "slow", o));
+    }
+    vorn::test::wait_until(
+        [&] {
+            for (auto id : ids)
+                if (q->find(id)->pct <= 0)
+                    return false;
+            return true;
+        },
+        120000);
+    drag_steps(state, true);
+    for (auto id : ids)
+        q->cancel(id);
+    vorn::test::wait_until([&] { return q->running() == 0; }, 10000);
+}
+BENCHMARK(BM_DragStepWhileTwoDownload)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -158,11 +158,13 @@ TEST(AppEndToEnd, LoadScrubEstimateDownload) {
     // Download: the settings are written at the press, the bar rises, the result line names the cut.
     const auto out = dir / "out";
     test::text_box<Entry>(&win, "Save to")->field()->setText(QString::fromStdString(out.string()));
+    Button* cancel = test::control<Button>(&win, QAccessible::Button, "Cancel");
     QTest::mouseClick(download, Qt::LeftButton);
-    EXPECT_FALSE(download->enabled());
+    EXPECT_TRUE(download->enabled()) << "a second press would queue another";
+    EXPECT_TRUE(cancel->enabled());
     const std::string saved = read_file(dir / "settings.json");
     EXPECT_NE(saved.find("\"folder\": \"" + out.string() + "\""), std::string::npos) << saved;
-    ASSERT_TRUE(wait_until([&] { return download->enabled(); }, 240000));
+    ASSERT_TRUE(wait_until([&] { return !cancel->enabled(); }, 240000));
     ASSERT_TRUE(wait_until([&] { return status->text().startsWith("Done"); }));
     EXPECT_EQ(status->text(), "Done - 240p cut 0:03-0:06, re-encoded for an exact cut");
     EXPECT_EQ(win.status_kind(), StatusKind::ok);

@@ -130,30 +130,39 @@ TEST_F(AppWindow, LayoutLinesUpTheControlsAcrossTheBody) {
     const Ui ui(win.get());
     auto box = [&](const QWidget* w) { return QRect(w->mapTo(win.get(), QPoint(0, 0)), w->size()); };
     const QRect url = box(ui.url), load = box(ui.load), download = box(ui.download);
+    const QRect cancel = box(control<Button>(win.get(), QAccessible::Button, "Cancel"));
 
     // The first two columns share the spare width; the third is as wide as its widest control.
     const auto cols = win->form()->columns(win->width());
     EXPECT_EQ(cols[0], cols[1]);
     EXPECT_EQ(cols[2], std::max({ui.load->sizeHint().width(), ui.whole->sizeHint().width()}));
 
-    // Download spans the body; the link box and Load share its width, Load flush right.
+    // Download and Cancel span the body, Cancel under Browse; the link box and Load share their width,
+    // Load flush right.
     EXPECT_EQ(download.left(), url.left());
-    EXPECT_EQ(load.right(), download.right());
-    EXPECT_EQ(win->width() - 1 - download.right(), download.left()); // as far from either edge
+    EXPECT_EQ(load.right(), cancel.right());
+    EXPECT_GT(cancel.left(), download.right());
+    EXPECT_EQ(cancel.top(), download.top());
+    EXPECT_EQ(cancel.left(), box(control<Button>(win.get(), QAccessible::Button, "Browse")).left());
+    EXPECT_EQ(win->width() - 1 - cancel.right(), download.left()); // as far from either edge
     EXPECT_GT(load.left(), url.right());
     EXPECT_EQ(load.top(), url.top());
     EXPECT_EQ(box(ui.folder).left(), url.left());
-    EXPECT_EQ(box(ui.whole).right(), download.right());
+    EXPECT_EQ(box(ui.whole).right(), cancel.right());
     // The quality box ends a gap before the codec box, which runs to the right edge of the body.
     EXPECT_GT(box(ui.vcodec).left(), box(ui.quality).right());
-    EXPECT_EQ(box(ui.vcodec).right(), download.right());
+    EXPECT_EQ(box(ui.vcodec).right(), cancel.right());
     EXPECT_EQ(box(ui.acodec).left(), box(ui.vcodec).left());
     EXPECT_EQ(box(ui.abitrate).width(), box(ui.quality).width());
-    EXPECT_EQ(box(ui.chip).width(), download.width());
+    EXPECT_EQ(box(ui.chip).width(), cancel.right() - download.left() + 1);
 
-    // Title buttons: side by side against the window's right edge, info first, close last.
-    const TitleButton* order[] = {ui.info, ui.theme(win.get(), false), ui.min,
-                                  control<TitleButton>(win.get(), QAccessible::Button, "Maximise"), ui.close};
+    // Title buttons: side by side against the window's right edge, downloads first, close last.
+    const TitleButton* order[] = {control<TitleButton>(win.get(), QAccessible::Button, "Downloads"),
+                                  ui.info,
+                                  ui.theme(win.get(), false),
+                                  ui.min,
+                                  control<TitleButton>(win.get(), QAccessible::Button, "Maximise"),
+                                  ui.close};
     for (std::size_t i = 0; i < std::size(order); ++i) {
         EXPECT_EQ(box(order[i]).top(), 0);
         if (i > 0) {
@@ -421,8 +430,11 @@ TEST_F(AppWindow, ControlsAreFoundByNameWithRoleStateAndValue) {
     QTest::mouseClick(Ui(root).audio_only, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(ao->state().checked);
 
+    // Cancel is offered while the followed download runs; Download stays free to queue another.
+    EXPECT_TRUE(test::accessible(root, QAccessible::Button, "Cancel")->state().disabled);
     win->form()->set_downloading(true);
-    EXPECT_TRUE(test::accessible(root, QAccessible::Button, "Download")->state().disabled);
+    EXPECT_FALSE(test::accessible(root, QAccessible::Button, "Cancel")->state().disabled);
+    EXPECT_FALSE(test::accessible(root, QAccessible::Button, "Download")->state().disabled);
 }
 
 TEST_F(AppWindow, MinimisingOrHidingClosesOpenPopups) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/numeric.h"
 #include "engine/job.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -19,6 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         .status = [&](const std::string& text, const std::string& kind) { statuses.push_back(kind + text); },
         .progress = [&](double pct) { progress.push_back(pct); },
         .enable_button = [&] { ++enabled; },
+        // The list shows these as text: only positive finite numbers may arrive.
+        .rate =
+            [](std::optional<double> speed, std::optional<double> eta) {
+                for (const auto& v : {speed, eta})
+                    if (v && !(*v > 0 && *v <= MAX_SIZE))
+                        __builtin_trap();
+            },
     };
     DownloadOptions whole, cut;
     cut.rng = std::pair{5, 65};
