@@ -125,9 +125,11 @@ void TitleButton::redraw() {
         // The glyph's colour channels already carry its coverage, so a plain source-over of the
         // premultiplied picture is the blend through its own alpha.
         QPainter p(&img);
-        p.drawImage((W - GLYPH) / 2, (H - GLYPH) / 2, to_toolkit(icon(glyph_name(glyph_), GLYPH, hex(ink))));
+        p.drawImage((w - g) / 2, (h - g) / 2, to_toolkit(icon(glyph_name(glyph_), g, hex(ink))));
         if (badge_ > 0) {
-            // The count sits on the glyph's upper right corner, in the accent, as a notification would.
+            // The count sits on the glyph's upper right corner, in the accent, as a notification would;
+            // placed in logical pixels, drawn at the device's.
+            p.scale(dpr, dpr);
             p.setRenderHint(QPainter::Antialiasing);
             const QString n = badge_ > 99 ? QStringLiteral("99+") : QString::number(badge_);
             QFont f = ui_font("Segoe UI Semibold", 7);
