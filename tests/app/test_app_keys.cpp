@@ -132,6 +132,8 @@ TEST_F(AppKeys, TabWalksTheControlsInReadingOrderAndShiftTabWalksBack) {
                                        "Save to",
                                        "Browse",
                                        "Download",
+                                       "Cancel",
+                                       "Downloads",
                                        "About this program",
                                        "Switch to the dark theme",
                                        "Minimise",
@@ -172,6 +174,7 @@ TEST_F(AppKeys, EachControlAnswersItsKeys) {
     form->show_media(six_seconds());
     auto* load = named(QAccessible::Button, "Load");
     auto* download = control<Button>(win.get(), QAccessible::Button, "Download");
+    auto* cancel = control<Button>(win.get(), QAccessible::Button, "Cancel");
     auto* browse = named(QAccessible::Button, "Browse");
     auto* whole = named(QAccessible::Button, "Whole video");
     auto* theme = named(QAccessible::Button, "Switch to the dark theme");
@@ -217,12 +220,19 @@ TEST_F(AppKeys, EachControlAnswersItsKeys) {
          [&] { return loads == 0; }},
         {"Browse, Space", browse, {}, Qt::Key_Space, {}, [&] { return browsed == 1; }},
         {"Download, Return", download, {}, Qt::Key_Return, {}, [&] { return downloads == 1; }},
+        // Download while one runs adds another to the queue.
         {"Download while downloading, Space",
          download,
          [&] { form->set_downloading(true); },
          Qt::Key_Space,
          {},
-         [&] { return downloads == 0 && download->hasFocus(); }},
+         [&] { return downloads == 1 && download->hasFocus(); }},
+        {"Cancel with nothing running, Space: unavailable, and it keeps the focus",
+         cancel,
+         {},
+         Qt::Key_Space,
+         {},
+         [&] { return downloads == 0 && cancel->hasFocus(); }},
         {"Whole video, Space",
          whole,
          at(2, 4),
@@ -443,7 +453,7 @@ TEST_F(AppKeys, CtrlLTakesTheLinkBoxAndCtrlReturnDownloadsWhenItCan) {
     const Case cases[] = {
         {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, false, 1},
         {"Ctrl+Enter on the keypad", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, false, 1},
-        {"Ctrl+Return while a download runs", Qt::Key_Return, Qt::ControlModifier, true, 0},
+        {"Ctrl+Return while a download runs queues another", Qt::Key_Return, Qt::ControlModifier, true, 1},
     };
     for (const Case& c : cases) {
         form->set_downloading(c.downloading);
@@ -547,10 +557,10 @@ TEST_F(AppKeys, AssistiveToolsReadFocusValuesAndStatesAsTheKeysGo) {
     EXPECT_EQ(handles->focusChild(), end);
     EXPECT_FALSE(start->state().focused);
 
-    auto* download = named(QAccessible::Button, "Download");
-    form->set_downloading(true);
-    EXPECT_TRUE(state(download).disabled);
-    EXPECT_TRUE(state(download).focusable); // still reachable, and read as unavailable
+    auto* cancel = named(QAccessible::Button, "Cancel");
+    form->set_downloading(false);
+    EXPECT_TRUE(state(cancel).disabled);
+    EXPECT_TRUE(state(cancel).focusable); // still reachable, and read as unavailable
 }
 
 TEST_F(AppKeys, EveryControlOffersItsActionToAssistiveTools) {

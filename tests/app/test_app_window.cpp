@@ -610,7 +610,10 @@ TEST_F(AppWindowFits, TheSmallerPanelStillShowsFramesAndTheSliderStillTrims) {
     QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(qRound(slider->x_of(2.5)), y));
     EXPECT_NEAR(slider->start(), 2.5, 0.05);
     const QSize device = screen->device_frame_size();
-    const QImage want = fit(cut_tile(sheet, *read_storyboard(info), 2), device.width(), device.height());
+    // The frame of the whole second the cut will use.
+    const auto sb = read_storyboard(info);
+    const QImage want =
+        fit(cut_tile(sheet, *sb, tile_index(*sb, slider->seconds()[0])), device.width(), device.height());
     EXPECT_TRUE(wait_until([&] { return screen->src() == want; }, 5000));
 }
 
