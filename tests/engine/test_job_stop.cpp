@@ -97,6 +97,18 @@ bool moving(const Recorder& r) {
     return false;
 }
 
+// Whether every process of the groups has ended within a second of the stop. A SIGKILL to a group is
+// delivered at once but each process takes a moment to die; one still there after a second was missed.
+bool groups_gone(const std::vector<long long>& groups) {
+    const auto end = std::chrono::steady_clock::now() + 1s;
+    while (!test::processes_in_groups(groups).empty()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
 struct CancelCase {
     const char* what;
     std::optional<std::pair<long long, long long>> rng;
@@ -131,7 +143,7 @@ TEST_P(CancelAt, StopsTheGroupAndLeavesTheFolderAsItWas) {
         EXPECT_LT(job.stop_time(stop, StopReason::cancel), 1000ms) << c.what;
     }
     EXPECT_EQ(job.result().end, JobEnd::cancelled) << c.what;
-    EXPECT_TRUE(test::processes_in_groups(job.groups()).empty()) << c.what;
+    EXPECT_TRUE(groups_gone(job.groups())) << c.what;
     EXPECT_EQ(snapshot(out_.path()), before) << c.what;
     // A stop is the caller's to announce; the job itself never claims success or failure for it.
     for (const std::string& s : job.rec().statuses())
@@ -182,7 +194,7 @@ TEST(JobPause, KeepsThePartialFilesAndResumesToTheSameFileAsAStraightDownload) {
     ASSERT_TRUE(first.wait_for(moving));
     EXPECT_LT(first.stop_time(stop, StopReason::pause), 1000ms);
     EXPECT_EQ(first.result().end, JobEnd::paused);
-    EXPECT_TRUE(test::processes_in_groups(first.groups()).empty());
+    EXPECT_TRUE(groups_gone(first.groups()));
     std::uintmax_t kept = 0;
     for (const auto& e : fs::directory_iterator(out.path() / PART_DIR))
         if (e.path().extension() == ".part")
