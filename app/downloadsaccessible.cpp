@@ -10,6 +10,7 @@
 #include "app/queue.h"
 #include "base/text.h"
 #include "widgets/accessible.h"
+#include "widgets/partaccessible.h"
 
 namespace vorn {
 
@@ -17,20 +18,13 @@ namespace {
 
 // One row, drawn by the panel, so it has no widget of its own; it reads the job at its index afresh on
 // every question, so it is never stale.
-class RowAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class RowAccessible : public PartAccessible, public QAccessibleActionInterface {
 public:
     RowAccessible(DownloadsPanel* p, int index) : panel_(p), index_(index) {}
 
     bool isValid() const override { return panel_ && job(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return panel_ ? panel_->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(panel_); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QWidget* owner() const override { return panel_; }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text t) const override {
         const QueuedJob* j = job();
@@ -96,20 +90,13 @@ private:
 };
 
 // One of the header's two settings, a button that changes what it says.
-class SettingAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class SettingAccessible : public PartAccessible, public QAccessibleActionInterface {
 public:
     SettingAccessible(DownloadsPanel* p, bool limit) : panel_(p), limit_(limit) {}
 
     bool isValid() const override { return panel_ != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return panel_ ? panel_->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(panel_); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QWidget* owner() const override { return panel_; }
     QAccessible::Role role() const override { return QAccessible::Button; }
-    void setText(QAccessible::Text, const QString&) override {}
     QString text(QAccessible::Text t) const override {
         if (!panel_ || t != QAccessible::Name)
             return {};

@@ -8,13 +8,14 @@
 
 #include "base/timefmt.h"
 #include "preview/rangeslider.h"
+#include "widgets/partaccessible.h"
 
 namespace vorn {
 
 namespace {
 
 // One handle of the slider, drawn by the slider itself, so it has no widget of its own.
-class HandleAccessible : public QAccessibleInterface,
+class HandleAccessible : public PartAccessible,
                          public QAccessibleActionInterface,
                          public QAccessibleValueInterface {
 public:
@@ -56,16 +57,9 @@ public:
     QVariant minimumStepSize() const override { return 1.0; }
 
     bool isValid() const override { return slider_ != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return slider_->window()->windowHandle(); }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(slider_); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QWidget* owner() const override { return slider_; }
     // A slider of its own to a screen reader, which then reads and steps its value.
     QAccessible::Role role() const override { return QAccessible::Slider; }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)

@@ -8,26 +8,20 @@
 
 #include "base/text.h"
 #include "widgets/menu.h"
+#include "widgets/partaccessible.h"
 
 namespace vorn {
 
 namespace {
 
 // A row is drawn by the menu, so it has no widget of its own.
-class RowAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class RowAccessible : public PartAccessible, public QAccessibleActionInterface {
 public:
     RowAccessible(Menu* m, int i) : menu_(m), i_(i) {}
 
     bool isValid() const override { return menu_ != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return menu_->windowHandle(); }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(menu_); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QWidget* owner() const override { return menu_; }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text t) const override {
         const std::string& value = menu_->values().at(std::size_t(i_));
