@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <system_error>
@@ -123,7 +124,8 @@ struct Runner {
 
     // Runs a tool; ffmpeg's "frame=" progress lines move the bar by cost_per_frame each.
     EngineOutput run(const fs::path& program, std::vector<std::string> args, double cost_per_frame = 0) const {
-        return run_tool(
+        if (std::getenv("VORN_CUT_DEBUG")) { std::string c; for (auto& a : args) c += " '" + a + "'"; std::fprintf(stderr, "RUN%s\n", c.c_str()); }
+        auto res = run_tool(
             program, args,
             [&](std::string_view line) {
                 if (cost_per_frame > 0 && line.substr(0, 6) == "frame=") {
@@ -134,20 +136,19 @@ struct Runner {
                 }
             },
             {}, r.stop);
+        if (std::getenv("VORN_CUT_DEBUG")) std::fprintf(stderr, "EXIT %d ERR %s\n", res.exit_code, res.err.c_str());
+        return res;
     }
     bool stopped(const EngineOutput& o) const { return o.stopped || (r.stop && r.stop->requested()); }
 };
 
 std::optional<Probed> probe(const Runner& run, const fs::path& file, bool with_packets, bool* stopped) {
-    std::vector<std::string> args = {"-v", "error", "-of", "json", "-show_entries"};
+    std::vector<std::string> args = {"-v", "error", "-of", "json"};
     std::string entries = "stream=index,codec_type,codec_name,profile,level,pix_fmt,field_order,time_base,bit_rate,"
                           "avg_frame_rate,r_frame_rate,has_b_frames";
-    if (with_packets) {
+    if (with_packets)
         entries += ":packet=stream_index,pts,dts,flags";
-        args.insert(args.end(), {"-select_streams", "v:0"});
-    }
-    args.push_back(entries);
-    args.push_back(file_arg(file));
+    args.insert(args.end(), {"-show_entries", entries, file_arg(file)});
     std::string out;
     const EngineOutput o = run_tool(
         run.r.ffprobe, args,
@@ -190,6 +191,8 @@ std::optional<Probed> probe(const Runner& run, const fs::path& file, bool with_p
             p.audio = st;
     }
     for (const json& k : doc.value("packets", json::array())) {
+        if (k.value("stream_index", -2) != p.video.index)
+            continue;
         const auto pts = integer(k.value("pts", json())), dts = integer(k.value("dts", json()));
         if (!pts || !dts) {
             p.packets_complete = false;
@@ -313,16 +316,27 @@ std::optional<fs::path> cut_exact_ends(const Runner& run, const Probed& p, const
         const CutPiece* piece;
     };
     std::vector<Made> made;
+    // A copy ends where its packets' decode times reach the next key frame's: halfway between the two
+    // is safe from rounding either way. A copy that runs to the stream's end needs no limit.
+    std::string copy_limit;
+    const auto next = static_cast<std::size_t>(plan.middle_first + plan.middle.frames);
+    if (next < p.packets.size())
+        copy_limit = seconds_text((p.packets[next - 1].dts + p.packets[next].dts) / 2 - plan.middle.from, v.time_base);
     const auto piece = [&](const std::string& name, const CutPiece& c, bool copy) -> bool {
         if (c.frames == 0)
             return true;
         std::vector<std::string> args = {"-nostdin", "-v",  "error", "-y", "-ss", seconds_text(c.from, v.time_base),
-                                         "-i",       file_arg(r.input), "-map", "0:v:0", "-an", "-sn", "-dn",
-                                         "-frames:v", std::to_string(c.frames)};
-        if (copy)
+                                         "-i",       file_arg(r.input), "-map", "0:v:0", "-an", "-sn", "-dn"};
+        // A stream copy counts its pictures by decode time; "-frames:v" on a copy that starts after
+        // pictures marked for discarding writes a broken index.
+        if (copy) {
             args.insert(args.end(), {"-c:v", "copy"});
-        else
+            if (!copy_limit.empty())
+                args.insert(args.end(), {"-t", copy_limit});
+        } else {
+            args.insert(args.end(), {"-frames:v", std::to_string(c.frames)});
             args.insert(args.end(), encode.begin(), encode.end());
+        }
         args.insert(args.end(), {"-video_track_timescale", den, "-progress", "pipe:1", "-nostats",
                                  file_arg(r.work_dir / name)});
         const EngineOutput o = run.run(r.ffmpeg, args, copy ? COPY_COST : 1.0);

@@ -82,7 +82,8 @@ std::vector<Packet> slices(const fs::path& file, const fs::path& scratch, const 
                                 &out),
               0);
     std::vector<Packet> packets;
-    for (const json& p : json::parse(out)["packets"])
+    const json doc = json::parse(out);
+    for (const json& p : doc["packets"])
         packets.push_back({std::stod(p["pts_time"].get<std::string>()),
                            p["flags"].get<std::string>().find('K') != std::string::npos,
                            p["data_hash"].get<std::string>()});
@@ -102,7 +103,8 @@ Times times_of(const fs::path& file) {
                                 &out),
               0);
     Times t;
-    for (const json& s : json::parse(out)["streams"]) {
+    const json doc = json::parse(out);
+    for (const json& s : doc["streams"]) {
         const double start = std::stod(s.value("start_time", "0")), length = std::stod(s.value("duration", "0"));
         if (s["codec_type"] == "video") {
             t.video_start = start;
@@ -229,7 +231,8 @@ TEST(ExactCutProgress, RunsOverTheFetchAndTheCutWithoutGoingBack) {
     ASSERT_EQ(run(MediaSite::shared().watch_url("gop50"), o, rec.sink(), MediaSite::engine_env(),
                   no_fetch(ffmpeg_dir.path()))
                   .end,
-              JobEnd::done);
+              JobEnd::done)
+        << rec.last_status();
     const auto bar = rec.progress();
     ASSERT_FALSE(bar.empty());
     for (std::size_t i = 1; i < bar.size(); ++i)
@@ -254,7 +257,9 @@ TEST(ExactCutCheck, AFileThatIsNoVideoIsNeverReportedCut) {
                                       .seconds = 3,
                                       .work_dir = dir.path() / "work",
                                       .ffmpeg = "/usr/bin/ffmpeg",
-                                      .ffprobe = ffprobe_for("/usr/bin/ffmpeg")});
+                                      .ffprobe = ffprobe_for("/usr/bin/ffmpeg"),
+                                      .stop = nullptr,
+                                      .progress = {}});
     EXPECT_EQ(c.way, CutWay::failed);
     EXPECT_EQ(c.message.rfind("the section could not be re-encoded: ", 0), 0u) << c.message;
     EXPECT_EQ(test::read_file(input), std::string(4096, 'x')) << "the input is left as it was";
