@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <system_error>
@@ -124,8 +123,7 @@ struct Runner {
 
     // Runs a tool; ffmpeg's "frame=" progress lines move the bar by cost_per_frame each.
     EngineOutput run(const fs::path& program, std::vector<std::string> args, double cost_per_frame = 0) const {
-        if (std::getenv("VORN_CUT_DEBUG")) { std::string c; for (auto& a : args) c += " '" + a + "'"; std::fprintf(stderr, "RUN%s\n", c.c_str()); }
-        auto res = run_tool(
+        return run_tool(
             program, args,
             [&](std::string_view line) {
                 if (cost_per_frame > 0 && line.substr(0, 6) == "frame=") {
@@ -136,8 +134,6 @@ struct Runner {
                 }
             },
             {}, r.stop);
-        if (std::getenv("VORN_CUT_DEBUG")) std::fprintf(stderr, "EXIT %d ERR %s\n", res.exit_code, res.err.c_str());
-        return res;
     }
     bool stopped(const EngineOutput& o) const { return o.stopped || (r.stop && r.stop->requested()); }
 };
