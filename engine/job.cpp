@@ -351,6 +351,9 @@ JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& s
             const fs::path work = own ? own_folder(outdir) : part_dir;
             fs::create_directories(work, ec);
             say(sink, "Cutting...", "dim");
+            // The fetch's speed and time left say nothing about the cut.
+            if (sink.rate)
+                sink.rate(std::nullopt, std::nullopt);
             const CutOutcome c = cut_section(
                 {.input = fetched,
                  .seconds = static_cast<double>(o.rng->second - o.rng->first),
