@@ -69,6 +69,7 @@ struct Stream {
     int level = 0;
     int reorder = 0;
     long long bit_rate = 0;
+    double start = 0, duration = 0; // seconds, as the container states them
     Rational time_base, frame_rate;
 };
 
@@ -141,7 +142,7 @@ struct Runner {
 std::optional<Probed> probe(const Runner& run, const fs::path& file, bool with_packets, bool* stopped) {
     std::vector<std::string> args = {"-v", "error", "-of", "json"};
     std::string entries = "stream=index,codec_type,codec_name,profile,level,pix_fmt,field_order,time_base,bit_rate,"
-                          "avg_frame_rate,r_frame_rate,has_b_frames";
+                          "avg_frame_rate,r_frame_rate,has_b_frames,start_time,duration";
     if (with_packets)
         entries += ":packet=stream_index,pts,dts,flags";
     args.insert(args.end(), {"-show_entries", entries, file_arg(file)});
@@ -178,6 +179,8 @@ std::optional<Probed> probe(const Runner& run, const fs::path& file, bool with_p
             st.frame_rate = rational(s.value("r_frame_rate", ""));
         try {
             st.bit_rate = std::stoll(s.value("bit_rate", "0"));
+            st.start = std::stod(s.value("start_time", "0"));
+            st.duration = std::stod(s.value("duration", "0"));
         } catch (...) {
         }
         const std::string type = s.value("codec_type", "");
@@ -236,10 +239,18 @@ std::string last_line(const std::string& err) {
     return std::string(trim(nl == std::string_view::npos ? t : t.substr(nl + 1)));
 }
 
+// A stretch of the result to decode, in seconds from its start; no length: to the end.
+struct Window {
+    double from = 0;
+    std::optional<double> length;
+};
+
 struct Check {
     int frames = -1;       // pictures the file must hold; -1: not counted
     double seconds = 0;    // its length
     double tolerance = 0;  // one picture
+    // The pictures to decode; empty: all of them. The sound is always decoded whole.
+    std::vector<Window> windows;
 };
 
 // A file passes when ffmpeg decodes every picture without a word on its error level, and its video holds
@@ -266,18 +277,68 @@ std::optional<std::string> verify(const Runner& run, const fs::path& file, const
             return "the cut file is " + plain_seconds(length) + " s long instead of " + plain_seconds(want.seconds);
         if (std::abs(static_cast<double>(first) * tb) > want.tolerance + tb)
             return "the cut file's pictures start late";
+        // The sound starts with the pictures and lasts as long, give or take one picture and one of its own
+        // frames (an AAC frame is about 21 ms).
+        constexpr double SOUND_FRAME = 0.05;
+        if (p->audio.index >= 0 && (std::abs(p->audio.start - p->video.start) > want.tolerance + tb ||
+                                    std::abs(p->audio.duration - length) > want.tolerance + SOUND_FRAME))
+            return "the cut file's sound is out of step with its pictures";
     }
-    const EngineOutput o = run.run(run.r.ffmpeg,
-                                   {"-nostdin", "-v", "error", "-i", file_arg(file), "-map", "0:v:0", "-map",
-                                    "0:a?", "-f", "null", "-progress", "pipe:1", "-nostats", "-"},
-                                   DECODE_COST);
-    if (run.stopped(o)) {
-        *stopped = true;
-        return std::nullopt;
+    std::vector<std::vector<std::string>> passes;
+    if (want.windows.empty()) {
+        passes.push_back({"-i", file_arg(file), "-map", "0:v:0", "-map", "0:a?"});
+    } else {
+        for (const Window& w : want.windows) {
+            std::vector<std::string> a = {"-ss", plain_seconds(w.from), "-i", file_arg(file)};
+            if (w.length)
+                a.insert(a.end(), {"-t", plain_seconds(*w.length)});
+            a.insert(a.end(), {"-map", "0:v:0"});
+            passes.push_back(a);
+        }
+        passes.push_back({"-i", file_arg(file), "-map", "0:a?"});
     }
-    if (o.crashed || o.exit_code != 0 || !trim(o.err).empty())
-        return "the cut file does not decode cleanly: " + last_line(o.err);
+    for (const auto& pass : passes) {
+        std::vector<std::string> args = {"-nostdin", "-v", "error"};
+        args.insert(args.end(), pass.begin(), pass.end());
+        args.insert(args.end(), {"-f", "null", "-progress", "pipe:1", "-nostats", "-"});
+        const EngineOutput o = run.run(run.r.ffmpeg, args, DECODE_COST);
+        if (run.stopped(o)) {
+            *stopped = true;
+            return std::nullopt;
+        }
+        if (o.crashed || o.exit_code != 0 || !trim(o.err).empty())
+            return "the cut file does not decode cleanly: " + last_line(o.err);
+    }
     return std::nullopt;
+}
+
+// What of an exact cut is decoded to check it: everything the cut made and the copied groups it meets,
+// from the start to the end of the first copied group and from the start of the last one to the end.
+// The groups between are the source's own packets, which the count and the times of the whole file
+// check; decoding them too would cost more than the whole rest of the cut (a full decode of a minute of
+// 1080p takes several seconds on two cores).
+std::vector<Window> joins(const Probed& p, const CutPlan& plan) {
+    std::vector<long long> keys;
+    for (int i = plan.middle_first; i < plan.middle_first + plan.middle.frames; ++i)
+        if (p.packets[static_cast<std::size_t>(i)].key)
+            keys.push_back(p.packets[static_cast<std::size_t>(i)].pts);
+    const long long base = plan.head.frames > 0 ? plan.head.from : plan.middle.from;
+    const long long first_group_end = keys.size() > 1 ? keys[1] : plan.middle.to;
+    if (keys.size() < 3)
+        return {};
+    const double tb = p.video.time_base.value();
+    return {{0, static_cast<double>(first_group_end - base) * tb},
+            {static_cast<double>(keys.back() - base) * tb, std::nullopt}};
+}
+
+// The end of every command that writes a result: progress on stdout, the index in front for MP4.
+std::vector<std::string> output_args(const fs::path& out) {
+    std::vector<std::string> args;
+    const std::string ext = ascii_lower(path_text(out.extension()));
+    if (ext == ".mp4" || ext == ".m4v" || ext == ".mov")
+        args.insert(args.end(), {"-movflags", "+faststart"});
+    args.insert(args.end(), {"-progress", "pipe:1", "-nostats", file_arg(out)});
+    return args;
 }
 
 bool replace(const fs::path& from, const fs::path& to, std::string* why) {
@@ -374,8 +435,9 @@ std::optional<fs::path> cut_exact_ends(const Runner& run, const Probed& p, const
         const auto a = audio_encoder(p.audio);
         args.insert(args.end(), a.begin(), a.end());
     }
-    args.insert(args.end(), {"-c:v", "copy", "-video_track_timescale", den, "-movflags", "+faststart", "-progress",
-                             "pipe:1", "-nostats", file_arg(out)});
+    args.insert(args.end(), {"-c:v", "copy", "-video_track_timescale", den});
+    const auto tail_args = output_args(out);
+    args.insert(args.end(), tail_args.begin(), tail_args.end());
     const EngineOutput o = run.run(r.ffmpeg, args, COPY_COST);
     if (run.stopped(o)) {
         *stopped = true;
@@ -384,7 +446,7 @@ std::optional<fs::path> cut_exact_ends(const Runner& run, const Probed& p, const
     if (o.crashed || o.exit_code != 0)
         return std::nullopt;
     run.progress.step_done(frames * COPY_COST);
-    *check = {frames, 0, 0};
+    *check = {frames, 0, 0, {}};
     return out;
 }
 
@@ -416,7 +478,7 @@ CutOutcome cut_section(const CutRequest& r) {
     }
     // The section's pictures as this file shows them, and the length of one.
     double frame = 0;
-    Check check{-1, r.seconds, 0};
+    Check check{-1, r.seconds, 0, {}};
     if (probed && probed->video.frame_rate.num > 0) {
         frame = 1.0 / probed->video.frame_rate.value();
         long long last = 0;
@@ -433,7 +495,7 @@ CutOutcome cut_section(const CutRequest& r) {
         if (const auto plan = plan_cut(probed->packets, 0, to)) {
             const int frames = plan->head.frames + plan->middle.frames + plan->tail.frames;
             progress.plan(plan->head.frames + plan->tail.frames + (plan->middle.frames + frames) * COPY_COST +
-                          frames * DECODE_COST);
+                          2 * (plan->head.frames + plan->tail.frames) * DECODE_COST);
             Check made;
             const auto out = cut_exact_ends(run, *probed, *plan, r.seconds, &made, &stopped);
             if (stopped)
@@ -441,6 +503,7 @@ CutOutcome cut_section(const CutRequest& r) {
             if (out) {
                 Check want = check;
                 want.frames = made.frames;
+                want.windows = joins(*probed, *plan);
                 const auto bad = verify(run, *out, want, &stopped);
                 if (stopped)
                     return stop();
@@ -455,11 +518,11 @@ CutOutcome cut_section(const CutRequest& r) {
     const double pictures = frame > 0 ? r.seconds / frame : r.seconds * 30;
     progress.plan(pictures * (1 + DECODE_COST));
     const fs::path out = r.work_dir / ("whole" + r.input.extension().string());
-    const EngineOutput o = run.run(r.ffmpeg,
-                                   {"-nostdin", "-v", "error", "-y", "-ss", "0", "-t", plain_seconds(r.seconds), "-i",
-                                    file_arg(r.input), "-map", "0:v:0", "-map", "0:a:0?", "-movflags",
-                                    "+faststart", "-progress", "pipe:1", "-nostats", file_arg(out)},
-                                   1.0);
+    std::vector<std::string> args = {"-nostdin", "-v",  "error", "-y",     "-ss", "0", "-t", plain_seconds(r.seconds),
+                                     "-i",       file_arg(r.input), "-map", "0:v:0", "-map", "0:a:0?"};
+    const auto tail_args = output_args(out);
+    args.insert(args.end(), tail_args.begin(), tail_args.end());
+    const EngineOutput o = run.run(r.ffmpeg, args, 1.0);
     if (run.stopped(o))
         return stop();
     if (o.crashed || o.exit_code != 0)

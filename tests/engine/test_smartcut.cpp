@@ -1,6 +1,6 @@
 // Exact sections with the real yt-dlp and ffmpeg against the loopback site: H.264 with key frames every
 // 2 s and every 0.48 s is copied between its first and last key frames and re-encoded only at the ends;
-// VP9 is re-encoded whole. Either way the result starts and ends on the very pictures asked for.
+// H.264 with open groups and VP9 are re-encoded whole. Either way the result starts and ends on the very pictures asked for.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -213,6 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "gop50.mp4", 1, 5, true, "Done - 180p cut 0:01-0:05, cut exactly, re-encoded only at the ends"},
         CutCase{"H.264 with a key frame every 0.48 s", "gop12", "H.264 (most compatible)", "AAC (most compatible)",
                 "gop12.mp4", 1, 4, true, "Done - 180p cut 0:01-0:04, cut exactly, re-encoded only at the ends"},
+        CutCase{"H.264 with open groups", "open50", "H.264 (most compatible)", "AAC (most compatible)",
+                "open50.mp4", 1, 5, false, "Done - 180p cut 0:01-0:05, re-encoded for an exact cut"},
         CutCase{"VP9 and Opus", "clip", "VP9", "Opus (best quality)", "v240.webm", 2, 5, false,
                 "Done - 240p cut 0:02-0:05, re-encoded for an exact cut"}),
     [](const auto& info) {
