@@ -9,16 +9,18 @@ std::optional<CutPlan> plan_cut(const std::vector<CutPacket>& packets, long long
     if (packets.empty() || to <= from)
         return std::nullopt;
     const auto in = [](long long t, long long a, long long b) { return t >= a && t < b; };
-    const long long last_pts = std::max_element(packets.begin(), packets.end(), [](const auto& a, const auto& b) {
-                                   return a.pts < b.pts;
-                               })->pts;
+    const long long last_pts =
+        std::max_element(packets.begin(), packets.end(), [](const auto& a, const auto& b) {
+            return a.pts < b.pts;
+        })->pts;
     const bool to_end = last_pts < to;
 
     // The middle starts at the first key frame the section shows; it ends at the last key frame before
     // the section's end (or runs to the stream's end), and must hold at least one picture.
     int first = -1;
     for (int i = 0; i < static_cast<int>(packets.size()); ++i)
-        if (packets[i].key && in(packets[i].pts, from, to) && (first < 0 || packets[i].pts < packets[first].pts))
+        if (packets[i].key && in(packets[i].pts, from, to) &&
+            (first < 0 || packets[i].pts < packets[first].pts))
             first = i;
     if (first < 0)
         return std::nullopt;
@@ -39,7 +41,8 @@ std::optional<CutPlan> plan_cut(const std::vector<CutPacket>& packets, long long
     // key frame at k2 are exactly the pictures shown in [k1, k2). Any other packet in that run (an open
     // group's leading picture, a stray timestamp) or a picture of [k1, k2) outside it breaks the copy.
     int run_end = first + 1;
-    while (run_end < static_cast<int>(packets.size()) && !(packets[run_end].key && packets[run_end].pts >= k2))
+    while (run_end < static_cast<int>(packets.size()) &&
+           !(packets[run_end].key && packets[run_end].pts >= k2))
         ++run_end;
     for (int i = first; i < run_end; ++i)
         if (!in(packets[i].pts, k1, k2))

@@ -25,9 +25,9 @@ struct CutPiece {
 };
 
 struct CutPlan {
-    CutPiece head;   // re-encoded: the section's first picture up to the first key frame in it
-    CutPiece middle; // copied: whole closed groups, in decode order from the key frame at middle.from
-    CutPiece tail;   // re-encoded: the last key frame in the section up to its end
+    CutPiece head;        // re-encoded: the section's first picture up to the first key frame in it
+    CutPiece middle;      // copied: whole closed groups, in decode order from the key frame at middle.from
+    CutPiece tail;        // re-encoded: the last key frame in the section up to its end
     int middle_first = 0; // index in the packet list of the middle's key frame
 };
 

@@ -354,19 +354,18 @@ JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& s
             // The fetch's speed and time left say nothing about the cut.
             if (sink.rate)
                 sink.rate(std::nullopt, std::nullopt);
-            const CutOutcome c = cut_section(
-                {.input = fetched,
-                 .seconds = static_cast<double>(o.rng->second - o.rng->first),
-                 .work_dir = work,
-                 .ffmpeg = *ffmpeg,
-                 .ffprobe = ffprobe_for(*ffmpeg),
-                 .stop = ctl.stop,
-                 .progress = [&](double pct) {
-                     bar.cut(pct);
-                     char text[32];
-                     std::snprintf(text, sizeof text, "Cutting... %.1f%%", pct);
-                     say(sink, text, "dim");
-                 }});
+            const CutOutcome c = cut_section({.input = fetched,
+                                              .seconds = static_cast<double>(o.rng->second - o.rng->first),
+                                              .work_dir = work,
+                                              .ffmpeg = *ffmpeg,
+                                              .ffprobe = ffprobe_for(*ffmpeg),
+                                              .stop = ctl.stop,
+                                              .progress = [&](double pct) {
+                                                  bar.cut(pct);
+                                                  char text[32];
+                                                  std::snprintf(text, sizeof text, "Cutting... %.1f%%", pct);
+                                                  say(sink, text, "dim");
+                                              }});
             if (own)
                 fs::remove_all(work, ec);
             if (c.way == CutWay::stopped || stop_asked()) {

@@ -197,8 +197,8 @@ std::string without_bug_report(std::string_view msg) {
 // Starts program in a process group of its own, registered while it runs, and waits for it as
 // run_engine describes.
 EngineOutput run_child(const fs::path& program, const QStringList& args,
-                       const std::vector<std::pair<std::string, std::string>>& extra_env, const LineFn& on_line,
-                       const fs::path& workdir, const StopSignal* stop) {
+                       const std::vector<std::pair<std::string, std::string>>& extra_env,
+                       const LineFn& on_line, const fs::path& workdir, const StopSignal* stop) {
     QProcess p;
     p.setProgram(QString::fromStdU16String(program.u16string()));
     p.setArguments(args);
@@ -234,7 +234,8 @@ EngineOutput run_child(const fs::path& program, const QStringList& args,
 #endif
     p.start();
     if (!p.waitForStarted(-1))
-        throw EngineError(path_text(program.filename()) + " could not be started: " + p.errorString().toStdString());
+        throw EngineError(path_text(program.filename()) +
+                          " could not be started: " + p.errorString().toStdString());
     GroupGuard guard(p);
 
     EngineOutput res;

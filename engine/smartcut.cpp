@@ -29,9 +29,8 @@ namespace {
 constexpr double COPY_COST = 0.02;
 constexpr double DECODE_COST = 0.15;
 
-// Quality of the re-encoded ends: near the source, at a speed that keeps the ends a small part of the
-// job. superfast is the fastest preset that keeps CABAC and the 8x8 transform, so High stays High.
-constexpr const char* END_PRESET = "superfast";
+// Quality of the re-encoded ends: a low CRF keeps them near the source (above 50 dB on the tests' media),
+// and the few seconds they last make the extra bits cheap.
 constexpr const char* END_CRF = "16";
 
 // A title can hold ':' and so look like a protocol to ffmpeg; a file: URL is always a file.
@@ -123,7 +122,8 @@ struct Runner {
     Progress& progress;
 
     // Runs a tool; ffmpeg's "frame=" progress lines move the bar by cost_per_frame each.
-    EngineOutput run(const fs::path& program, std::vector<std::string> args, double cost_per_frame = 0) const {
+    EngineOutput run(const fs::path& program, std::vector<std::string> args,
+                     double cost_per_frame = 0) const {
         return run_tool(
             program, args,
             [&](std::string_view line) {
@@ -141,8 +141,9 @@ struct Runner {
 
 std::optional<Probed> probe(const Runner& run, const fs::path& file, bool with_packets, bool* stopped) {
     std::vector<std::string> args = {"-v", "error", "-of", "json"};
-    std::string entries = "stream=index,codec_type,codec_name,profile,level,pix_fmt,field_order,time_base,bit_rate,"
-                          "avg_frame_rate,r_frame_rate,has_b_frames,start_time,duration";
+    std::string entries =
+        "stream=index,codec_type,codec_name,profile,level,pix_fmt,field_order,time_base,bit_rate,"
+        "avg_frame_rate,r_frame_rate,has_b_frames,start_time,duration";
     if (with_packets)
         entries += ":packet=stream_index,pts,dts,flags";
     args.insert(args.end(), {"-show_entries", entries, file_arg(file)});
@@ -214,9 +215,32 @@ std::optional<std::string> x264_profile(const std::string& ffprobe_profile) {
 }
 
 bool joinable(const Stream& v) {
-    const bool progressive = v.field_order.empty() || v.field_order == "progressive" || v.field_order == "unknown";
+    const bool progressive =
+        v.field_order.empty() || v.field_order == "progressive" || v.field_order == "unknown";
     return v.codec == "h264" && v.pix_fmt == "yuv420p" && progressive && x264_profile(v.profile) &&
            v.time_base.num > 0 && v.frame_rate.num > 0;
+}
+
+// The encoder of the re-encoded ends. x264's fastest preset, three times as fast as the next at 1080p,
+// with back what the source's profile has and the preset leaves out (CABAC, the 8x8 transform, B-frames),
+// so the pieces declare the same profile and level as the copied groups. They keep the source's picture
+// reordering depth too, so that decode times stay in order where they meet the copied groups.
+std::vector<std::string> end_encoder(const Stream& v) {
+    const std::string profile = *x264_profile(v.profile);
+    std::vector<std::string> args = {"-c:v",  "libx264",    "-preset", "ultrafast", "-crf",
+                                     END_CRF, "-profile:v", profile,   "-pix_fmt",  "yuv420p"};
+    if (v.level > 0)
+        args.insert(args.end(), {"-level", std::to_string(v.level)});
+    std::string params = "deblock=1";
+    if (profile != "baseline") {
+        params += ":cabac=1:weightb=1";
+        if (v.reorder > 0)
+            params += ":b-adapt=0:bframes=3:b-pyramid=" + std::string(v.reorder > 1 ? "normal" : "none");
+    }
+    if (profile == "high")
+        params += ":8x8dct=1";
+    args.insert(args.end(), {"-x264-params", params});
+    return args;
 }
 
 // The audio cut exactly: decoded from the section's start and encoded again in its own codec.
@@ -229,7 +253,7 @@ std::vector<std::string> audio_encoder(const Stream& a) {
     else
         args.push_back("aac");
     args.insert(args.end(), {"-b:a", std::to_string(a.bit_rate > 0 ? std::clamp(a.bit_rate, 32000LL, 512000LL)
-                                                                     : 192000LL)});
+                                                                   : 192000LL)});
     return args;
 }
 
@@ -246,9 +270,9 @@ struct Window {
 };
 
 struct Check {
-    int frames = -1;       // pictures the file must hold; -1: not counted
-    double seconds = 0;    // its length
-    double tolerance = 0;  // one picture
+    int frames = -1;      // pictures the file must hold; -1: not counted
+    double seconds = 0;   // its length
+    double tolerance = 0; // one picture
     // The pictures to decode; empty: all of them. The sound is always decoded whole.
     std::vector<Window> windows;
 };
@@ -274,7 +298,8 @@ std::optional<std::string> verify(const Runner& run, const fs::path& file, const
         const double frame = p->video.frame_rate.num > 0 ? 1.0 / p->video.frame_rate.value() : want.tolerance;
         const double length = static_cast<double>(last - first) * tb + frame;
         if (std::abs(length - want.seconds) > want.tolerance + tb)
-            return "the cut file is " + plain_seconds(length) + " s long instead of " + plain_seconds(want.seconds);
+            return "the cut file is " + plain_seconds(length) + " s long instead of " +
+                   plain_seconds(want.seconds);
         if (std::abs(static_cast<double>(first) * tb) > want.tolerance + tb)
             return "the cut file's pictures start late";
         // The sound starts with the pictures and lasts as long, give or take one picture and one of its own
@@ -284,50 +309,52 @@ std::optional<std::string> verify(const Runner& run, const fs::path& file, const
                                     std::abs(p->audio.duration - length) > want.tolerance + SOUND_FRAME))
             return "the cut file's sound is out of step with its pictures";
     }
-    std::vector<std::vector<std::string>> passes;
+    // One ffmpeg reads every stretch as an input of its own: one start instead of three.
+    std::vector<std::string> args = {"-nostdin", "-v", "error"};
+    std::vector<std::string> maps;
     if (want.windows.empty()) {
-        passes.push_back({"-i", file_arg(file), "-map", "0:v:0", "-map", "0:a?"});
+        args.insert(args.end(), {"-i", file_arg(file)});
+        maps = {"-map", "0:v:0", "-map", "0:a?"};
     } else {
+        int input = 0;
         for (const Window& w : want.windows) {
-            std::vector<std::string> a = {"-ss", plain_seconds(w.from), "-i", file_arg(file)};
+            args.insert(args.end(), {"-ss", plain_seconds(w.from)});
             if (w.length)
-                a.insert(a.end(), {"-t", plain_seconds(*w.length)});
-            a.insert(a.end(), {"-map", "0:v:0"});
-            passes.push_back(a);
+                args.insert(args.end(), {"-t", plain_seconds(*w.length)});
+            args.insert(args.end(), {"-i", file_arg(file)});
+            maps.insert(maps.end(), {"-map", std::to_string(input++) + ":v:0"});
         }
-        passes.push_back({"-i", file_arg(file), "-map", "0:a?"});
+        args.insert(args.end(), {"-i", file_arg(file)});
+        maps.insert(maps.end(), {"-map", std::to_string(input) + ":a?"});
     }
-    for (const auto& pass : passes) {
-        std::vector<std::string> args = {"-nostdin", "-v", "error"};
-        args.insert(args.end(), pass.begin(), pass.end());
-        args.insert(args.end(), {"-f", "null", "-progress", "pipe:1", "-nostats", "-"});
-        const EngineOutput o = run.run(run.r.ffmpeg, args, DECODE_COST);
-        if (run.stopped(o)) {
-            *stopped = true;
-            return std::nullopt;
-        }
-        if (o.crashed || o.exit_code != 0 || !trim(o.err).empty())
-            return "the cut file does not decode cleanly: " + last_line(o.err);
+    args.insert(args.end(), maps.begin(), maps.end());
+    args.insert(args.end(), {"-f", "null", "-progress", "pipe:1", "-nostats", "-"});
+    const EngineOutput o = run.run(run.r.ffmpeg, args, DECODE_COST);
+    if (run.stopped(o)) {
+        *stopped = true;
+        return std::nullopt;
     }
+    if (o.crashed || o.exit_code != 0 || !trim(o.err).empty())
+        return "the cut file does not decode cleanly: " + last_line(o.err);
     return std::nullopt;
 }
 
-// What of an exact cut is decoded to check it: everything the cut made and the copied groups it meets,
-// from the start to the end of the first copied group and from the start of the last one to the end.
-// The groups between are the source's own packets, which the count and the times of the whole file
-// check; decoding them too would cost more than the whole rest of the cut (a full decode of a minute of
-// 1080p takes several seconds on two cores).
+// What of an exact cut is decoded to check it: everything the cut made and where it meets the copied
+// groups: from the start to a second into the first copied group, and from the last copied group's key
+// frame to the end. The groups between are the source's own packets, which the count and the times of the
+// whole file check; decoding them too would cost more than the whole rest of the cut (a full decode of a
+// minute of 1080p takes several seconds on two cores).
 std::vector<Window> joins(const Probed& p, const CutPlan& plan) {
     std::vector<long long> keys;
     for (int i = plan.middle_first; i < plan.middle_first + plan.middle.frames; ++i)
         if (p.packets[static_cast<std::size_t>(i)].key)
             keys.push_back(p.packets[static_cast<std::size_t>(i)].pts);
-    const long long base = plan.head.frames > 0 ? plan.head.from : plan.middle.from;
-    const long long first_group_end = keys.size() > 1 ? keys[1] : plan.middle.to;
     if (keys.size() < 3)
         return {};
     const double tb = p.video.time_base.value();
-    return {{0, static_cast<double>(first_group_end - base) * tb},
+    const long long base = plan.head.frames > 0 ? plan.head.from : plan.middle.from;
+    const double into_middle = std::min(static_cast<double>(keys[1] - keys[0]) * tb, 1.0);
+    return {{0, static_cast<double>(keys[0] - base) * tb + into_middle},
             {static_cast<double>(keys.back() - base) * tb, std::nullopt}};
 }
 
@@ -351,22 +378,12 @@ bool replace(const fs::path& from, const fs::path& to, std::string* why) {
 
 // The section re-encoded at the three places it must be and copied everywhere else. Nothing when the
 // pieces could not be made or joined; the caller then re-encodes the section whole.
-std::optional<fs::path> cut_exact_ends(const Runner& run, const Probed& p, const CutPlan& plan, double seconds,
-                                       Check* check, bool* stopped) {
+std::optional<fs::path> cut_exact_ends(const Runner& run, const Probed& p, const CutPlan& plan,
+                                       double seconds, Check* check, bool* stopped) {
     const CutRequest& r = run.r;
     const Stream& v = p.video;
     const std::string den = std::to_string(v.time_base.den);
-    std::vector<std::string> encode = {"-c:v",      "libx264", "-preset",   END_PRESET,       "-crf",
-                                       END_CRF,     "-profile:v", *x264_profile(v.profile), "-pix_fmt",
-                                       "yuv420p"};
-    if (v.level > 0)
-        encode.insert(encode.end(), {"-level", std::to_string(v.level)});
-    // The pieces must keep the source's picture reordering depth, so that decode times stay in order
-    // where they meet the copied groups.
-    if (v.reorder == 0)
-        encode.insert(encode.end(), {"-bf", "0"});
-    else if (v.reorder == 1)
-        encode.insert(encode.end(), {"-x264-params", "b-pyramid=none"});
+    const std::vector<std::string> encode = end_encoder(v);
 
     struct Made {
         std::string name;
@@ -378,12 +395,18 @@ std::optional<fs::path> cut_exact_ends(const Runner& run, const Probed& p, const
     std::string copy_limit;
     const auto next = static_cast<std::size_t>(plan.middle_first + plan.middle.frames);
     if (next < p.packets.size())
-        copy_limit = seconds_text((p.packets[next - 1].dts + p.packets[next].dts) / 2 - plan.middle.from, v.time_base);
+        copy_limit =
+            seconds_text((p.packets[next - 1].dts + p.packets[next].dts) / 2 - plan.middle.from, v.time_base);
     const auto piece = [&](const std::string& name, const CutPiece& c, bool copy) -> bool {
         if (c.frames == 0)
             return true;
-        std::vector<std::string> args = {"-nostdin", "-v",  "error", "-y", "-ss", seconds_text(c.from, v.time_base),
-                                         "-i",       file_arg(r.input), "-map", "0:v:0", "-an", "-sn", "-dn"};
+        std::vector<std::string> args = {"-nostdin", "-v",
+                                         "error",    "-y",
+                                         "-ss",      seconds_text(c.from, v.time_base),
+                                         "-i",       file_arg(r.input),
+                                         "-map",     "0:v:0",
+                                         "-an",      "-sn",
+                                         "-dn"};
         // A stream copy counts its pictures by decode time; "-frames:v" on a copy that starts after
         // pictures marked for discarding writes a broken index.
         if (copy) {
@@ -418,8 +441,8 @@ std::optional<fs::path> cut_exact_ends(const Runner& run, const Probed& p, const
     for (std::size_t i = 0; i < made.size(); ++i) {
         list << "file '" << made[i].name << "'\n";
         if (i + 1 < made.size())
-            list << "duration "
-                 << seconds_text(made[i + 1].piece->from - made[i].piece->from, v.time_base) << "\n";
+            list << "duration " << seconds_text(made[i + 1].piece->from - made[i].piece->from, v.time_base)
+                 << "\n";
     }
     list.close();
     if (!list)
@@ -427,9 +450,14 @@ std::optional<fs::path> cut_exact_ends(const Runner& run, const Probed& p, const
 
     const int frames = plan.head.frames + plan.middle.frames + plan.tail.frames;
     const fs::path out = r.work_dir / ("cut" + r.input.extension().string());
-    std::vector<std::string> args = {"-nostdin", "-v", "error", "-y", "-f", "concat", "-i",
-                                     file_arg(r.work_dir / "pieces.txt"), "-ss", "0", "-t", plain_seconds(seconds), "-i",
-                                     file_arg(r.input), "-map", "0:v:0"};
+    std::vector<std::string> args = {"-nostdin", "-v",
+                                     "error",    "-y",
+                                     "-f",       "concat",
+                                     "-i",       file_arg(r.work_dir / "pieces.txt"),
+                                     "-ss",      "0",
+                                     "-t",       plain_seconds(seconds),
+                                     "-i",       file_arg(r.input),
+                                     "-map",     "0:v:0"};
     if (p.audio.index >= 0) {
         args.insert(args.end(), {"-map", "1:a:0"});
         const auto a = audio_encoder(p.audio);
@@ -461,7 +489,8 @@ fs::path ffprobe_for(const fs::path& ffmpeg) {
     const fs::path beside = ffmpeg.parent_path() / name;
     if (is_program(beside))
         return beside;
-    return find_on_path(name, env_value("PATH").value_or(""), env_value("PATHEXT").value_or("")).value_or(fs::path());
+    return find_on_path(name, env_value("PATH").value_or(""), env_value("PATHEXT").value_or(""))
+        .value_or(fs::path());
 }
 
 CutOutcome cut_section(const CutRequest& r) {
@@ -491,7 +520,8 @@ CutOutcome cut_section(const CutRequest& r) {
 
     if (probed && joinable(probed->video) && probed->packets_complete) {
         const Rational tb = probed->video.time_base;
-        const auto to = static_cast<long long>(std::llround(r.seconds * static_cast<double>(tb.den) / tb.num));
+        const auto to =
+            static_cast<long long>(std::llround(r.seconds * static_cast<double>(tb.den) / tb.num));
         if (const auto plan = plan_cut(probed->packets, 0, to)) {
             const int frames = plan->head.frames + plan->middle.frames + plan->tail.frames;
             progress.plan(plan->head.frames + plan->tail.frames + (plan->middle.frames + frames) * COPY_COST +
@@ -518,8 +548,9 @@ CutOutcome cut_section(const CutRequest& r) {
     const double pictures = frame > 0 ? r.seconds / frame : r.seconds * 30;
     progress.plan(pictures * (1 + DECODE_COST));
     const fs::path out = r.work_dir / ("whole" + r.input.extension().string());
-    std::vector<std::string> args = {"-nostdin", "-v",  "error", "-y",     "-ss", "0", "-t", plain_seconds(r.seconds),
-                                     "-i",       file_arg(r.input), "-map", "0:v:0", "-map", "0:a:0?"};
+    std::vector<std::string> args = {
+        "-nostdin",        "-v",   "error", "-y",   "-ss",   "0", "-t", plain_seconds(r.seconds), "-i",
+        file_arg(r.input), "-map", "0:v:0", "-map", "0:a:0?"};
     const auto tail_args = output_args(out);
     args.insert(args.end(), tail_args.begin(), tail_args.end());
     const EngineOutput o = run.run(r.ffmpeg, args, 1.0);

@@ -61,11 +61,36 @@ fs::path source(const Size& s) {
     std::string out;
     const int rc = test::run_program(
         "ffmpeg",
-        {"-v", "error", "-y", "-f", "lavfi", "-i",
-         "testsrc2=s=" + std::to_string(s.width) + "x" + std::to_string(s.height) + ":r=25:d=" + d, "-f", "lavfi",
-         "-i", "sine=f=440:d=" + d + ":sample_rate=48000", "-c:v", "libx264", "-preset", "veryfast", "-g", "50",
-         "-keyint_min", "50", "-sc_threshold", "0", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k",
-         "-movflags", "+faststart", part.string()},
+        {"-v",
+         "error",
+         "-y",
+         "-f",
+         "lavfi",
+         "-i",
+         "testsrc2=s=" + std::to_string(s.width) + "x" + std::to_string(s.height) + ":r=25:d=" + d,
+         "-f",
+         "lavfi",
+         "-i",
+         "sine=f=440:d=" + d + ":sample_rate=48000",
+         "-c:v",
+         "libx264",
+         "-preset",
+         "veryfast",
+         "-g",
+         "50",
+         "-keyint_min",
+         "50",
+         "-sc_threshold",
+         "0",
+         "-pix_fmt",
+         "yuv420p",
+         "-c:a",
+         "aac",
+         "-b:a",
+         "128k",
+         "-movflags",
+         "+faststart",
+         part.string()},
         &out, 30 * 60 * 1000);
     if (rc != 0)
         throw std::runtime_error("ffmpeg could not make the benchmark's video: " + out);
@@ -97,18 +122,19 @@ double psnr(const fs::path& a, int a_first, const fs::path& b, int b_first, int 
     std::string out;
     test::run_program("ffmpeg",
                       {"-nostdin", "-i", a.string(), "-i", b.string(), "-filter_complex",
-                       pick(a_first, "[0:v]", "[a];") + pick(b_first, "[1:v]", "[b];") + "[a][b]psnr", "-f", "null",
-                       "-"},
+                       pick(a_first, "[0:v]", "[a];") + pick(b_first, "[1:v]", "[b];") + "[a][b]psnr", "-f",
+                       "null", "-"},
                       &out, 10 * 60 * 1000);
     std::smatch m;
-    if (std::regex_search(out, m, std::regex("PSNR y:[0-9.inf]+ u:[0-9.inf]+ v:[0-9.inf]+ average:([0-9.]+)")))
+    if (std::regex_search(out, m,
+                          std::regex("PSNR y:[0-9.inf]+ u:[0-9.inf]+ v:[0-9.inf]+ average:([0-9.]+)")))
         return std::stod(m[1]);
     return 0;
 }
 
 DownloadOptions options(const Size& s, const fs::path& dir) {
-    return download_options(std::to_string(s.height) + "p", "H.264 (most compatible)", "AAC (most compatible)",
-                            "Best available", false, dir.string(),
+    return download_options(std::to_string(s.height) + "p", "H.264 (most compatible)",
+                            "AAC (most compatible)", "Best available", false, dir.string(),
                             std::make_pair<long long, long long>(s.from, s.to), dir);
 }
 
@@ -151,7 +177,8 @@ void BM_ExactSection(benchmark::State& state) {
             if (forced)
                 args.push_back("--force-keyframes-at-cuts");
             const auto t0 = Clock::now();
-            const EngineOutput r = run_engine(fetch_env, args, url, [](std::string_view) {}, out.path());
+            const EngineOutput r = run_engine(
+                fetch_env, args, url, [](std::string_view) {}, out.path());
             total += Clock::now() - t0;
             if (r.exit_code != 0)
                 throw std::runtime_error("yt-dlp failed: " + r.err);

@@ -55,8 +55,8 @@ struct Pieces {
 std::ostream& operator<<(std::ostream& os, const std::optional<Pieces>& p) {
     if (!p)
         return os << "re-encode whole";
-    return os << "head " << p->head_from << "+" << p->head << ", middle " << p->middle_from << "+" << p->middle
-              << ", tail " << p->tail_from << "+" << p->tail;
+    return os << "head " << p->head_from << "+" << p->head << ", middle " << p->middle_from << "+"
+              << p->middle << ", tail " << p->tail_from << "+" << p->tail;
 }
 
 TEST(CutPlan, CopiesWholeClosedGroupsAndReencodesOnlyTheEnds) {
@@ -84,8 +84,8 @@ TEST(CutPlan, CopiesWholeClosedGroupsAndReencodesOnlyTheEnds) {
         const auto plan = plan_cut(c.packets, c.from, c.to);
         std::optional<Pieces> got;
         if (plan)
-            got = Pieces{plan->head.from, plan->head.frames, plan->middle.from, plan->middle.frames, plan->tail.from,
-                         plan->tail.frames};
+            got = Pieces{plan->head.from,     plan->head.frames, plan->middle.from,
+                         plan->middle.frames, plan->tail.from,   plan->tail.frames};
         EXPECT_EQ(got, c.want) << c.what;
         if (plan) {
             EXPECT_EQ(c.packets[plan->middle_first].pts, plan->middle.from) << c.what;

@@ -629,7 +629,8 @@ TEST(ResultLine, NamesWhatWasReceived) {
     o.rng = std::make_pair(65, 150);
     EXPECT_EQ(result_line(h720, o, SectionCut::exact_ends),
               "Done - 720p cut 1:05-2:30, cut exactly, re-encoded only at the ends");
-    EXPECT_EQ(result_line(h720, o, SectionCut::reencoded), "Done - 720p cut 1:05-2:30, re-encoded for an exact cut");
+    EXPECT_EQ(result_line(h720, o, SectionCut::reencoded),
+              "Done - 720p cut 1:05-2:30, re-encoded for an exact cut");
 }
 
 TEST(DownloadArgs, CarryTheOptionsOfEachKindOfJob) {

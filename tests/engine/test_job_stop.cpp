@@ -160,20 +160,19 @@ TEST_P(CancelAt, StopsTheGroupAndLeavesTheFolderAsItWas) {
         EXPECT_TRUE(s.rfind("Done", 0) != 0 && s.rfind("Failed", 0) != 0) << c.what << ": " << s;
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, CancelAt,
-                         testing::Values(CancelCase{"before the first byte", std::nullopt, true},
-                                         CancelCase{"mid-stream", std::nullopt, false},
-                                         CancelCase{"during a section's fetch", std::make_pair(1LL, 4LL),
-                                                    false},
-                                         CancelCase{"during a section's cut", std::make_pair(1LL, 5LL), false,
-                                                    "gop50", true}),
-                         [](const auto& info) {
-                             std::string n = info.param.what;
-                             for (char& ch : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Stages, CancelAt,
+    testing::Values(CancelCase{"before the first byte", std::nullopt, true},
+                    CancelCase{"mid-stream", std::nullopt, false},
+                    CancelCase{"during a section's fetch", std::make_pair(1LL, 4LL), false},
+                    CancelCase{"during a section's cut", std::make_pair(1LL, 5LL), false, "gop50", true}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
 
 struct Probed {
     double duration = 0;

@@ -1,6 +1,7 @@
 // Exact sections with the real yt-dlp and ffmpeg against the loopback site: H.264 with key frames every
 // 2 s and every 0.48 s is copied between its first and last key frames and re-encoded only at the ends;
-// H.264 with open groups and VP9 are re-encoded whole. Either way the result starts and ends on the very pictures asked for.
+// H.264 with open groups and VP9 are re-encoded whole. Either way the result starts and ends on the very
+// pictures asked for.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -42,9 +43,9 @@ std::string ffmpeg_quiet(const std::vector<std::string>& args) {
 // The luma plane of picture n (in display order) of a file's video.
 std::string luma(const fs::path& file, int n, const fs::path& scratch) {
     const fs::path out = scratch / ("luma-" + std::to_string(n) + ".raw");
-    const std::string err = ffmpeg_quiet({"-i", file.string(), "-map", "0:v:0", "-vf",
-                                          "select=eq(n\\," + std::to_string(n) + ")", "-vsync", "0",
-                                          "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "gray", out.string()});
+    const std::string err =
+        ffmpeg_quiet({"-i", file.string(), "-map", "0:v:0", "-vf", "select=eq(n\\," + std::to_string(n) + ")",
+                      "-vsync", "0", "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "gray", out.string()});
     EXPECT_EQ(err, "");
     std::ifstream in(out, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -76,9 +77,12 @@ std::vector<Packet> slices(const fs::path& file, const fs::path& scratch, const 
                             "filter_units=remove_types=7|8", bare.string()}),
               "");
     std::string out;
-    EXPECT_EQ(test::run_program("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
-                                            "packet=pts_time,flags,data_hash", "-show_data_hash", "MD5", "-of",
-                                            "json", bare.string()},
+    // Quiet: without their parameter sets the pieces' packets cannot be parsed, only hashed, and the
+    // parser's complaints would land in the JSON.
+    EXPECT_EQ(test::run_program("ffprobe",
+                                {"-v", "quiet", "-select_streams", "v:0", "-show_entries",
+                                 "packet=pts_time,flags,data_hash", "-show_data_hash", "MD5", "-of", "json",
+                                 bare.string()},
                                 &out),
               0);
     std::vector<Packet> packets;
@@ -97,15 +101,17 @@ struct Times {
 
 Times times_of(const fs::path& file) {
     std::string out;
-    EXPECT_EQ(test::run_program("ffprobe", {"-v", "error", "-count_packets", "-show_entries",
-                                            "stream=codec_type,start_time,duration,nb_read_packets", "-of",
-                                            "json", file.string()},
+    EXPECT_EQ(test::run_program("ffprobe",
+                                {"-v", "error", "-count_packets", "-show_entries",
+                                 "stream=codec_type,start_time,duration,nb_read_packets", "-of", "json",
+                                 file.string()},
                                 &out),
               0);
     Times t;
     const json doc = json::parse(out);
     for (const json& s : doc["streams"]) {
-        const double start = std::stod(s.value("start_time", "0")), length = std::stod(s.value("duration", "0"));
+        const double start = std::stod(s.value("start_time", "0")),
+                     length = std::stod(s.value("duration", "0"));
         if (s["codec_type"] == "video") {
             t.video_start = start;
             t.video_length = length;
@@ -161,10 +167,24 @@ TEST_P(ExactCut, StartsAndEndsOnThePicturesAskedFor) {
     EXPECT_NEAR(t.audio_start, t.video_start, FRAME);
     EXPECT_NEAR(t.audio_length, t.video_length, FRAME);
     EXPECT_EQ(ffmpeg_quiet({"-i", file.string(), "-f", "null", "-"}), "") << "a full decode reports no error";
+    // One stream to a decoder: the pieces declare what the copied groups do.
+    const auto video = [](const fs::path& f) {
+        const json probed = test::probe(f);
+        for (const json& s : probed["streams"])
+            if (s["codec_type"] == "video")
+                return s;
+        return json();
+    };
+    if (c.exact_ends) {
+        const json got = video(file), want = video(source);
+        for (const char* key : {"codec_name", "profile", "level", "pix_fmt", "width", "height", "time_base"})
+            EXPECT_EQ(got[key], want[key]) << key;
+    }
 
     // The first picture is the source's at the start, the last the one before the end: closer to it
     // than to either neighbour, and near the source itself where only the ends were re-encoded.
-    const int first = static_cast<int>(c.from * test::MEDIA_FPS), last = static_cast<int>(c.to * test::MEDIA_FPS) - 1;
+    const int first = static_cast<int>(c.from * test::MEDIA_FPS),
+              last = static_cast<int>(c.to * test::MEDIA_FPS) - 1;
     const std::string head = luma(file, 0, scratch_.path()), tail = luma(file, want - 1, scratch_.path());
     const double head_db = psnr(head, luma(source, first, scratch_.path()));
     const double tail_db = psnr(tail, luma(source, last, scratch_.path()));
@@ -208,15 +228,17 @@ TEST_P(ExactCut, StartsAndEndsOnThePicturesAskedFor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, ExactCut,
-    testing::Values(
-        CutCase{"H.264 with a key frame every 2 s", "gop50", "H.264 (most compatible)", "AAC (most compatible)",
-                "gop50.mp4", 1, 5, true, "Done - 180p cut 0:01-0:05, cut exactly, re-encoded only at the ends"},
-        CutCase{"H.264 with a key frame every 0.48 s", "gop12", "H.264 (most compatible)", "AAC (most compatible)",
-                "gop12.mp4", 1, 4, true, "Done - 180p cut 0:01-0:04, cut exactly, re-encoded only at the ends"},
-        CutCase{"H.264 with open groups", "open50", "H.264 (most compatible)", "AAC (most compatible)",
-                "open50.mp4", 1, 5, false, "Done - 180p cut 0:01-0:05, re-encoded for an exact cut"},
-        CutCase{"VP9 and Opus", "clip", "VP9", "Opus (best quality)", "v240.webm", 2, 5, false,
-                "Done - 240p cut 0:02-0:05, re-encoded for an exact cut"}),
+    testing::Values(CutCase{"H.264 with a key frame every 2 s", "gop50", "H.264 (most compatible)",
+                            "AAC (most compatible)", "gop50.mp4", 1, 5, true,
+                            "Done - 180p cut 0:01-0:05, cut exactly, re-encoded only at the ends"},
+                    CutCase{"H.264 with a key frame every 0.48 s", "gop12", "H.264 (most compatible)",
+                            "AAC (most compatible)", "gop12.mp4", 1, 4, true,
+                            "Done - 180p cut 0:01-0:04, cut exactly, re-encoded only at the ends"},
+                    CutCase{"H.264 with open groups", "open50", "H.264 (most compatible)",
+                            "AAC (most compatible)", "open50.mp4", 1, 5, false,
+                            "Done - 180p cut 0:01-0:05, re-encoded for an exact cut"},
+                    CutCase{"VP9 and Opus", "clip", "VP9", "Opus (best quality)", "v240.webm", 2, 5, false,
+                            "Done - 240p cut 0:02-0:05, re-encoded for an exact cut"}),
     [](const auto& info) {
         std::string n = info.param.what;
         for (char& ch : n)
@@ -228,8 +250,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ExactCutProgress, RunsOverTheFetchAndTheCutWithoutGoingBack) {
     test::TempDir out, ffmpeg_dir;
     Recorder rec;
-    const DownloadOptions o = test::options_in(out.path(), 240, "H.264 (most compatible)", "AAC (most compatible)",
-                                               "Best available", false, std::make_pair(1LL, 5LL));
+    const DownloadOptions o =
+        test::options_in(out.path(), 240, "H.264 (most compatible)", "AAC (most compatible)",
+                         "Best available", false, std::make_pair(1LL, 5LL));
     ASSERT_EQ(run(MediaSite::shared().watch_url("gop50"), o, rec.sink(), MediaSite::engine_env(),
                   no_fetch(ffmpeg_dir.path()))
                   .end,
