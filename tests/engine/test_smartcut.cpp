@@ -278,11 +278,14 @@ TEST(ExactCutCheck, AFileThatIsNoVideoIsNeverReportedCut) {
     const fs::path input = dir.path() / "section.mp4";
     test::write_file(input, std::string(4096, 'x'));
     fs::create_directories(dir.path() / "work");
+    test::TempDir no_ffmpeg_dir;
+    const auto ffmpeg = have_ffmpeg(no_fetch(no_ffmpeg_dir.path()));
+    ASSERT_TRUE(ffmpeg);
     const CutOutcome c = cut_section({.input = input,
                                       .seconds = 3,
                                       .work_dir = dir.path() / "work",
-                                      .ffmpeg = "/usr/bin/ffmpeg",
-                                      .ffprobe = ffprobe_for("/usr/bin/ffmpeg"),
+                                      .ffmpeg = *ffmpeg,
+                                      .ffprobe = ffprobe_for(*ffmpeg),
                                       .stop = nullptr,
                                       .progress = {}});
     EXPECT_EQ(c.way, CutWay::failed);
