@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <system_error>
 
 #include "base/fields.h"
@@ -10,6 +11,7 @@
 #include "base/text.h"
 #include "base/timefmt.h"
 #include "engine/runner.h"
+#include "engine/smartcut.h"
 
 namespace vorn {
 
@@ -26,6 +28,8 @@ constexpr std::string_view FFMPEG_TIME = "out_time_us=";
 // Characters of a title kept when the whole title makes too long a file name: four bytes each at most,
 // plus the section suffix and the extensions of the intermediate files, stay well under 255 bytes.
 constexpr int TRIMMED_NAME_CHARS = 50;
+// The bar's share of a section's fetch when the job cuts it afterwards; the cut has the rest.
+constexpr double FETCH_SHARE = 60;
 
 bool starts_with(std::string_view s, std::string_view p) {
     return s.substr(0, p.size()) == p;
@@ -74,6 +78,38 @@ json section_event(std::string_view value, const std::pair<long long, long long>
         {"status", "downloading"}, {"downloaded_bytes", done}, {"total_bytes", total}, {"_percent_str", pct}};
 }
 
+// The bar over a section's two phases: the fetch fills the first part, the cut the rest, and it never
+// goes back between them.
+class PhasedBar {
+public:
+    explicit PhasedBar(const JobSink& sink) : sink_(sink) {}
+    void show(double pct) {
+        if (pct > shown_ && sink_.progress) {
+            shown_ = pct;
+            sink_.progress(pct);
+        }
+    }
+    // The sink the fetch reports to: its whole course lands in the fetch's share.
+    JobSink fetch_sink() {
+        JobSink s = sink_;
+        s.progress = [this](double pct) { show(pct * FETCH_SHARE / 100); };
+        return s;
+    }
+    void cut(double pct) { show(FETCH_SHARE + pct * (100 - FETCH_SHARE) / 100); }
+
+private:
+    const JobSink& sink_;
+    double shown_ = -1;
+};
+
+// A folder of the job's own for the cut's pieces when the caller gave it none.
+fs::path own_folder(const fs::path& outdir) {
+    std::random_device rd;
+    char name[32];
+    std::snprintf(name, sizeof name, ".vorn-cut-%08x%08x", rd(), rd());
+    return outdir / name;
+}
+
 } // namespace
 
 std::string audio_codec(std::string_view acodec) {
@@ -97,6 +133,10 @@ std::string name_template(const DownloadOptions& o) {
     return t + suffix + ".%(ext)s";
 }
 
+bool cuts_locally(const DownloadOptions& o) {
+    return o.rng && !o.audio_only;
+}
+
 std::vector<std::string> download_args(const DownloadOptions& o, const fs::path& ffmpeg_dir) {
     std::vector<std::string> a = {"-f", build_format(o.height, o.vcodec, o.acodec, o.abitrate, o.audio_only),
                                   "-o", name_template(o), "--no-playlist", "--quiet", "--no-warnings",
@@ -110,10 +150,12 @@ std::vector<std::string> download_args(const DownloadOptions& o, const fs::path&
         a.push_back(path_text(ffmpeg_dir));
     }
     if (o.rng) {
-        a.insert(a.end(),
-                 {"--download-sections",
-                  "*" + std::to_string(o.rng->first) + "-" + std::to_string(o.rng->second),
-                  "--force-keyframes-at-cuts", "--downloader-args", "ffmpeg_o:-progress pipe:1 -nostats"});
+        a.insert(a.end(), {"--download-sections",
+                           "*" + std::to_string(o.rng->first) + "-" + std::to_string(o.rng->second)});
+        // A video section comes as a stream copy from the key frame before its start; the job cuts it.
+        if (!cuts_locally(o))
+            a.push_back("--force-keyframes-at-cuts");
+        a.insert(a.end(), {"--downloader-args", "ffmpeg_o:-progress pipe:1 -nostats"});
     }
     if (o.audio_only) {
         // Without --audio-quality yt-dlp converts at its own default of 5, well below the best; an empty
@@ -156,12 +198,14 @@ void hook(const json& d, const JobSink& sink) {
     }
 }
 
-std::string result_line(const json& saved, const DownloadOptions& o) {
+std::string result_line(const json& saved, const DownloadOptions& o, SectionCut cut) {
     const std::optional<int> height = height_field(saved);
     const std::string res = height ? std::to_string(*height) + "p" : "?";
     if (o.rng) {
         return "Done - " + (o.audio_only ? std::string("audio") : res) + " cut " + fmt_time(o.rng->first) +
-               "-" + fmt_time(o.rng->second) + ", re-encoded for an exact cut";
+               "-" + fmt_time(o.rng->second) +
+               (cut == SectionCut::exact_ends ? ", cut exactly, re-encoded only at the ends"
+                                              : ", re-encoded for an exact cut");
     }
     if (o.audio_only)
         return "Done - audio saved to " + o.outdir;
@@ -244,6 +288,8 @@ JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& s
             return leave(*s);
         say(sink, "Starting...", "dim");
 
+        PhasedBar bar(sink);
+        const JobSink fetch_sink = cuts_locally(o) ? bar.fetch_sink() : sink;
         json saved;
         const auto attempt = [&] {
             return run_engine(
@@ -252,7 +298,7 @@ JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& s
                     if (starts_with(line, PROGRESS_MARK)) {
                         const json d = parse_bounded(line.substr(PROGRESS_MARK.size())).value_or(json());
                         if (d.is_object())
-                            hook(d, sink);
+                            hook(d, fetch_sink);
                     } else if (starts_with(line, SAVED_MARK)) {
                         const json s = parse_bounded(line.substr(SAVED_MARK.size())).value_or(json());
                         if (s.is_object())
@@ -260,7 +306,7 @@ JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& s
                     } else if (o.rng && starts_with(line, FFMPEG_TIME)) {
                         const json d = section_event(line.substr(FFMPEG_TIME.size()), *o.rng);
                         if (d.is_object())
-                            hook(d, sink);
+                            hook(d, fetch_sink);
                     }
                 },
                 outdir, ctl.stop);
@@ -295,8 +341,48 @@ JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& s
             say(sink, failed("the saved file is missing: " + filepath), "bad");
             return leave(JobEnd::failed);
         }
-        res.filepath = path_text(fs::absolute(outdir / utf8_path(filepath), ec));
-        say(sink, result_line(saved, o), "ok");
+        const fs::path fetched = outdir / utf8_path(filepath);
+        SectionCut cut = SectionCut::reencoded;
+        if (cuts_locally(o)) {
+            // The fetched file is the section from the key frame before it; until the cut has replaced it,
+            // it is no result, and a cancel or a failure removes it.
+            const bool own = part_dir.empty();
+            const fs::path work = own ? own_folder(outdir) : part_dir;
+            fs::create_directories(work, ec);
+            say(sink, "Cutting...", "dim");
+            // The fetch's speed and time left say nothing about the cut.
+            if (sink.rate)
+                sink.rate(std::nullopt, std::nullopt);
+            const CutOutcome c = cut_section({.input = fetched,
+                                              .seconds = static_cast<double>(o.rng->second - o.rng->first),
+                                              .work_dir = work,
+                                              .ffmpeg = *ffmpeg,
+                                              .ffprobe = ffprobe_for(*ffmpeg),
+                                              .stop = ctl.stop,
+                                              .progress = [&](double pct) {
+                                                  bar.cut(pct);
+                                                  char text[32];
+                                                  std::snprintf(text, sizeof text, "Cutting... %.1f%%", pct);
+                                                  say(sink, text, "dim");
+                                              }});
+            if (own)
+                fs::remove_all(work, ec);
+            if (c.way == CutWay::stopped || stop_asked()) {
+                const JobEnd end = stop_asked().value_or(JobEnd::cancelled);
+                if (end != JobEnd::paused)
+                    fs::remove(fetched, ec);
+                return leave(end);
+            }
+            if (c.way == CutWay::failed) {
+                fs::remove(fetched, ec);
+                say(sink, failed(c.message), "bad");
+                return leave(JobEnd::failed);
+            }
+            cut = c.way == CutWay::exact_ends ? SectionCut::exact_ends : SectionCut::reencoded;
+            bar.cut(100);
+        }
+        res.filepath = path_text(fs::absolute(fetched, ec));
+        say(sink, result_line(saved, o, cut), "ok");
         // Whatever yt-dlp left in the job's folder after the move is of no further use.
         return leave(JobEnd::done);
     } catch (const std::exception& e) {

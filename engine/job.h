@@ -61,11 +61,20 @@ bool name_too_long(std::string_view message);
 // that merging or converting follows, anything else is ignored.
 void hook(const nlohmann::json& d, const JobSink& sink);
 
+// How a section came to be exact: copied between its first and last key frames and re-encoded only at
+// the ends, or re-encoded whole.
+enum class SectionCut { reencoded, exact_ends };
+
 // The line naming what was received, from the saved media's record.
-std::string result_line(const nlohmann::json& saved, const DownloadOptions& o);
+std::string result_line(const nlohmann::json& saved, const DownloadOptions& o,
+                        SectionCut cut = SectionCut::reencoded);
 
 // The file name template: the title, "_S-Es" for a section, the options' name suffix, the extension.
 std::string name_template(const DownloadOptions& o);
+
+// Whether a section is fetched with a stream copy and then cut exactly by the job itself (a video
+// section), rather than re-encoded by yt-dlp while it downloads (an audio section, converted anyway).
+bool cuts_locally(const DownloadOptions& o);
 
 // The engine options of a download (without the options every call carries, and without the link).
 // yt-dlp runs in the output folder and saves there under a relative name: a folder handed to yt-dlp

@@ -194,62 +194,18 @@ std::string without_bug_report(std::string_view msg) {
     return std::string(trim(head));
 }
 
-} // namespace
-
-std::optional<fs::path> find_engine() {
-    if (QCoreApplication::instance()) {
-        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(ENGINE_NAME);
-        const QFileInfo fi(beside);
-        if (fi.isFile() && fi.isExecutable())
-            return fs::path(beside.toStdU16String());
-    }
-    // By its full name: on Windows a yt-dlp.cmd or .bat found through PATHEXT would run through cmd.exe,
-    // which acts on the "&" of an ordinary link.
-    return find_on_path(ENGINE_NAME, env_value("PATH").value_or(""), ".EXE");
-}
-
-std::optional<fs::path> engine_program(const EngineEnv& env) {
-    if (env.ytdlp.empty())
-        return find_engine();
-    std::error_code ec;
-    if (!fs::is_regular_file(env.ytdlp, ec))
-        return std::nullopt;
-    return env.ytdlp;
-}
-
-std::vector<std::string> engine_base_args() {
-    return {"--ignore-config", "--encoding", "utf-8", "--no-colors"};
-}
-
-EngineOutput run_engine(const EngineEnv& env, const std::vector<std::string>& args,
-                        const std::optional<std::string>& link, const LineFn& on_line,
-                        const fs::path& workdir, const StopSignal* stop) {
-    const auto exe = engine_program(env);
-    if (!exe)
-        throw EngineError(ENGINE_MISSING_MESSAGE);
-
-    QStringList list;
-    for (const auto& a : engine_base_args())
-        list << qstr(a);
-    bool names_ffmpeg = false;
-    for (const auto& a : args)
-        names_ffmpeg = names_ffmpeg || a == "--ffmpeg-location";
-    if (!names_ffmpeg && !env.ffmpeg_dir.empty())
-        list << "--ffmpeg-location" << qstr(path_text(env.ffmpeg_dir));
-    if (!env.js_runtime.empty() && !env.js_kind.empty() && knows_js_runtimes(env.ytdlp_version))
-        list << "--js-runtimes" << qstr(env.js_kind + ":" + path_text(env.js_runtime));
-    for (const auto& a : args)
-        list << qstr(a);
-    if (link)
-        list << "--" << qstr(*link);
-
+// Starts program in a process group of its own, registered while it runs, and waits for it as
+// run_engine describes.
+EngineOutput run_child(const fs::path& program, const QStringList& args,
+                       const std::vector<std::pair<std::string, std::string>>& extra_env,
+                       const LineFn& on_line, const fs::path& workdir, const StopSignal* stop) {
     QProcess p;
-    p.setProgram(QString::fromStdU16String(exe->u16string()));
-    p.setArguments(list);
+    p.setProgram(QString::fromStdU16String(program.u16string()));
+    p.setArguments(args);
     p.setStandardInputFile(QProcess::nullDevice());
-    if (!env.extra_env.empty()) {
+    if (!extra_env.empty()) {
         QProcessEnvironment child = QProcessEnvironment::systemEnvironment();
-        for (const auto& [name, value] : env.extra_env)
+        for (const auto& [name, value] : extra_env)
             child.insert(qstr(name), qstr(value));
         p.setProcessEnvironment(child);
     }
@@ -278,7 +234,8 @@ EngineOutput run_engine(const EngineEnv& env, const std::vector<std::string>& ar
 #endif
     p.start();
     if (!p.waitForStarted(-1))
-        throw EngineError("yt-dlp could not be started: " + p.errorString().toStdString());
+        throw EngineError(path_text(program.filename()) +
+                          " could not be started: " + p.errorString().toStdString());
     GroupGuard guard(p);
 
     EngineOutput res;
@@ -332,6 +289,66 @@ EngineOutput run_engine(const EngineEnv& env, const std::vector<std::string>& ar
     res.exit_code = res.crashed ? -1 : p.exitCode();
     guard.ended(res.crashed || res.stopped);
     return res;
+}
+
+} // namespace
+
+std::optional<fs::path> find_engine() {
+    if (QCoreApplication::instance()) {
+        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(ENGINE_NAME);
+        const QFileInfo fi(beside);
+        if (fi.isFile() && fi.isExecutable())
+            return fs::path(beside.toStdU16String());
+    }
+    // By its full name: on Windows a yt-dlp.cmd or .bat found through PATHEXT would run through cmd.exe,
+    // which acts on the "&" of an ordinary link.
+    return find_on_path(ENGINE_NAME, env_value("PATH").value_or(""), ".EXE");
+}
+
+std::optional<fs::path> engine_program(const EngineEnv& env) {
+    if (env.ytdlp.empty())
+        return find_engine();
+    std::error_code ec;
+    if (!fs::is_regular_file(env.ytdlp, ec))
+        return std::nullopt;
+    return env.ytdlp;
+}
+
+std::vector<std::string> engine_base_args() {
+    return {"--ignore-config", "--encoding", "utf-8", "--no-colors"};
+}
+
+EngineOutput run_engine(const EngineEnv& env, const std::vector<std::string>& args,
+                        const std::optional<std::string>& link, const LineFn& on_line,
+                        const fs::path& workdir, const StopSignal* stop) {
+    const auto exe = engine_program(env);
+    if (!exe)
+        throw EngineError(ENGINE_MISSING_MESSAGE);
+
+    QStringList list;
+    for (const auto& a : engine_base_args())
+        list << qstr(a);
+    bool names_ffmpeg = false;
+    for (const auto& a : args)
+        names_ffmpeg = names_ffmpeg || a == "--ffmpeg-location";
+    if (!names_ffmpeg && !env.ffmpeg_dir.empty())
+        list << "--ffmpeg-location" << qstr(path_text(env.ffmpeg_dir));
+    if (!env.js_runtime.empty() && !env.js_kind.empty() && knows_js_runtimes(env.ytdlp_version))
+        list << "--js-runtimes" << qstr(env.js_kind + ":" + path_text(env.js_runtime));
+    for (const auto& a : args)
+        list << qstr(a);
+    if (link)
+        list << "--" << qstr(*link);
+
+    return run_child(*exe, list, env.extra_env, on_line, workdir, stop);
+}
+
+EngineOutput run_tool(const fs::path& program, const std::vector<std::string>& args, const LineFn& on_line,
+                      const fs::path& workdir, const StopSignal* stop) {
+    QStringList list;
+    for (const auto& a : args)
+        list << qstr(a);
+    return run_child(program, list, {}, on_line, workdir, stop);
 }
 
 std::string engine_message(std::string_view err, int exit_code, bool crashed) {

@@ -59,6 +59,13 @@ EngineOutput run_engine(const EngineEnv& env, const std::vector<std::string>& ar
                         const std::optional<std::string>& link, const LineFn& on_line = {},
                         const std::filesystem::path& workdir = {}, const StopSignal* stop = nullptr);
 
+// Runs another program of the engine's (ffmpeg, ffprobe) the same way: an argument list, a process group
+// of its own that a stop or kill_all_engine_children ends, stdout by line or whole, stderr whole.
+// Throws EngineError when it cannot start.
+EngineOutput run_tool(const std::filesystem::path& program, const std::vector<std::string>& args,
+                      const LineFn& on_line = {}, const std::filesystem::path& workdir = {},
+                      const StopSignal* stop = nullptr);
+
 // The engine's message for a failed run: its "ERROR: " lines without the prefix and without the
 // bug-report request it appends, else the last line of a Python traceback, else the way it ended.
 std::string engine_message(std::string_view err, int exit_code, bool crashed);

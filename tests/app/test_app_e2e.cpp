@@ -166,7 +166,8 @@ TEST(AppEndToEnd, LoadScrubEstimateDownload) {
     EXPECT_NE(saved.find("\"folder\": \"" + out.string() + "\""), std::string::npos) << saved;
     ASSERT_TRUE(wait_until([&] { return !cancel->enabled(); }, 240000));
     ASSERT_TRUE(wait_until([&] { return status->text().startsWith("Done"); }));
-    EXPECT_EQ(status->text(), "Done - 240p cut 0:03-0:06, re-encoded for an exact cut");
+    // The clip's H.264 has a key frame every second: the section is copied, only its sound encoded.
+    EXPECT_EQ(status->text(), "Done - 240p cut 0:03-0:06, cut exactly, re-encoded only at the ends");
     EXPECT_EQ(win.status_kind(), StatusKind::ok);
     EXPECT_TRUE(wait_until([&] { return bar->shown() == 100.0; }, 2000));
     EXPECT_TRUE(std::filesystem::exists(out / "Loopback clip_3-6s.mp4"));
@@ -281,7 +282,7 @@ TEST(AppEndToEnd, TheMainPathThroughAccessibilityActionsAlone) {
     QAccessibleInterface* download = find(QAccessible::Button, "Download");
     act(download, A::pressAction());
     ASSERT_TRUE(wait_until([&] { return said().startsWith("Done"); }, 240000)) << said().toStdString();
-    EXPECT_EQ(said(), "Done - 240p cut 0:01-0:06, re-encoded for an exact cut");
+    EXPECT_EQ(said(), "Done - 240p cut 0:01-0:06, cut exactly, re-encoded only at the ends");
     EXPECT_TRUE(wait_until([&] { return !download->state().disabled; }, 5000));
     QAccessibleInterface* bar = find(QAccessible::ProgressBar, "Download progress");
     EXPECT_TRUE(wait_until([&] { return bar->text(QAccessible::Value) == "100%"; }, 2000));

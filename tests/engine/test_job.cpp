@@ -205,7 +205,8 @@ TEST_F(Job, ASectionIsCutExactlyAndNamedForIt) {
         test::options_in(out_.path(), 240, "H.264 (most compatible)", "AAC (most compatible)",
                          "Best available", false, std::make_pair(1, 4));
     const Recorder rec = download(site_->watch_url("clip"), o);
-    EXPECT_EQ(rec.last_status(), "Done - 240p cut 0:01-0:04, re-encoded for an exact cut");
+    // The clip has a key frame every second, so this section is copied whole; only its sound is encoded.
+    EXPECT_EQ(rec.last_status(), "Done - 240p cut 0:01-0:04, cut exactly, re-encoded only at the ends");
     const fs::path file = saved_file();
     EXPECT_EQ(file.filename(), "Loopback clip_1-4s.mp4");
     EXPECT_NEAR(duration_of(file), 3.0, 1.0 / test::MEDIA_FPS + 0.03);
@@ -213,7 +214,7 @@ TEST_F(Job, ASectionIsCutExactlyAndNamedForIt) {
     EXPECT_EQ(height_of(ss), 240);
     EXPECT_EQ(codec_of(ss, "audio"), "aac");
 
-    // ffmpeg's own progress moves the bar during the cut, where yt-dlp itself says nothing.
+    // ffmpeg's own progress moves the bar during the fetch, where yt-dlp itself says nothing.
     bool cut_progress = false;
     for (const auto& s : rec.statuses())
         cut_progress = cut_progress || s.rfind("Downloading... ", 0) == 0;
@@ -624,6 +625,12 @@ TEST(ResultLine, NamesWhatWasReceived) {
         o.rng = c.rng;
         EXPECT_EQ(result_line(c.saved, o), c.expected);
     }
+    o.audio_only = false;
+    o.rng = std::make_pair(65, 150);
+    EXPECT_EQ(result_line(h720, o, SectionCut::exact_ends),
+              "Done - 720p cut 1:05-2:30, cut exactly, re-encoded only at the ends");
+    EXPECT_EQ(result_line(h720, o, SectionCut::reencoded),
+              "Done - 720p cut 1:05-2:30, re-encoded for an exact cut");
 }
 
 TEST(DownloadArgs, CarryTheOptionsOfEachKindOfJob) {
@@ -647,8 +654,14 @@ TEST(DownloadArgs, CarryTheOptionsOfEachKindOfJob) {
     EXPECT_TRUE(has(a, "--no-playlist") && has(a, "--abort-on-unavailable-fragment"));
     EXPECT_FALSE(has(a, "-x") || has(a, "--download-sections") || has(a, "--force-keyframes-at-cuts"));
 
-    o.audio_only = true;
+    // A video section is fetched as a stream copy; the job cuts it exactly itself.
     o.rng = std::make_pair(65, 150);
+    a = download_args(o, "/opt/ffmpeg");
+    EXPECT_EQ(after(a, "--download-sections"), "*65-150");
+    EXPECT_FALSE(has(a, "--force-keyframes-at-cuts"));
+    EXPECT_EQ(after(a, "--merge-output-format"), "mp4");
+
+    o.audio_only = true;
     a = download_args(o, "/opt/ffmpeg");
     EXPECT_EQ(after(a, "-o"), "%(title)s_65-150s.%(ext)s");
     EXPECT_EQ(after(a, "--download-sections"), "*65-150");

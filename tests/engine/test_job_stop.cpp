@@ -113,7 +113,16 @@ struct CancelCase {
     const char* what;
     std::optional<std::pair<long long, long long>> rng;
     bool before_start;
+    const char* id = "slow"; // the site's record
+    bool in_cut = false;     // once the job has begun cutting the fetched section
 };
+
+bool cutting(const Recorder& r) {
+    for (const std::string& s : r.statuses())
+        if (s.rfind("Cutting...", 0) == 0)
+            return true;
+    return false;
+}
 
 // ctest lists a row by its words, not its bytes.
 void PrintTo(const CancelCase& c, std::ostream* os) {
@@ -134,10 +143,11 @@ TEST_P(CancelAt, StopsTheGroupAndLeavesTheFolderAsItWas) {
         stop.request(StopReason::cancel);
     const DownloadOptions o = test::options_in(out_.path(), 240, "H.264 (most compatible)",
                                                "AAC (most compatible)", "Best available", false, c.rng);
-    Running job(MediaSite::shared().watch_url("slow"), o, ffmpeg_dir_.path(), &stop);
+    Running job(MediaSite::shared().watch_url(c.id), o, ffmpeg_dir_.path(), &stop);
     if (!c.before_start) {
-        // Mid-stream for the whole video; for a section, once ffmpeg's re-encode has reported a position.
-        ASSERT_TRUE(job.wait_for(moving)) << c.what;
+        // Mid-stream for the whole video; for a section, once ffmpeg's fetch has reported a position, or
+        // once the fetched section is being cut, when the ffmpeg at work is the job's own.
+        ASSERT_TRUE(job.wait_for(c.in_cut ? cutting : moving)) << c.what;
         ASSERT_FALSE(job.groups().empty());
         EXPECT_TRUE(fs::exists(out_.path() / PART_DIR)) << c.what;
         EXPECT_LT(job.stop_time(stop, StopReason::cancel), 1000ms) << c.what;
@@ -150,18 +160,19 @@ TEST_P(CancelAt, StopsTheGroupAndLeavesTheFolderAsItWas) {
         EXPECT_TRUE(s.rfind("Done", 0) != 0 && s.rfind("Failed", 0) != 0) << c.what << ": " << s;
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, CancelAt,
-                         testing::Values(CancelCase{"before the first byte", std::nullopt, true},
-                                         CancelCase{"mid-stream", std::nullopt, false},
-                                         CancelCase{"during a section's re-encode", std::make_pair(1LL, 4LL),
-                                                    false}),
-                         [](const auto& info) {
-                             std::string n = info.param.what;
-                             for (char& ch : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Stages, CancelAt,
+    testing::Values(CancelCase{"before the first byte", std::nullopt, true},
+                    CancelCase{"mid-stream", std::nullopt, false},
+                    CancelCase{"during a section's fetch", std::make_pair(1LL, 4LL), false},
+                    CancelCase{"during a section's cut", std::make_pair(1LL, 5LL), false, "gop50", true}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
 
 struct Probed {
     double duration = 0;

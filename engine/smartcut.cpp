@@ -1,0 +1,573 @@
+#include "engine/smartcut.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "base/env.h"
+#include "base/json.h"
+#include "base/pathsearch.h"
+#include "base/text.h"
+#include "engine/cutplan.h"
+#include "engine/runner.h"
+
+namespace vorn {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// Costs of the steps in units of one re-encoded picture, so the bar moves at an even pace: copying a
+// packet and decoding a picture cost a small part of encoding one.
+constexpr double COPY_COST = 0.02;
+constexpr double DECODE_COST = 0.15;
+
+// Quality of the re-encoded ends: a low CRF keeps them near the source (above 50 dB on the tests' media),
+// and the few seconds they last make the extra bits cheap.
+constexpr const char* END_CRF = "16";
+
+// A title can hold ':' and so look like a protocol to ffmpeg; a file: URL is always a file.
+std::string file_arg(const fs::path& p) {
+    std::error_code ec;
+    return "file:" + path_text(fs::absolute(p, ec));
+}
+
+struct Rational {
+    long long num = 0, den = 1;
+    double value() const { return den ? static_cast<double>(num) / static_cast<double>(den) : 0; }
+};
+
+Rational rational(const std::string& text) {
+    Rational r;
+    const auto slash = text.find('/');
+    try {
+        r.num = std::stoll(text.substr(0, slash));
+        r.den = slash == std::string::npos ? 1 : std::stoll(text.substr(slash + 1));
+    } catch (...) {
+        return {0, 1};
+    }
+    return r.den > 0 && r.num >= 0 ? r : Rational{0, 1};
+}
+
+std::optional<long long> integer(const json& v) {
+    if (v.is_number_integer())
+        return v.get<long long>();
+    return std::nullopt;
+}
+
+struct Stream {
+    int index = -1;
+    std::string codec, profile, pix_fmt, field_order;
+    int level = 0;
+    int reorder = 0;
+    long long bit_rate = 0;
+    double start = 0, duration = 0; // seconds, as the container states them
+    Rational time_base, frame_rate;
+};
+
+struct Probed {
+    Stream video, audio;
+    std::vector<CutPacket> packets; // the video's, in decode order
+    bool packets_complete = true;   // every video packet had both times
+};
+
+// Times as ffmpeg reads them, in seconds. Rounded down to the microsecond, so a picture at exactly that
+// time is never dropped by a seek that lands a hair after it.
+std::string seconds_text(long long ticks, Rational tb) {
+    const long double s = static_cast<long double>(ticks) * tb.num / tb.den;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.6Lf", std::floor(s * 1000000.0L) / 1000000.0L);
+    return buf;
+}
+
+std::string plain_seconds(double s) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.6f", s);
+    return buf;
+}
+
+// Reports the cut's progress over steps of known cost, never backwards.
+class Progress {
+public:
+    explicit Progress(const std::function<void(double)>& fn) : fn_(fn) {}
+    void plan(double total) { total_ = done_ + total; }
+    void step_done(double cost) {
+        done_ += cost;
+        show(0);
+    }
+    void show(double within) {
+        if (!fn_ || total_ <= 0)
+            return;
+        const double pct = std::clamp((done_ + within) * 100 / total_, 0.0, 100.0);
+        if (pct > shown_) {
+            shown_ = pct;
+            fn_(pct);
+        }
+    }
+
+private:
+    const std::function<void(double)>& fn_;
+    double done_ = 0, total_ = 0, shown_ = 0;
+};
+
+struct Runner {
+    const CutRequest& r;
+    Progress& progress;
+
+    // Runs a tool; ffmpeg's "frame=" progress lines move the bar by cost_per_frame each.
+    EngineOutput run(const fs::path& program, std::vector<std::string> args,
+                     double cost_per_frame = 0) const {
+        return run_tool(
+            program, args,
+            [&](std::string_view line) {
+                if (cost_per_frame > 0 && line.substr(0, 6) == "frame=") {
+                    try {
+                        progress.show(std::stod(std::string(line.substr(6))) * cost_per_frame);
+                    } catch (...) {
+                    }
+                }
+            },
+            {}, r.stop);
+    }
+    bool stopped(const EngineOutput& o) const { return o.stopped || (r.stop && r.stop->requested()); }
+};
+
+std::optional<Probed> probe(const Runner& run, const fs::path& file, bool with_packets, bool* stopped) {
+    std::vector<std::string> args = {"-v", "error", "-of", "json"};
+    std::string entries =
+        "stream=index,codec_type,codec_name,profile,level,pix_fmt,field_order,time_base,bit_rate,"
+        "avg_frame_rate,r_frame_rate,has_b_frames,start_time,duration";
+    if (with_packets)
+        entries += ":packet=stream_index,pts,dts,flags";
+    args.insert(args.end(), {"-show_entries", entries, file_arg(file)});
+    std::string out;
+    const EngineOutput o = run_tool(
+        run.r.ffprobe, args,
+        [&out](std::string_view line) {
+            out.append(line);
+            out.push_back('\n');
+        },
+        {}, run.r.stop);
+    if (run.stopped(o)) {
+        *stopped = true;
+        return std::nullopt;
+    }
+    if (o.crashed || o.exit_code != 0)
+        return std::nullopt;
+    const json doc = parse_bounded(out).value_or(json());
+    if (!doc.is_object())
+        return std::nullopt;
+    Probed p;
+    for (const json& s : doc.value("streams", json::array())) {
+        Stream st;
+        st.index = s.value("index", -1);
+        st.codec = s.value("codec_name", "");
+        st.profile = s.value("profile", "");
+        st.pix_fmt = s.value("pix_fmt", "");
+        st.field_order = s.value("field_order", "");
+        st.level = s.value("level", 0);
+        st.reorder = s.value("has_b_frames", 0);
+        st.time_base = rational(s.value("time_base", ""));
+        st.frame_rate = rational(s.value("avg_frame_rate", ""));
+        if (st.frame_rate.num == 0)
+            st.frame_rate = rational(s.value("r_frame_rate", ""));
+        try {
+            st.bit_rate = std::stoll(s.value("bit_rate", "0"));
+            st.start = std::stod(s.value("start_time", "0"));
+            st.duration = std::stod(s.value("duration", "0"));
+        } catch (...) {
+        }
+        const std::string type = s.value("codec_type", "");
+        if (type == "video" && p.video.index < 0)
+            p.video = st;
+        else if (type == "audio" && p.audio.index < 0)
+            p.audio = st;
+    }
+    for (const json& k : doc.value("packets", json::array())) {
+        if (k.value("stream_index", -2) != p.video.index)
+            continue;
+        const auto pts = integer(k.value("pts", json())), dts = integer(k.value("dts", json()));
+        if (!pts || !dts) {
+            p.packets_complete = false;
+            continue;
+        }
+        p.packets.push_back({*pts, *dts, k.value("flags", "").find('K') != std::string::npos});
+    }
+    return p;
+}
+
+// The x264 profile that writes the same profile as the source's, or nothing for one it cannot match.
+std::optional<std::string> x264_profile(const std::string& ffprobe_profile) {
+    if (ffprobe_profile == "High")
+        return "high";
+    if (ffprobe_profile == "Main")
+        return "main";
+    if (ffprobe_profile == "Constrained Baseline" || ffprobe_profile == "Baseline")
+        return "baseline";
+    return std::nullopt;
+}
+
+bool joinable(const Stream& v) {
+    const bool progressive =
+        v.field_order.empty() || v.field_order == "progressive" || v.field_order == "unknown";
+    return v.codec == "h264" && v.pix_fmt == "yuv420p" && progressive && x264_profile(v.profile) &&
+           v.time_base.num > 0 && v.frame_rate.num > 0;
+}
+
+// The encoder of the re-encoded ends. x264's fastest preset, three times as fast as the next at 1080p,
+// with back what the source's profile has and the preset leaves out (CABAC, the 8x8 transform, B-frames),
+// so the pieces declare the same profile and level as the copied groups. They keep the source's picture
+// reordering depth too, so that decode times stay in order where they meet the copied groups.
+std::vector<std::string> end_encoder(const Stream& v) {
+    const std::string profile = *x264_profile(v.profile);
+    std::vector<std::string> args = {"-c:v",  "libx264",    "-preset", "ultrafast", "-crf",
+                                     END_CRF, "-profile:v", profile,   "-pix_fmt",  "yuv420p"};
+    if (v.level > 0)
+        args.insert(args.end(), {"-level", std::to_string(v.level)});
+    std::string params = "deblock=1";
+    if (profile != "baseline") {
+        params += ":cabac=1:weightb=1";
+        if (v.reorder > 0)
+            params += ":b-adapt=0:bframes=3:b-pyramid=" + std::string(v.reorder > 1 ? "normal" : "none");
+    }
+    if (profile == "high")
+        params += ":8x8dct=1";
+    args.insert(args.end(), {"-x264-params", params});
+    return args;
+}
+
+// The audio cut exactly: decoded from the section's start and encoded again in its own codec.
+std::vector<std::string> audio_encoder(const Stream& a) {
+    std::vector<std::string> args = {"-c:a"};
+    if (a.codec == "opus")
+        args.push_back("libopus");
+    else if (a.codec == "mp3")
+        args.push_back("libmp3lame");
+    else
+        args.push_back("aac");
+    args.insert(args.end(), {"-b:a", std::to_string(a.bit_rate > 0 ? std::clamp(a.bit_rate, 32000LL, 512000LL)
+                                                                   : 192000LL)});
+    return args;
+}
+
+std::string last_line(const std::string& err) {
+    std::string_view t = trim(err);
+    const auto nl = t.rfind('\n');
+    return std::string(trim(nl == std::string_view::npos ? t : t.substr(nl + 1)));
+}
+
+// A stretch of the result to decode, in seconds from its start; no length: to the end.
+struct Window {
+    double from = 0;
+    std::optional<double> length;
+};
+
+struct Check {
+    int frames = -1;      // pictures the file must hold; -1: not counted
+    double seconds = 0;   // its length
+    double tolerance = 0; // one picture
+    // The pictures to decode; empty: all of them. The sound is always decoded whole.
+    std::vector<Window> windows;
+};
+
+// A file passes when ffmpeg decodes every picture without a word on its error level, and its video holds
+// the pictures planned over the section's length.
+std::optional<std::string> verify(const Runner& run, const fs::path& file, const Check& want, bool* stopped) {
+    if (!run.r.ffprobe.empty()) {
+        const auto p = probe(run, file, true, stopped);
+        if (*stopped)
+            return std::nullopt;
+        if (!p || p->video.index < 0 || p->packets.empty())
+            return "the cut file cannot be read";
+        if (want.frames >= 0 && static_cast<int>(p->packets.size()) != want.frames)
+            return "the cut file holds " + std::to_string(p->packets.size()) + " pictures instead of " +
+                   std::to_string(want.frames);
+        long long first = p->packets.front().pts, last = first;
+        for (const CutPacket& k : p->packets) {
+            first = std::min(first, k.pts);
+            last = std::max(last, k.pts);
+        }
+        const double tb = p->video.time_base.value();
+        const double frame = p->video.frame_rate.num > 0 ? 1.0 / p->video.frame_rate.value() : want.tolerance;
+        const double length = static_cast<double>(last - first) * tb + frame;
+        if (std::abs(length - want.seconds) > want.tolerance + tb)
+            return "the cut file is " + plain_seconds(length) + " s long instead of " +
+                   plain_seconds(want.seconds);
+        if (std::abs(static_cast<double>(first) * tb) > want.tolerance + tb)
+            return "the cut file's pictures start late";
+        // The sound starts with the pictures and lasts as long, give or take one picture and one of its own
+        // frames (an AAC frame is about 21 ms).
+        constexpr double SOUND_FRAME = 0.05;
+        if (p->audio.index >= 0 && (std::abs(p->audio.start - p->video.start) > want.tolerance + tb ||
+                                    std::abs(p->audio.duration - length) > want.tolerance + SOUND_FRAME))
+            return "the cut file's sound is out of step with its pictures";
+    }
+    // One ffmpeg reads every stretch as an input of its own: one start instead of three.
+    std::vector<std::string> args = {"-nostdin", "-v", "error"};
+    std::vector<std::string> maps;
+    if (want.windows.empty()) {
+        args.insert(args.end(), {"-i", file_arg(file)});
+        maps = {"-map", "0:v:0", "-map", "0:a?"};
+    } else {
+        int input = 0;
+        for (const Window& w : want.windows) {
+            args.insert(args.end(), {"-ss", plain_seconds(w.from)});
+            if (w.length)
+                args.insert(args.end(), {"-t", plain_seconds(*w.length)});
+            args.insert(args.end(), {"-i", file_arg(file)});
+            maps.insert(maps.end(), {"-map", std::to_string(input++) + ":v:0"});
+        }
+        args.insert(args.end(), {"-i", file_arg(file)});
+        maps.insert(maps.end(), {"-map", std::to_string(input) + ":a?"});
+    }
+    args.insert(args.end(), maps.begin(), maps.end());
+    args.insert(args.end(), {"-f", "null", "-progress", "pipe:1", "-nostats", "-"});
+    const EngineOutput o = run.run(run.r.ffmpeg, args, DECODE_COST);
+    if (run.stopped(o)) {
+        *stopped = true;
+        return std::nullopt;
+    }
+    if (o.crashed || o.exit_code != 0 || !trim(o.err).empty())
+        return "the cut file does not decode cleanly: " + last_line(o.err);
+    return std::nullopt;
+}
+
+// What of an exact cut is decoded to check it: everything the cut made and where it meets the copied
+// groups: from the start to a second into the first copied group, and from the last copied group's key
+// frame to the end. The groups between are the source's own packets, which the count and the times of the
+// whole file check; decoding them too would cost more than the whole rest of the cut (a full decode of a
+// minute of 1080p takes several seconds on two cores).
+std::vector<Window> joins(const Probed& p, const CutPlan& plan) {
+    std::vector<long long> keys;
+    for (int i = plan.middle_first; i < plan.middle_first + plan.middle.frames; ++i)
+        if (p.packets[static_cast<std::size_t>(i)].key)
+            keys.push_back(p.packets[static_cast<std::size_t>(i)].pts);
+    if (keys.size() < 3)
+        return {};
+    const double tb = p.video.time_base.value();
+    const long long base = plan.head.frames > 0 ? plan.head.from : plan.middle.from;
+    const double into_middle = std::min(static_cast<double>(keys[1] - keys[0]) * tb, 1.0);
+    return {{0, static_cast<double>(keys[0] - base) * tb + into_middle},
+            {static_cast<double>(keys.back() - base) * tb, std::nullopt}};
+}
+
+// The end of every command that writes a result: progress on stdout, the index in front for MP4.
+std::vector<std::string> output_args(const fs::path& out) {
+    std::vector<std::string> args;
+    const std::string ext = ascii_lower(path_text(out.extension()));
+    if (ext == ".mp4" || ext == ".m4v" || ext == ".mov")
+        args.insert(args.end(), {"-movflags", "+faststart"});
+    args.insert(args.end(), {"-progress", "pipe:1", "-nostats", file_arg(out)});
+    return args;
+}
+
+bool replace(const fs::path& from, const fs::path& to, std::string* why) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec)
+        *why = "the cut file cannot replace the fetched one: " + ec.message();
+    return !ec;
+}
+
+// The section re-encoded at the three places it must be and copied everywhere else. Nothing when the
+// pieces could not be made or joined; the caller then re-encodes the section whole.
+std::optional<fs::path> cut_exact_ends(const Runner& run, const Probed& p, const CutPlan& plan,
+                                       double seconds, Check* check, bool* stopped) {
+    const CutRequest& r = run.r;
+    const Stream& v = p.video;
+    const std::string den = std::to_string(v.time_base.den);
+    const std::vector<std::string> encode = end_encoder(v);
+
+    struct Made {
+        std::string name;
+        const CutPiece* piece;
+    };
+    std::vector<Made> made;
+    // A copy ends where its packets' decode times reach the next key frame's: halfway between the two
+    // is safe from rounding either way. A copy that runs to the stream's end needs no limit.
+    std::string copy_limit;
+    const auto next = static_cast<std::size_t>(plan.middle_first + plan.middle.frames);
+    if (next < p.packets.size())
+        copy_limit =
+            seconds_text((p.packets[next - 1].dts + p.packets[next].dts) / 2 - plan.middle.from, v.time_base);
+    const auto piece = [&](const std::string& name, const CutPiece& c, bool copy) -> bool {
+        if (c.frames == 0)
+            return true;
+        std::vector<std::string> args = {"-nostdin", "-v",
+                                         "error",    "-y",
+                                         "-ss",      seconds_text(c.from, v.time_base),
+                                         "-i",       file_arg(r.input),
+                                         "-map",     "0:v:0",
+                                         "-an",      "-sn",
+                                         "-dn"};
+        // A stream copy counts its pictures by decode time; "-frames:v" on a copy that starts after
+        // pictures marked for discarding writes a broken index.
+        if (copy) {
+            args.insert(args.end(), {"-c:v", "copy"});
+            if (!copy_limit.empty())
+                args.insert(args.end(), {"-t", copy_limit});
+        } else {
+            args.insert(args.end(), {"-frames:v", std::to_string(c.frames)});
+            args.insert(args.end(), encode.begin(), encode.end());
+        }
+        args.insert(args.end(), {"-video_track_timescale", den, "-progress", "pipe:1", "-nostats",
+                                 file_arg(r.work_dir / name)});
+        const EngineOutput o = run.run(r.ffmpeg, args, copy ? COPY_COST : 1.0);
+        if (run.stopped(o)) {
+            *stopped = true;
+            return false;
+        }
+        if (o.crashed || o.exit_code != 0)
+            return false;
+        run.progress.step_done(c.frames * (copy ? COPY_COST : 1.0));
+        made.push_back({name, &c});
+        return true;
+    };
+    if (!piece("head.mp4", plan.head, false) || !piece("middle.mp4", plan.middle, true) ||
+        !piece("tail.mp4", plan.tail, false))
+        return std::nullopt;
+
+    // Each piece's length is set, not measured: the next piece starts where the section's next picture
+    // is shown, whatever its container says.
+    std::ofstream list(r.work_dir / "pieces.txt", std::ios::binary);
+    list << "ffconcat version 1.0\n";
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        list << "file '" << made[i].name << "'\n";
+        if (i + 1 < made.size())
+            list << "duration " << seconds_text(made[i + 1].piece->from - made[i].piece->from, v.time_base)
+                 << "\n";
+    }
+    list.close();
+    if (!list)
+        return std::nullopt;
+
+    const int frames = plan.head.frames + plan.middle.frames + plan.tail.frames;
+    const fs::path out = r.work_dir / ("cut" + r.input.extension().string());
+    std::vector<std::string> args = {"-nostdin", "-v",
+                                     "error",    "-y",
+                                     "-f",       "concat",
+                                     "-i",       file_arg(r.work_dir / "pieces.txt"),
+                                     "-ss",      "0",
+                                     "-t",       plain_seconds(seconds),
+                                     "-i",       file_arg(r.input),
+                                     "-map",     "0:v:0"};
+    if (p.audio.index >= 0) {
+        args.insert(args.end(), {"-map", "1:a:0"});
+        const auto a = audio_encoder(p.audio);
+        args.insert(args.end(), a.begin(), a.end());
+    }
+    args.insert(args.end(), {"-c:v", "copy", "-video_track_timescale", den});
+    const auto tail_args = output_args(out);
+    args.insert(args.end(), tail_args.begin(), tail_args.end());
+    const EngineOutput o = run.run(r.ffmpeg, args, COPY_COST);
+    if (run.stopped(o)) {
+        *stopped = true;
+        return std::nullopt;
+    }
+    if (o.crashed || o.exit_code != 0)
+        return std::nullopt;
+    run.progress.step_done(frames * COPY_COST);
+    *check = {frames, 0, 0, {}};
+    return out;
+}
+
+} // namespace
+
+fs::path ffprobe_for(const fs::path& ffmpeg) {
+#ifdef _WIN32
+    const char* name = "ffprobe.exe";
+#else
+    const char* name = "ffprobe";
+#endif
+    const fs::path beside = ffmpeg.parent_path() / name;
+    if (is_program(beside))
+        return beside;
+    return find_on_path(name, env_value("PATH").value_or(""), env_value("PATHEXT").value_or(""))
+        .value_or(fs::path());
+}
+
+CutOutcome cut_section(const CutRequest& r) {
+    Progress progress(r.progress);
+    const Runner run{r, progress};
+    bool stopped = false;
+    const auto stop = [] { return CutOutcome{CutWay::stopped, {}}; };
+
+    std::optional<Probed> probed;
+    if (!r.ffprobe.empty()) {
+        probed = probe(run, r.input, true, &stopped);
+        if (stopped)
+            return stop();
+    }
+    // The section's pictures as this file shows them, and the length of one.
+    double frame = 0;
+    Check check{-1, r.seconds, 0, {}};
+    if (probed && probed->video.frame_rate.num > 0) {
+        frame = 1.0 / probed->video.frame_rate.value();
+        long long last = 0;
+        for (const CutPacket& k : probed->packets)
+            last = std::max(last, k.pts);
+        const double ends = static_cast<double>(last) * probed->video.time_base.value() + frame;
+        check.seconds = std::min(r.seconds, ends);
+        check.tolerance = frame;
+    }
+
+    if (probed && joinable(probed->video) && probed->packets_complete) {
+        const Rational tb = probed->video.time_base;
+        const auto to =
+            static_cast<long long>(std::llround(r.seconds * static_cast<double>(tb.den) / tb.num));
+        if (const auto plan = plan_cut(probed->packets, 0, to)) {
+            const int frames = plan->head.frames + plan->middle.frames + plan->tail.frames;
+            progress.plan(plan->head.frames + plan->tail.frames + (plan->middle.frames + frames) * COPY_COST +
+                          2 * (plan->head.frames + plan->tail.frames) * DECODE_COST);
+            Check made;
+            const auto out = cut_exact_ends(run, *probed, *plan, r.seconds, &made, &stopped);
+            if (stopped)
+                return stop();
+            if (out) {
+                Check want = check;
+                want.frames = made.frames;
+                want.windows = joins(*probed, *plan);
+                const auto bad = verify(run, *out, want, &stopped);
+                if (stopped)
+                    return stop();
+                std::string why;
+                if (!bad && replace(*out, r.input, &why))
+                    return {CutWay::exact_ends, {}};
+            }
+        }
+    }
+
+    // The whole section re-encoded with the container's own encoders, as a cut with forced key frames does.
+    const double pictures = frame > 0 ? r.seconds / frame : r.seconds * 30;
+    progress.plan(pictures * (1 + DECODE_COST));
+    const fs::path out = r.work_dir / ("whole" + r.input.extension().string());
+    std::vector<std::string> args = {
+        "-nostdin",        "-v",   "error", "-y",   "-ss",   "0", "-t", plain_seconds(r.seconds), "-i",
+        file_arg(r.input), "-map", "0:v:0", "-map", "0:a:0?"};
+    const auto tail_args = output_args(out);
+    args.insert(args.end(), tail_args.begin(), tail_args.end());
+    const EngineOutput o = run.run(r.ffmpeg, args, 1.0);
+    if (run.stopped(o))
+        return stop();
+    if (o.crashed || o.exit_code != 0)
+        return {CutWay::failed, "the section could not be re-encoded: " + last_line(o.err)};
+    progress.step_done(pictures);
+    const auto bad = verify(run, out, check, &stopped);
+    if (stopped)
+        return stop();
+    if (bad)
+        return {CutWay::failed, *bad};
+    std::string why;
+    if (!replace(out, r.input, &why))
+        return {CutWay::failed, why};
+    return {CutWay::reencoded, {}};
+}
+
+} // namespace vorn
