@@ -64,7 +64,8 @@ void hook(const nlohmann::json& d, const JobSink& sink);
 // The line naming what was received, from the saved media's record.
 std::string result_line(const nlohmann::json& saved, const DownloadOptions& o);
 
-// The file name template: the title, "_S-Es" for a section, the options' name suffix, the extension.
+// The file name template: the options' name prefix, the title, "_S-Es" for a section, the options' name
+// suffix, the extension.
 std::string name_template(const DownloadOptions& o);
 
 // The engine options of a download (without the options every call carries, and without the link).
