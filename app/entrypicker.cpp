@@ -254,7 +254,8 @@ void EntryPicker::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), background());
     const double dpr = devicePixelRatioF();
     if (card_.isNull() || card_.devicePixelRatio() != dpr)
-        card_ = layered(Look{ShapePart{0, 0, width(), height(), RADIUS, t[Role::card], t[Role::border], 1}}, dpr);
+        card_ =
+            layered(Look{ShapePart{0, 0, width(), height(), RADIUS, t[Role::card], t[Role::border], 1}}, dpr);
     p.drawImage(0, 0, card_);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -327,7 +328,8 @@ void EntryPicker::paint_row(QPainter& p, int row, const Palette& t) {
     const QColor dim = e.available ? t[Role::dim] : t[Role::faint];
     const double mid = r.top() + ROW / 2.0;
     const int index_right = box_rect(row).right() + 10 + index_width_;
-    TextItem{QString::number(e.index), small, dim, QPointF(index_right, mid), Qt::AlignRight | Qt::AlignVCenter}
+    TextItem{QString::number(e.index), small, dim, QPointF(index_right, mid),
+             Qt::AlignRight | Qt::AlignVCenter}
         .draw(p);
 
     QString right;
@@ -337,13 +339,14 @@ void EntryPicker::paint_row(QPainter& p, int row, const Palette& t) {
         right = qstr(fmt_time(*e.duration));
     const int right_w = right.isEmpty() ? 0 : QFontMetrics(small).horizontalAdvance(right) + 12;
     if (!right.isEmpty())
-        TextItem{right, small, dim, QPointF(r.right() - PAD / 2.0, mid), Qt::AlignRight | Qt::AlignVCenter}.draw(p);
+        TextItem{right, small, dim, QPointF(r.right() - PAD / 2.0, mid), Qt::AlignRight | Qt::AlignVCenter}
+            .draw(p);
 
     const int left = index_right + 10;
     const bool untitled = e.title.empty();
     const QString title = untitled ? QStringLiteral("Untitled video") : qstr(e.title);
-    const QString shown =
-        QFontMetrics(font).elidedText(title, Qt::ElideRight, std::max(0, r.right() - PAD / 2 - right_w - left));
+    const QString shown = QFontMetrics(font).elidedText(title, Qt::ElideRight,
+                                                        std::max(0, r.right() - PAD / 2 - right_w - left));
     TextItem{shown, font, untitled ? dim : ink, QPointF(left, mid), Qt::AlignLeft | Qt::AlignVCenter}.draw(p);
 }
 
@@ -363,7 +366,8 @@ void EntryPicker::mousePressEvent(QMouseEvent* e) {
     if (at.x() >= width() - BAR && list_rect().contains(at) && !thumb_rect().isNull()) {
         const QRectF thumb = thumb_rect();
         dragging_bar_ = true;
-        drag_offset_ = thumb.contains(QPointF(thumb.left(), at.y())) ? at.y() - thumb.top() : thumb.height() / 2;
+        drag_offset_ =
+            thumb.contains(QPointF(thumb.left(), at.y())) ? at.y() - thumb.top() : thumb.height() / 2;
         drag_bar(at.y());
         return;
     }
@@ -415,7 +419,8 @@ void EntryPicker::leaveEvent(QEvent* e) {
 
 void EntryPicker::wheelEvent(QWheelEvent* e) {
     // A touchpad reports pixels; a wheel reports notches of 120, three rows each.
-    const double by = !e->pixelDelta().isNull() ? -e->pixelDelta().y() : -e->angleDelta().y() / 120.0 * 3 * ROW;
+    const double by =
+        !e->pixelDelta().isNull() ? -e->pixelDelta().y() : -e->angleDelta().y() / 120.0 * 3 * ROW;
     if (by == 0) {
         e->ignore();
         return;

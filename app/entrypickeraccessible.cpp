@@ -161,7 +161,7 @@ public:
     }
     QAccessibleInterface* focusChild() const override {
         return picker()->hasFocus() && picker()->rows() > 0 ? child(entry_child_index(picker()->current()))
-                                                             : nullptr;
+                                                            : nullptr;
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
