@@ -313,6 +313,9 @@ int DownloadForm::fit_height(int height) {
     screen_->set_frame_size({FRAME_W, FRAME_H});
     if (listing_)
         show_panel(false);
+    // The picker shares the panel's row and takes its height after the fit, so it must not hold the row
+    // open meanwhile.
+    picker_->set_height(0);
     set_gap_scale(1.0);
     auto over = [&] { return sizeHint().height() - height; };
     if (over() > 0) {
