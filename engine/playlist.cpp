@@ -6,6 +6,7 @@
 #include "base/fields.h"
 #include "base/text.h"
 #include "base/timefmt.h"
+#include "engine/load.h"
 
 namespace vorn {
 
@@ -41,11 +42,13 @@ bool is_list_entry(const json& e, const std::string& list_extractor) {
     return !list_extractor.empty() && text_field(e, "ie_key") == list_extractor;
 }
 
+// The entry's own page. Some sites list an entry by a bare id that only their extractor understands; a
+// download is given a web link, so the page's address is taken where the id is not one.
 std::string entry_url(const json& e) {
-    std::string u = text_field(e, "url");
-    if (u.empty())
-        u = text_field(e, "webpage_url");
-    return u;
+    for (const char* key : {"url", "webpage_url", "original_url"})
+        if (std::string u = text_field(e, key); looks_like_url(u))
+            return u;
+    return {};
 }
 
 bool ends_with(std::string_view s, std::string_view tail) {

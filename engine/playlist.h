@@ -34,8 +34,8 @@ bool is_playlist(const nlohmann::json& info);
 // else the first. Nothing for a list of videos.
 std::optional<std::string> channel_tab(const nlohmann::json& info);
 
-// What the list's flat record says. Entries without a link are left out; a title or length the list
-// does not give stays empty.
+// What the list's flat record says. Entries without a web link of their own are left out, so a
+// download is never handed an id or a local path; a title or length the list does not give stays empty.
 Playlist read_playlist(const nlohmann::json& info);
 
 // Whether the link names a playlist beside a video ("watch?v=...&list=..."): loading it gives the video,

@@ -102,13 +102,15 @@ TEST(ReadPlaylist, EntriesAsTheListStatesThem) {
           nullptr,
           {{"_type", "url"}, {"url", "http://x.test/4"}, {"availability", "needs_auth"}, {"duration", 0}},
           {{"_type", "url"}, {"title", "no link"}},
+          {{"_type", "url"}, {"url", "file:///etc/passwd"}, {"title", "not a web link"}},
+          {{"_type", "url"}, {"url", "dQw4w9"}, {"webpage_url", "http://x.test/8"}, {"title", "by its id"}},
           {{"_type", "url"}, {"url", "http://x.test/6"}, {"availability", "unlisted"}, {"duration", -3}}}}};
     ASSERT_TRUE(is_playlist(info));
     const Playlist p = read_playlist(info);
     EXPECT_EQ(p.title, "Mixed");
     EXPECT_EQ(p.uploader, "A channel");
     EXPECT_EQ(p.thumbnail, "http://x.test/big.jpg");
-    ASSERT_EQ(p.entries.size(), 4u);
+    ASSERT_EQ(p.entries.size(), 5u);
     EXPECT_EQ(p.entries[0].index, 1);
     EXPECT_EQ(p.entries[0].duration, 61.5);
     EXPECT_TRUE(p.entries[0].available);
@@ -116,9 +118,11 @@ TEST(ReadPlaylist, EntriesAsTheListStatesThem) {
     EXPECT_EQ(p.entries[2].index, 4);     // the index is the entry's place in the list, gaps kept
     EXPECT_FALSE(p.entries[2].available);
     EXPECT_FALSE(p.entries[2].duration);
-    EXPECT_EQ(p.entries[3].index, 6);
-    EXPECT_TRUE(p.entries[3].available); // unlisted is not private
-    EXPECT_FALSE(p.entries[3].duration);
+    EXPECT_EQ(p.entries[3].index, 7);               // a local path is never an entry
+    EXPECT_EQ(p.entries[3].url, "http://x.test/8"); // the page, where the list gives only an id
+    EXPECT_EQ(p.entries[4].index, 8);
+    EXPECT_TRUE(p.entries[4].available); // unlisted is not private
+    EXPECT_FALSE(p.entries[4].duration);
     EXPECT_FALSE(is_playlist(json{{"title", "a video"}}));
 }
 
