@@ -25,12 +25,14 @@ namespace {
 constexpr int GLIDE_MS = 180;
 constexpr int PILL_W = 58, PILL_H = 26;
 
-QFont row_font() {
-    return ui_font("Segoe UI", 9);
+const QFont& row_font() {
+    static const QFont f = ui_font("Segoe UI", 9);
+    return f;
 }
 
-QFont small_font() {
-    return ui_font("Segoe UI", 8.5);
+const QFont& small_font() {
+    static const QFont f = ui_font("Segoe UI", 8.5);
+    return f;
 }
 
 } // namespace
@@ -61,6 +63,7 @@ void EntryPicker::set_list(std::shared_ptr<const Playlist> list) {
     index_width_ = QFontMetrics(small_font()).horizontalAdvance(QString::number(widest));
     current_ = 0;
     hover_ = -1;
+    texts_.clear();
     glide_.stop();
     scroll_ = target_ = 0;
     if (QAccessible::isActive()) {
@@ -227,6 +230,7 @@ void EntryPicker::restyle(const Palette& t) {
 void EntryPicker::resizeEvent(QResizeEvent* e) {
     Themed::resizeEvent(e);
     card_ = QImage();
+    texts_.clear();
     scroll_to(target_, false);
 }
 
@@ -312,6 +316,40 @@ void EntryPicker::paint_box(QPainter& p, const QRect& r, bool on, bool usable, c
     }
 }
 
+const EntryPicker::RowTexts& EntryPicker::row_texts(int row) {
+    if (auto it = texts_.find(row); it != texts_.end())
+        return it->second;
+    if (texts_.size() > 512) // a long scroll leaves rows behind that may never come back
+        texts_.clear();
+    const PlaylistEntry& e = list_->entries[static_cast<std::size_t>(row)];
+    const QFont font = row_font(), small = small_font();
+    const QFontMetricsF fm(font), sm(small);
+    const auto prepared = [](const QString& text, const QFont& f) {
+        QStaticText st(text);
+        st.setTextFormat(Qt::PlainText);
+        st.setPerformanceHint(QStaticText::AggressiveCaching);
+        st.prepare(QTransform(), f);
+        return st;
+    };
+    RowTexts t;
+    const QString index = QString::number(e.index);
+    t.index = prepared(index, small);
+    t.index_w = sm.horizontalAdvance(index);
+    QString right;
+    if (!e.available)
+        right = QStringLiteral("unavailable");
+    else if (e.duration)
+        right = qstr(fmt_time(*e.duration));
+    t.right = prepared(right, small);
+    t.right_w = right.isEmpty() ? 0 : sm.horizontalAdvance(right);
+    const QRect r = row_rect(row);
+    const int left = box_rect(row).right() + 10 + index_width_ + 10;
+    const double room = r.right() - PAD / 2.0 - (t.right_w > 0 ? t.right_w + 12 : 0) - left;
+    const QString title = e.title.empty() ? QStringLiteral("Untitled video") : qstr(e.title);
+    t.title = prepared(fm.elidedText(title, Qt::ElideRight, std::max(0.0, room)), font);
+    return texts_.emplace(row, std::move(t)).first->second;
+}
+
 void EntryPicker::paint_row(QPainter& p, int row, const Palette& t) {
     const PlaylistEntry& e = list_->entries[static_cast<std::size_t>(row)];
     const QRect r = row_rect(row);
@@ -323,31 +361,24 @@ void EntryPicker::paint_row(QPainter& p, int row, const Palette& t) {
     }
     paint_box(p, box_rect(row), checked_[static_cast<std::size_t>(row)] != 0, e.available, t);
 
-    const QFont font = row_font(), small = small_font();
+    const RowTexts& texts = row_texts(row);
     const QColor ink = e.available ? t[Role::text] : t[Role::faint];
     const QColor dim = e.available ? t[Role::dim] : t[Role::faint];
-    const double mid = r.top() + ROW / 2.0;
+    // Whole pixels: text placed on a half pixel comes out blurred.
+    const auto top = [&](const QStaticText& st) {
+        return std::round(r.top() + (ROW - st.size().height()) / 2.0);
+    };
     const int index_right = box_rect(row).right() + 10 + index_width_;
-    TextItem{QString::number(e.index), small, dim, QPointF(index_right, mid),
-             Qt::AlignRight | Qt::AlignVCenter}
-        .draw(p);
-
-    QString right;
-    if (!e.available)
-        right = QStringLiteral("unavailable");
-    else if (e.duration)
-        right = qstr(fmt_time(*e.duration));
-    const int right_w = right.isEmpty() ? 0 : QFontMetrics(small).horizontalAdvance(right) + 12;
-    if (!right.isEmpty())
-        TextItem{right, small, dim, QPointF(r.right() - PAD / 2.0, mid), Qt::AlignRight | Qt::AlignVCenter}
-            .draw(p);
-
-    const int left = index_right + 10;
-    const bool untitled = e.title.empty();
-    const QString title = untitled ? QStringLiteral("Untitled video") : qstr(e.title);
-    const QString shown = QFontMetrics(font).elidedText(title, Qt::ElideRight,
-                                                        std::max(0, r.right() - PAD / 2 - right_w - left));
-    TextItem{shown, font, untitled ? dim : ink, QPointF(left, mid), Qt::AlignLeft | Qt::AlignVCenter}.draw(p);
+    // A static text is drawn in the painter's font; another one would lay it out again.
+    p.setFont(small_font());
+    p.setPen(dim);
+    p.drawStaticText(QPointF(index_right - std::round(texts.index_w), top(texts.index)), texts.index);
+    if (texts.right_w > 0)
+        p.drawStaticText(QPointF(std::round(r.right() - PAD / 2.0 - texts.right_w), top(texts.right)),
+                         texts.right);
+    p.setFont(row_font());
+    p.setPen(e.title.empty() ? dim : ink);
+    p.drawStaticText(QPointF(index_right + 10, top(texts.title)), texts.title);
 }
 
 void EntryPicker::mousePressEvent(QMouseEvent* e) {

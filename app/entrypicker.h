@@ -11,6 +11,8 @@
 #include <vector>
 
 #include <QImage>
+#include <QStaticText>
+#include <unordered_map>
 
 #include "engine/playlist.h"
 #include "widgets/anim.h"
@@ -94,6 +96,13 @@ private:
     void drag_bar(int y);
     QRectF thumb_rect() const;
     void picks_changed(int row = -1);
+    // A row's texts laid out once, for as long as the width and the list stay: a scroll then only
+    // blits them. Only rows that have been in view are kept.
+    struct RowTexts {
+        QStaticText index, title, right;
+        double index_w = 0, right_w = 0;
+    };
+    const RowTexts& row_texts(int row);
 
     std::shared_ptr<const Playlist> list_;
     std::vector<char> checked_;
@@ -107,6 +116,7 @@ private:
     int index_width_ = 0; // of the widest index, in the row font
     Anim glide_{this, 16};
     QImage card_; // the card at the device pixel ratio, remade for a new size or palette
+    std::unordered_map<int, RowTexts> texts_;
 };
 
 } // namespace vorn
