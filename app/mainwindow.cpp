@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLockFile>
@@ -19,10 +18,12 @@
 
 #include "app/downloadform.h"
 #include "app/downloadspanel.h"
+#include "app/notifier.h"
 #include "app/queue.h"
 #include "app/quitquestion.h"
 #include "app/session.h"
 #include "app/settings.h"
+#include "app/showfile.h"
 #include "app/statusline.h"
 #include "base/constants.h"
 #include "base/paths.h"
@@ -150,6 +151,10 @@ MainWindow::MainWindow(const AppConfig& cfg)
     connect(queue, &DownloadQueue::jobAdded, this, &MainWindow::show_count);
     connect(queue, &DownloadQueue::jobChanged, this, &MainWindow::show_count);
     connect(queue, &DownloadQueue::jobRemoved, this, &MainWindow::show_count);
+    notifier_ = cfg_.make_notifier ? cfg_.make_notifier(this) : new DesktopNotifier(this);
+    connect(queue, &DownloadQueue::jobEnded, this, &MainWindow::tell_desktop);
+    connect(notifier_, &DesktopNotifier::showFileRequested, this, &MainWindow::show_file);
+    connect(notifier_, &DesktopNotifier::raiseRequested, this, &MainWindow::bring_to_front);
     connect(session_, &Session::updateAvailable, this, &MainWindow::show_notice);
     if (cfg_.engine_upkeep) {
         keeper_ = new EngineKeeper(*cfg_.engine_upkeep, this);
@@ -286,16 +291,20 @@ void MainWindow::download() {
 }
 
 void MainWindow::show_info() {
+    DownloadQueue* queue = session_->queue();
     if (!keeper_) {
-        show_info_panel(info_panel_, this, palette_, title_bar_->info_button());
+        show_info_panel(info_panel_, this, palette_, title_bar_->info_button(), nullptr, queue->notify());
+        if (info_panel_)
+            connect(info_panel_, &InfoPanel::notifyToggled, queue, &DownloadQueue::set_notify);
         return;
     }
     const InfoEngine engine{.engine = qstr(engine_summary(keeper_->lookup())),
                             .runtime = qstr(runtime_summary(keeper_->lookup())),
                             .automatic = keeper_->automatic(),
                             .updating = keeper_->updating()};
-    show_info_panel(info_panel_, this, palette_, title_bar_->info_button(), &engine);
+    show_info_panel(info_panel_, this, palette_, title_bar_->info_button(), &engine, queue->notify());
     if (info_panel_) {
+        connect(info_panel_, &InfoPanel::notifyToggled, queue, &DownloadQueue::set_notify);
         connect(info_panel_, &InfoPanel::updateNowClicked, keeper_, &EngineKeeper::update_now);
         connect(info_panel_, &InfoPanel::automaticToggled, keeper_, &EngineKeeper::set_automatic);
         connect(keeper_, &EngineKeeper::engineChanged, info_panel_,
@@ -306,9 +315,7 @@ void MainWindow::show_info() {
 void MainWindow::show_downloads() {
     show_downloads_panel(downloads_panel_, this, palette_, title_bar_->downloads_button(), session_->queue());
     if (downloads_panel_) {
-        connect(downloads_panel_, &DownloadsPanel::showFileRequested, this, [](const QString& path) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
-        });
+        connect(downloads_panel_, &DownloadsPanel::showFileRequested, this, &MainWindow::show_file);
     }
 }
 
@@ -326,6 +333,31 @@ void MainWindow::show_count() {
     b->set_badge(n);
     b->setAccessibleName(n == 0 ? QStringLiteral("Downloads")
                                 : QStringLiteral("Downloads, %1 under way").arg(n));
+}
+
+void MainWindow::tell_desktop(std::uint64_t id) {
+    const DownloadQueue* queue = session_->queue();
+    const QueuedJob* j = queue->find(id);
+    // In front, the window's own list and status line say it already.
+    if (!j || !queue->notify() || isActiveWindow())
+        return;
+    const bool done = j->state == JobState::done;
+    notifier_->notify(done ? DesktopNotifier::Outcome::Finished : DesktopNotifier::Outcome::Failed,
+                      qstr(j->title.empty() ? j->link : j->title), done ? qstr(j->filepath) : QString());
+}
+
+void MainWindow::show_file(const QString& file) {
+    if (cfg_.show_file)
+        cfg_.show_file(file);
+    else
+        show_in_folder(file);
+}
+
+void MainWindow::bring_to_front() {
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
 }
 
 void MainWindow::warn_no_url() {

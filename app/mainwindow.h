@@ -3,6 +3,7 @@
 // status line. It keeps the palette and its cross-fade, the settings, and the wiring between the form,
 // which shows and asks, and the session, which does the work.
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@ class QLockFile;
 
 namespace vorn {
 
+class DesktopNotifier;
 class DownloadForm;
 class DownloadsPanel;
 class InfoPanel;
@@ -50,6 +52,10 @@ struct AppConfig {
     std::function<void(QWidget* parent, const QString& title, const QString& text)> warn;
     // The work area of the screen the window opens on; the window system's when not given.
     std::function<QRect(QWidget* window)> work_area;
+    // Shows a saved file in its folder (show_in_folder when not given) and makes the desktop notifier (one
+    // on the session bus when not given); tests replace them.
+    std::function<void(const QString& file)> show_file;
+    std::function<DesktopNotifier*(QObject* parent)> make_notifier;
 };
 AppConfig default_app_config();
 
@@ -82,6 +88,7 @@ public:
     // Closing asks first while downloads run or wait; stopping keeps their partial files.
     void close_window();
     EngineKeeper* engine_keeper() const { return keeper_; }
+    DesktopNotifier* notifier() const { return notifier_; }
 
 protected:
     bool event(QEvent* e) override;
@@ -96,6 +103,10 @@ private:
     void show_notice(const UpdateNotice& n);
     void show_info();
     void show_count();
+    // A download that ended while the window was behind others is told of on the desktop.
+    void tell_desktop(std::uint64_t id);
+    void show_file(const QString& file);
+    void bring_to_front();
     void quit_now();
     void warn_no_url();
     void place_window();
@@ -113,6 +124,7 @@ private:
     StatusLine* status_;
     Session* session_;
     EngineKeeper* keeper_ = nullptr;
+    DesktopNotifier* notifier_ = nullptr;
     QPointer<InfoPanel> info_panel_;
     QPointer<DownloadsPanel> downloads_panel_;
     QPointer<QuitQuestion> quit_question_;

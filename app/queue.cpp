@@ -46,6 +46,7 @@ std::string DownloadQueue::restore() {
     const SavedQueue saved = queue_from_json(read.values);
     limit_ = saved.limit;
     resume_on_start_ = saved.resume_on_start;
+    notify_ = saved.notify;
     for (QueuedJob j : saved.jobs) {
         if (j.state == JobState::running || j.state == JobState::queued || j.state == JobState::paused) {
             j.state = resume_on_start_ ? JobState::queued : JobState::paused;
@@ -182,6 +183,8 @@ void DownloadQueue::resume(std::uint64_t id) {
     j->state = JobState::queued;
     j->message.clear();
     changed(*j);
+    if (j->state == JobState::done || j->state == JobState::failed)
+        Q_EMIT jobEnded(id);
     pump();
 }
 
@@ -194,6 +197,8 @@ void DownloadQueue::retry(std::uint64_t id) {
     j->message.clear();
     j->filepath.clear();
     changed(*j);
+    if (j->state == JobState::done || j->state == JobState::failed)
+        Q_EMIT jobEnded(id);
     pump();
 }
 
@@ -232,6 +237,11 @@ void DownloadQueue::set_limit(int n) {
 
 void DownloadQueue::set_resume_on_start(bool on) {
     resume_on_start_ = on;
+    save();
+}
+
+void DownloadQueue::set_notify(bool on) {
+    notify_ = on;
     save();
 }
 
@@ -336,6 +346,8 @@ void DownloadQueue::finish(std::uint64_t id, int end, const std::string& filepat
         Q_EMIT followedRunning(false);
     }
     changed(*j);
+    if (j->state == JobState::done || j->state == JobState::failed)
+        Q_EMIT jobEnded(id);
     pump();
 }
 
@@ -352,7 +364,7 @@ void DownloadQueue::changed(const QueuedJob& j, bool save_now) {
 
 void DownloadQueue::save() const {
     if (!cfg_.file.empty())
-        save_settings(cfg_.file, queue_to_json(jobs_, limit_, resume_on_start_));
+        save_settings(cfg_.file, queue_to_json(jobs_, limit_, resume_on_start_, notify_));
 }
 
 } // namespace vorn

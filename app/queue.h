@@ -89,6 +89,10 @@ public:
     int limit() const { return limit_; }
     void set_resume_on_start(bool on);
     bool resume_on_start() const { return resume_on_start_; }
+    // Whether a download that ends while the window is behind others is told of on the desktop; kept with
+    // the queue, as the other download settings are.
+    void set_notify(bool on);
+    bool notify() const { return notify_; }
 
     const std::vector<QueuedJob>& jobs() const { return jobs_; }
     const QueuedJob* find(std::uint64_t id) const;
@@ -101,6 +105,8 @@ Q_SIGNALS:
     void jobAdded(std::uint64_t id);
     void jobChanged(std::uint64_t id);
     void jobRemoved(std::uint64_t id);
+    // A job has just finished or failed (not cancelled or paused: the user asked for those).
+    void jobEnded(std::uint64_t id);
     // The followed job's reports.
     void followedStatus(const QString& text, vorn::StatusKind kind);
     void followedProgress(double pct);
@@ -123,6 +129,7 @@ private:
     std::uint64_t next_id_ = 1;
     int limit_ = 2;
     bool resume_on_start_ = false;
+    bool notify_ = true;
     std::optional<std::uint64_t> followed_;
     GuiQueue reports_;
 };

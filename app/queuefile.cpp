@@ -88,10 +88,11 @@ bool is_part_dir_name(const std::string& name) {
     return true;
 }
 
-ordered_json queue_to_json(const std::vector<QueuedJob>& jobs, int limit, bool resume_on_start) {
+ordered_json queue_to_json(const std::vector<QueuedJob>& jobs, int limit, bool resume_on_start, bool notify) {
     ordered_json d;
     d["limit"] = limit;
     d["resume_on_start"] = resume_on_start;
+    d["notify"] = notify;
     ordered_json list = ordered_json::array();
     for (const QueuedJob& j : jobs) {
         const DownloadOptions& o = j.options;
@@ -128,6 +129,8 @@ SavedQueue queue_from_json(const json& d) {
         q.limit = static_cast<int>(std::clamp<long long>(*l, 1, QUEUE_LIMIT_MAX));
     if (auto it = d.find("resume_on_start"); it != d.end() && it->is_boolean())
         q.resume_on_start = it->get<bool>();
+    if (auto it = d.find("notify"); it != d.end() && it->is_boolean())
+        q.notify = it->get<bool>();
     auto it = d.find("jobs");
     if (it == d.end())
         return q;

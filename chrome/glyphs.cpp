@@ -27,6 +27,14 @@ std::map<IconKey, QImage>& icon_cache() {
     return cache;
 }
 
+// A glyph's coverage at its size, whatever its ink: drawing and reducing the master is most of an icon's
+// cost, and a theme fade asks for the same glyphs in a new ink on every step.
+using CoverageKey = std::pair<std::string, int>;
+std::map<CoverageKey, QImage>& coverage_cache() {
+    static std::map<CoverageKey, QImage> cache;
+    return cache;
+}
+
 // Geometry of one glyph drawing: an n x n square, centre c, one design unit u.
 struct Grid {
     int n;
@@ -258,7 +266,18 @@ QImage icon(std::string_view kind, int size, std::string_view colour) {
         return it->second;
     if (size < 1)
         return {};
-    QImage glyph = img::resize_lanczos(glyph_master(kind, size, colour), size, size);
+    auto& coverage = coverage_cache();
+    CoverageKey ck{std::string(kind), size};
+    auto cov = coverage.find(ck);
+    if (cov == coverage.end()) {
+        if (coverage.size() > ICONS_LIMIT)
+            coverage.clear();
+        // Each channel is reduced on its own and the ink is put back from alpha below, so the master's
+        // ink does not matter.
+        cov = coverage.emplace(std::move(ck), img::resize_lanczos(glyph_master(kind, size, "#ffffff"), size, size))
+                  .first;
+    }
+    QImage glyph = cov->second.copy();
     ink_by_coverage(glyph, hex2rgb(colour));
     if (cache.size() > ICONS_LIMIT)
         cache.clear();
@@ -272,6 +291,7 @@ std::size_t icons_cached() {
 
 void clear_icons() {
     icon_cache().clear();
+    coverage_cache().clear();
 }
 
 } // namespace vorn

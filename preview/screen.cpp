@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include <QPainter>
 
@@ -17,8 +18,14 @@ namespace {
 // the mask does not wholly cover change, which at device resolution saves blending every pixel of every
 // step of a fade or a drag.
 void round_corners(QImage& picture, const QColor& card, const QImage& mask) {
-    const std::uint8_t c[4] = {static_cast<std::uint8_t>(card.red()), static_cast<std::uint8_t>(card.green()),
-                               static_cast<std::uint8_t>(card.blue()), 255};
+    const auto r = static_cast<std::uint8_t>(card.red()), g = static_cast<std::uint8_t>(card.green()),
+               b = static_cast<std::uint8_t>(card.blue());
+    // Each channel is merged on its own: only the order of the card's channels follows the format.
+    std::uint8_t c[4] = {r, g, b, 255};
+    if (picture.format() == QImage::Format_RGB32) {
+        const QRgb px = qRgb(r, g, b);
+        std::memcpy(c, &px, 4);
+    }
     for (int y = 0; y < picture.height(); ++y) {
         uchar* d = picture.scanLine(y);
         const uchar* m = mask.constScanLine(y);
@@ -89,7 +96,9 @@ void Screen::redraw() {
     if (src_.size() == device && !src_.hasAlphaChannel()) {
         // Converted once per picture: each step of a fade then only copies it.
         if (src_.cacheKey() != plate_of_) {
-            plate_ = src_.convertToFormat(QImage::Format_RGBA8888);
+            // The toolkit's own opaque format: the window draws it with a plain copy, where a picture in
+            // any other format is converted on every paint, and a fade paints the panel on every step.
+            plate_ = src_.convertToFormat(QImage::Format_RGB32);
             plate_of_ = src_.cacheKey();
         }
         frame = plate_;

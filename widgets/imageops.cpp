@@ -362,20 +362,30 @@ void paste(QImage& dst, std::array<std::uint8_t, 4> colour, int x, int y, const 
     const Clip c = clip(x, y, mask.width(), mask.height(), dst.width(), dst.height());
     if (c.empty())
         return;
+    std::uint32_t whole;
+    std::memcpy(&whole, colour.data(), 4);
     for (int j = c.y0; j < c.y1; ++j) {
         uchar* d = dst.scanLine(y + j) + 4 * x;
         const uchar* m = mask.constScanLine(j);
-        for (int i = c.x0; i < c.x1; ++i) {
+        for (int i = c.x0; i < c.x1;) {
             const std::uint8_t a = m[i];
-            if (a == 0)
-                continue;
-            uchar* p = d + 4 * i;
             if (a == 255) {
-                std::memcpy(p, colour.data(), 4);
+                // The inside of a shape is one long run at full coverage: filled as words, not pixel by
+                // pixel, since a large control is mostly inside.
+                int e = i + 1;
+                while (e < c.x1 && m[e] == 255)
+                    ++e;
+                auto* run = reinterpret_cast<std::uint32_t*>(d + 4 * i);
+                std::fill(run, run + (e - i), whole);
+                i = e;
                 continue;
             }
-            for (int k = 0; k < 4; ++k)
-                p[k] = blend(p[k], colour[k], a);
+            if (a != 0) {
+                uchar* p = d + 4 * i;
+                for (int k = 0; k < 4; ++k)
+                    p[k] = blend(p[k], colour[k], a);
+            }
+            ++i;
         }
     }
 }

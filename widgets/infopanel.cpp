@@ -45,7 +45,8 @@ InfoLayout info_panel_layout(const std::vector<int>& block_heights) {
     return out;
 }
 
-InfoPanel::InfoPanel(QWidget* owner, const Palette& t, QWidget* anchor, const InfoEngine* engine)
+InfoPanel::InfoPanel(QWidget* owner, const Palette& t, QWidget* anchor, const InfoEngine* engine,
+                     std::optional<bool> notify)
     : Popup(owner, t, 6) {
     const int wrap = W - 2 * PAD;
     TextItem title;
@@ -73,10 +74,25 @@ InfoPanel::InfoPanel(QWidget* owner, const Palette& t, QWidget* anchor, const In
     for (std::size_t i = 0; i < texts_.size(); ++i)
         texts_[i].pos = QPointF(PAD, layout.tops[i]);
     h_ = layout.h;
+    // The settings are set apart from what the program does by a hairline, as the title bar is from the
+    // body.
+    if (!engine && !notify) {
+        place(anchor, owner, t);
+        return;
+    }
+    rule_y_ = h_ - PAD + 8;
+    int y = rule_y_ + 1 + 12;
+    if (notify) {
+        notify_ = new Toggle(this, QStringLiteral("Notify when a download ends"),
+                             {.checked = *notify, .on = Role::card});
+        notify_->setGeometry(PAD, y, W - 2 * PAD, Toggle::H);
+        // Pointer only: a pop-up leaves the keyboard with the field that has it.
+        notify_->setFocusPolicy(Qt::NoFocus);
+        notify_->theme(t);
+        connect(notify_, &Toggle::toggled, this, &InfoPanel::notifyToggled);
+        y += Toggle::H + (engine ? 16 : 0);
+    }
     if (engine) {
-        // Set apart from what the program does by a hairline, as the title bar is from the body.
-        rule_y_ = h_ - PAD + 8;
-        int y = rule_y_ + 1 + 12;
         for (const auto& [text, strong] :
              {std::pair{engine->engine, true}, std::pair{engine->runtime, false}}) {
             TextItem line;
@@ -114,8 +130,13 @@ InfoPanel::InfoPanel(QWidget* owner, const Palette& t, QWidget* anchor, const In
             update_->set_enabled(false);
             Q_EMIT updateNowClicked();
         });
-        h_ = y + row + PAD;
+        y += row;
     }
+    h_ = y + PAD;
+    place(anchor, owner, t);
+}
+
+void InfoPanel::place(QWidget* anchor, QWidget* owner, const Palette& t) {
     photo_ = layered(Look{ShapePart{0, 0, W, h_, 16, t[Role::card], t[Role::border], 1}},
                      owner ? owner->devicePixelRatio() : devicePixelRatio());
 
@@ -146,19 +167,20 @@ void InfoPanel::draw(QPainter& p) {
         t.draw(p);
     // The fade-out window paints only this picture, so the controls join it there.
     if (closing())
-        for (QWidget* control : {static_cast<QWidget*>(automatic_), static_cast<QWidget*>(update_)})
+        for (QWidget* control : {static_cast<QWidget*>(notify_), static_cast<QWidget*>(automatic_),
+                                 static_cast<QWidget*>(update_)})
             if (control)
                 control->render(&p, control->pos(), QRegion(), QWidget::DrawChildren);
 }
 
 void show_info_panel(QPointer<InfoPanel>& panel, QWidget* owner, const Palette& t, QWidget* anchor,
-                     const InfoEngine* engine) {
+                     const InfoEngine* engine, std::optional<bool> notify) {
     if (panel && !panel->closing()) {
         panel->close_popup();
         panel = nullptr;
         return;
     }
-    panel = new InfoPanel(owner, t, anchor, engine);
+    panel = new InfoPanel(owner, t, anchor, engine, notify);
 }
 
 } // namespace vorn

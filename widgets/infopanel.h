@@ -1,10 +1,12 @@
 #pragma once
 // InfoPanel: the small pop-up under the title bar's info button that says what the program does and,
 // with equal weight, which links it turns away; below that, which engine runs, with the switch for its
-// automatic updates and an "Update now" button. Built like the drop-down list: a frameless pop-up with a
+// automatic updates and an "Update now" button; and the switch for the notification when a download ends
+// while the window is behind others. Built like the drop-down list: a frameless pop-up with a
 // rounded card, faded and slid in, closed by the next press or Escape, and a member of the open pop-up
 // set so that minimising the main window closes it too.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include <QPointer>
@@ -50,7 +52,9 @@ public:
 
     // Builds, places and reveals the panel under anchor (the info button), holding the pointer grab.
     // Without engine the panel ends after the four lines.
-    InfoPanel(QWidget* owner, const Palette& t, QWidget* anchor, const InfoEngine* engine = nullptr);
+    // notify: the notification switch's value; without it the panel shows no such switch.
+    InfoPanel(QWidget* owner, const Palette& t, QWidget* anchor, const InfoEngine* engine = nullptr,
+              std::optional<bool> notify = std::nullopt);
 
     int h() const { return h_; }
     // The title, then the four lines, as placed on the panel.
@@ -60,31 +64,37 @@ public:
     const std::vector<TextItem>& engine_texts() const { return engine_texts_; }
     Toggle* automatic_switch() const { return automatic_; }
     Button* update_button() const { return update_; }
+    Toggle* notify_switch() const { return notify_; }
     // "Update now" can be pressed again once the update it started has ended.
     void set_updating(bool on);
 
 Q_SIGNALS:
     void updateNowClicked();
     void automaticToggled(bool on);
+    void notifyToggled(bool on);
 
 protected:
     void draw(QPainter& p) override;
 
 private:
+    // The card's picture at the height reached, and the panel opened under anchor.
+    void place(QWidget* anchor, QWidget* owner, const Palette& t);
+
     int h_ = 0;
     std::vector<TextItem> texts_;
     std::vector<TextItem> engine_texts_;
     int rule_y_ = -1;
     Toggle* automatic_ = nullptr;
     Button* update_ = nullptr;
+    Toggle* notify_ = nullptr;
     QImage photo_;
 };
 
 // What a click on the info button does: closes the panel that is showing, or else opens a fresh one and keeps
 // it in `panel`. A panel that has begun closing (by a press, Escape or the pop-up set being closed) counts as
 // gone, so a click while it fades out opens a new one.
-// The panel is opened with engine when given.
+// The panel is opened with engine and the notification switch when given.
 void show_info_panel(QPointer<InfoPanel>& panel, QWidget* owner, const Palette& t, QWidget* anchor,
-                     const InfoEngine* engine = nullptr);
+                     const InfoEngine* engine = nullptr, std::optional<bool> notify = std::nullopt);
 
 } // namespace vorn

@@ -157,7 +157,20 @@ Masks masks(int w, int h, int r, int bw) {
     return m;
 }
 
-QImage compose(const Look& parts) {
+namespace {
+
+// The channel order compose() writes: its own RGBA, or the toolkit's premultiplied ARGB32 as it lies in
+// memory (B, G, R, A on a little-endian machine).
+enum class Order { rgba, toolkit };
+
+std::array<std::uint8_t, 4> in_order(const QColor& c, Order o) {
+    const auto rgba = solid(c);
+    if (o == Order::rgba)
+        return rgba;
+    return {rgba[2], rgba[1], rgba[0], rgba[3]};
+}
+
+QImage compose_in(const Look& parts, Order order) {
     int w = 0, h = 0;
     for (const auto& p : parts) {
         w = std::max(w, p.x + p.w);
@@ -170,11 +183,17 @@ QImage compose(const Look& parts) {
         // Fill-only parts ask with border 0, so they share one mask entry per size and radius.
         const Masks m = masks(p.w, p.h, p.radius, p.outline.isValid() ? p.bw : 0);
         if (p.fill.isValid())
-            img::paste(out, solid(p.fill), p.x, p.y, m.body);
+            img::paste(out, in_order(p.fill, order), p.x, p.y, m.body);
         if (p.outline.isValid() && m.ring)
-            img::paste(out, solid(p.outline), p.x, p.y, *m.ring);
+            img::paste(out, in_order(p.outline, order), p.x, p.y, *m.ring);
     }
     return out;
+}
+
+} // namespace
+
+QImage compose(const Look& parts) {
+    return compose_in(parts, Order::rgba);
 }
 
 QImage to_toolkit(const QImage& composed) {
@@ -210,7 +229,16 @@ Look device_look(const Look& parts, double dpr) {
 }
 
 QImage shown(const Look& parts, double dpr) {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // Every channel is blended on its own, so composing with the colours in the toolkit's byte order gives
+    // to_toolkit()'s very bytes, without the copy and the pass that reorders them: a theme fade composes
+    // every control on each step.
+    QImage im = compose_in(device_look(parts, dpr), Order::toolkit);
+    if (!im.isNull())
+        im.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+#else
     QImage im = to_toolkit(compose(device_look(parts, dpr)));
+#endif
     im.setDevicePixelRatio(dpr);
     return im;
 }

@@ -1,5 +1,7 @@
 // The notifier against a real D-Bus daemon of the test's own, with a small notification service that
-// records what it receives and answers clicks the way a desktop's does.
+// records what it receives and answers clicks the way a desktop's does; and the window telling of the
+// downloads that end while it is behind another, with the real engine against the loopback site.
+#include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -8,8 +10,19 @@
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
+#include "app/mainwindow.h"
 #include "app/notifier.h"
+#include "app/queue.h"
+#include "app/session.h"
+#include "base/paths.h"
+#include "chrome/titlebar.h"
+#include "chrome/titlebutton.h"
+#include "tests/fixtures/site.h"
+#include "tests/support/app_paths.h"
+#include "tests/support/tempdir.h"
 #include "tests/support/wait.h"
+#include "widgets/infopanel.h"
+#include "widgets/toggle.h"
 
 namespace vorn {
 namespace {
@@ -149,6 +162,94 @@ TEST_F(NotifierTest, SilentWithoutAServiceOrABus) {
     QSignalSpy raise(&n, &DesktopNotifier::raiseRequested);
     n.notify(DesktopNotifier::Outcome::Failed, QStringLiteral("t"), QString());
     EXPECT_FALSE(raise.wait(300));
+}
+
+TEST_F(NotifierTest, TheWindowTellsOfDownloadsThatEndWhileItIsBehindAndTheSwitchSilencesIt) {
+    serve();
+    test::MediaSite& site = test::MediaSite::shared();
+    test::TempDir dir;
+    const AppPaths p = test::temp_app_paths(dir);
+    set_paths(p);
+    AppConfig cfg;
+    cfg.settings_file = p.settings;
+    cfg.app_dir = p.app_dir;
+    cfg.default_outdir = p.default_outdir;
+    cfg.check_updates = false;
+    cfg.engine = test::MediaSite::engine_env();
+    cfg.work_area = [](QWidget*) { return QRect(0, 0, 1920, 1040); };
+    QStringList shown;
+    cfg.show_file = [&](const QString& f) { shown << f; };
+    cfg.make_notifier = [&](QObject* parent) { return new DesktopNotifier(parent, client); };
+    MainWindow win(cfg);
+    DownloadQueue* queue = win.session()->queue();
+
+    QWidget other;
+    other.setGeometry(0, 0, 200, 100);
+    // The window brings itself to the front once, just after it opens.
+    QTest::qWait(200);
+    const auto put_behind = [&] {
+        other.show();
+        other.raise();
+        other.activateWindow();
+        return test::wait_until([&] { return !win.isActiveWindow(); });
+    };
+    DownloadOptions o;
+    o.height = 144;
+    o.outdir = (dir.path() / "out").string();
+    const auto ended = [&](std::uint64_t id) {
+        return test::wait_until(
+            [&] {
+                const JobState s = queue->find(id)->state;
+                return s == JobState::done || s == JobState::failed;
+            },
+            120000);
+    };
+
+    // Behind another window: one that finished and one that failed, each in the program's words.
+    ASSERT_TRUE(put_behind());
+    const auto good = queue->add(site.watch_url("clip"), "Loopback clip", o);
+    const auto bad = queue->add(site.missing_url(), "Gone clip", o);
+    ASSERT_TRUE(ended(good) && ended(bad));
+    ASSERT_EQ(queue->find(good)->state, JobState::done);
+    ASSERT_EQ(queue->find(bad)->state, JobState::failed);
+    ASSERT_FALSE(win.isActiveWindow());
+    ASSERT_TRUE(test::wait_until([&] { return recorder.got.size() == 2; }));
+    QStringList summaries = {recorder.got[0].summary, recorder.got[1].summary};
+    summaries.sort();
+    EXPECT_EQ(summaries, QStringList({"Download failed: Gone clip", "Downloaded: Loopback clip"}));
+
+    // A click on the finished one shows its file; on the failed one it brings the window to the front. The
+    // service numbers them in the order they came.
+    const uint done_id = recorder.got[0].summary.startsWith("Downloaded") ? 101 : 102;
+    QCoreApplication::processEvents();
+    click(done_id);
+    ASSERT_TRUE(test::wait_until([&] { return shown.size() == 1; }));
+    EXPECT_EQ(shown[0].toStdString(), queue->find(good)->filepath);
+    EXPECT_TRUE(std::filesystem::exists(queue->find(good)->filepath));
+    click(done_id == 101 ? 102 : 101);
+    ASSERT_TRUE(test::wait_until([&] { return win.isActiveWindow(); }));
+
+    // In front, the window says it itself.
+    const auto seen = queue->add(site.missing_url(), "Seen clip", o);
+    ASSERT_TRUE(ended(seen));
+    QTest::qWait(300);
+    EXPECT_EQ(recorder.got.size(), 2);
+
+    // The info panel's switch turns the notifications off, and the queue file keeps that.
+    QTest::mouseClick(win.title_bar()->info_button(), Qt::LeftButton);
+    ASSERT_TRUE(test::wait_until([&] { return win.info_panel() && win.info_panel()->notify_switch(); }));
+    Toggle* sw = win.info_panel()->notify_switch();
+    EXPECT_TRUE(sw->isChecked());
+    QTest::mouseClick(sw, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(queue->notify());
+    const auto saved = nlohmann::json::parse(test::read_file(p.settings.parent_path() / "queue.json"));
+    EXPECT_EQ(saved["notify"], false);
+    win.info_panel()->close_popup();
+    ASSERT_TRUE(put_behind());
+    const auto quiet = queue->add(site.missing_url(), "Quiet clip", o);
+    ASSERT_TRUE(ended(quiet));
+    QTest::qWait(300);
+    EXPECT_EQ(recorder.got.size(), 2);
 }
 
 } // namespace

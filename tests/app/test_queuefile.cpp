@@ -74,9 +74,13 @@ QueuedJob sample(JobState s) {
 
 TEST(QueueFile, EverythingAJobNeedsComesBack) {
     const std::vector<QueuedJob> jobs = {sample(JobState::paused), sample(JobState::done)};
-    const SavedQueue back = queue_from_json(json::parse(queue_to_json(jobs, 3, true).dump()));
+    const SavedQueue back = queue_from_json(json::parse(queue_to_json(jobs, 3, true, false).dump()));
     EXPECT_EQ(back.limit, 3);
     EXPECT_TRUE(back.resume_on_start);
+    EXPECT_FALSE(back.notify);
+    // A file from before the notification setting, or with a value that is not a switch's, keeps it on.
+    EXPECT_TRUE(queue_from_json({{"limit", 2}}).notify);
+    EXPECT_TRUE(queue_from_json({{"notify", "off"}}).notify);
     EXPECT_EQ(back.unreadable, 0);
     ASSERT_EQ(back.jobs.size(), 2u);
     const QueuedJob& j = back.jobs[0];

@@ -111,6 +111,27 @@ TEST(Glyphs, EveryKindIsInkCarryingItsCoverage) {
     }
 }
 
+TEST(Glyphs, CoverageIsTheSameWhateverTheInkItWasFirstDrawnIn) {
+    // Icons of one kind and size share one reduced coverage; it must be what a drawing in this very ink
+    // reduces to, at 1x and at the device sizes of 1.5x and 2x.
+    for (int size : {15, 23, 30}) {
+        for (std::string_view kind : GLYPH_KINDS) {
+            clear_icons();
+            (void)icon(kind, size, "#000000");
+            for (const char* colour : {"#52708a", "#F5F4FB", "#ff0000"}) {
+                const QImage got = icon(kind, size, colour);
+                const QImage drawn = img::resize_lanczos(glyph_master(kind, size, colour), size, size);
+                ASSERT_EQ(got.size(), drawn.size());
+                int differ = 0;
+                for (int y = 0; y < size; ++y)
+                    for (int x = 0; x < size; ++x)
+                        differ += got.constScanLine(y)[4 * x + 3] != drawn.constScanLine(y)[4 * x + 3];
+                EXPECT_EQ(differ, 0) << kind << " " << size << " " << colour;
+            }
+        }
+    }
+}
+
 TEST(Glyphs, ShapesSitWhereTheirKindSays) {
     // At 15 px: the minimise line lies in the middle rows only; the maximise square is hollow.
     const QImage min = icon("min", 15, "#000000");

@@ -238,3 +238,47 @@ TEST_F(InfoPanelTest, EngineSectionNamesTheEngineAndItsControlsWorkWithoutClosin
         QTest::qWait(10);
     }
 }
+
+TEST_F(InfoPanelTest, NotificationSwitchSitsUnderTheHairlineWithOrWithoutTheEngine) {
+    const InfoEngine engine{.engine = "yt-dlp 2026.11.30 (system package)",
+                            .runtime = "JavaScript runtime: none found",
+                            .automatic = true};
+    for (const InfoEngine* e : {static_cast<const InfoEngine*>(nullptr), &engine}) {
+        show_info_panel(panel, &root, dark(), button, e, true);
+        InfoPanel* p = panel.data();
+        ASSERT_NE(p, nullptr);
+        clock.advance(150);
+        Toggle* sw = p->notify_switch();
+        ASSERT_NE(sw, nullptr);
+        EXPECT_EQ(sw->label().text, "Notify when a download ends");
+        EXPECT_TRUE(sw->isChecked());
+        const TextItem& last = p->texts().back();
+        EXPECT_GT(sw->y(), last.pos.y() + last.bounds().height() + 9);
+        EXPECT_EQ(sw->x(), 18);
+        if (e) {
+            // Above the engine's lines, which keep their switch and button at the bottom.
+            EXPECT_LT(sw->geometry().bottom(), p->engine_texts()[0].pos.y());
+            EXPECT_EQ(p->h(), p->update_button()->geometry().bottom() + 1 + 18);
+        } else {
+            EXPECT_EQ(p->automatic_switch(), nullptr);
+            EXPECT_EQ(p->h(), sw->geometry().bottom() + 1 + 18);
+        }
+        const QImage shot = p->grab().toImage();
+        if (const char* dir = std::getenv("VORN_SHOT_DIR"))
+            shot.save(QDir(dir).filePath(e ? "info-notify-engine.png" : "info-notify.png"));
+        EXPECT_EQ(shot.pixelColor(sw->geometry().right() - 2, sw->geometry().center().y()),
+                  QColor(dark()[Role::card]));
+
+        QSignalSpy toggled(p, &InfoPanel::notifyToggled);
+        QTest::mouseClick(sw, Qt::LeftButton, {}, QPoint(10, 10));
+        ASSERT_EQ(toggled.count(), 1);
+        EXPECT_FALSE(toggled[0][0].toBool());
+        EXPECT_FALSE(p->closing());
+        show_info_panel(panel, &root, dark(), button);
+        QTest::qWait(10);
+    }
+    // Asked without the switch, the panel has none.
+    show_info_panel(panel, &root, dark(), button);
+    ASSERT_NE(panel.data(), nullptr);
+    EXPECT_EQ(panel->notify_switch(), nullptr);
+}

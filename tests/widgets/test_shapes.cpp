@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -251,5 +252,23 @@ TEST_F(Shapes, ShownImagesMixEdgesWithTheBackgroundByCoverage) {
                 const int want = bg == Qt::white ? 255 : at(cover, x, y);
                 ASSERT_NEAR(canvas.pixelColor(x, y).red(), want, 1) << x << "," << y;
             }
+    }
+}
+
+TEST_F(Shapes, ShownIsComposeInTheToolkitsFormatByteForByte) {
+    // shown() composes straight in the toolkit's channel order; it must give what converting compose()'s
+    // image gives, for parts that overlap, outlines, partial coverage and fractional ratios.
+    const Look look = {ShapePart{0, 0, 61, 23, 9, QColor("#f5f4fb"), QColor("#7b61ff"), 1},
+                       ShapePart{4, 3, 20, 17, 8, QColor("#2a1f5c"), QColor("#e8e4f7"), 2},
+                       ShapePart{30, 5, 25, 9, 4, QColor(200, 17, 90), {}, 0}};
+    for (double dpr : {1.0, 1.25, 1.5, 2.0}) {
+        const QImage got = shown(look, dpr);
+        const QImage want = to_toolkit(compose(device_look(look, dpr)));
+        ASSERT_EQ(got.format(), want.format()) << dpr;
+        ASSERT_EQ(got.size(), want.size()) << dpr;
+        EXPECT_EQ(got.devicePixelRatio(), dpr);
+        for (int y = 0; y < want.height(); ++y)
+            ASSERT_EQ(std::memcmp(got.constScanLine(y), want.constScanLine(y), 4 * std::size_t(want.width())), 0)
+                << "row " << y << " at " << dpr;
     }
 }
