@@ -1,7 +1,5 @@
 #include "app/entrypickeraccessible.h"
 
-#include <map>
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -132,33 +130,11 @@ private:
     bool all_;
 };
 
-class PickerAccessible : public QAccessibleWidget {
+class PickerAccessible : public PartListAccessible {
 public:
-    explicit PickerAccessible(EntryPicker* p) : QAccessibleWidget(p, QAccessible::List) {}
-    ~PickerAccessible() override {
-        for (const auto& [index, id] : ids_)
-            QAccessible::deleteAccessibleInterface(id);
-    }
+    explicit PickerAccessible(EntryPicker* p) : PartListAccessible(p, QAccessible::List) {}
 
     int childCount() const override { return BUTTONS + picker()->rows(); }
-    QAccessibleInterface* child(int i) const override {
-        if (i < 0 || i >= childCount())
-            return nullptr;
-        auto it = ids_.find(i);
-        if (it == ids_.end()) {
-            QAccessibleInterface* made =
-                i < BUTTONS ? static_cast<QAccessibleInterface*>(new PickButtonAccessible(picker(), i == 0))
-                            : new EntryAccessible(picker(), i - BUTTONS);
-            it = ids_.emplace(i, QAccessible::registerAccessibleInterface(made)).first;
-        }
-        return QAccessible::accessibleInterface(it->second);
-    }
-    int indexOfChild(const QAccessibleInterface* c) const override {
-        for (const auto& [index, id] : ids_)
-            if (QAccessible::accessibleInterface(id) == c)
-                return index;
-        return -1;
-    }
     QAccessibleInterface* focusChild() const override {
         return picker()->hasFocus() && picker()->rows() > 0 ? child(entry_child_index(picker()->current()))
                                                             : nullptr;
@@ -171,9 +147,15 @@ public:
         return QAccessibleWidget::text(t);
     }
 
+protected:
+    QAccessibleInterface* make_child(int i) const override {
+        if (i < BUTTONS)
+            return new PickButtonAccessible(picker(), i == 0);
+        return new EntryAccessible(picker(), i - BUTTONS);
+    }
+
 private:
     EntryPicker* picker() const { return static_cast<EntryPicker*>(widget()); }
-    mutable std::map<int, QAccessible::Id> ids_;
 };
 
 } // namespace
