@@ -95,6 +95,7 @@ RangeSlider::RangeSlider(QWidget* parent, Format fmt)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
+    set_opaque();
     const QFont big = ui_font("Segoe UI Semibold", 9), small = ui_font("Segoe UI", 8);
     labels_[START_LABEL] = TextItem{{}, big, {}, QPointF(0, 10), Qt::AlignCenter};
     labels_[END_LABEL] = TextItem{{}, big, {}, QPointF(0, 10), Qt::AlignCenter};
@@ -189,10 +190,10 @@ void RangeSlider::redraw() {
 }
 
 void RangeSlider::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    fill_background(p);
     if (!themed())
         return;
-    QPainter p(this);
-    p.fillRect(rect(), background());
     if (!strip_.isNull())
         p.drawImage(0, STRIP_Y, strip_);
     for (const TextItem& l : labels_)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include <QPainter>
 
@@ -14,27 +15,26 @@ namespace vorn {
 
 namespace {
 
-// The picture laid on 'card' through the frame's mask, as img::paste would, in place: only the pixels
-// the mask does not wholly cover change, which at device resolution saves blending every pixel of every
-// step of a fade or a drag.
-void round_corners(QImage& picture, const QColor& card, const QImage& mask) {
+// The picture laid on 'card' through the frame's mask, as img::paste would: only the pixels the mask
+// does not wholly cover are merged, from `from` into `out` (which may be the same image), which at device
+// resolution saves visiting every pixel of every step of a fade or a drag.
+void round_corners(QImage& out, const QImage& from, const QColor& card, const std::vector<EdgePixel>& edges) {
     const auto r = static_cast<std::uint8_t>(card.red()), g = static_cast<std::uint8_t>(card.green()),
                b = static_cast<std::uint8_t>(card.blue());
     // Each channel is merged on its own: only the order of the card's channels follows the format.
     std::uint8_t c[4] = {r, g, b, 255};
-    if (picture.format() == QImage::Format_RGB32) {
+    if (out.format() == QImage::Format_RGB32) {
         const QRgb px = qRgb(r, g, b);
         std::memcpy(c, &px, 4);
     }
-    for (int y = 0; y < picture.height(); ++y) {
-        uchar* d = picture.scanLine(y);
-        const uchar* m = mask.constScanLine(y);
-        for (int x = 0; x < picture.width(); ++x) {
-            if (m[x] == 255)
-                continue;
-            for (int k = 0; k < 4; ++k)
-                d[4 * x + k] = img::blend(c[k], d[4 * x + k], m[x]);
-        }
+    uchar* d = out.bits();
+    const uchar* s = from.constBits();
+    const qsizetype dl = out.bytesPerLine(), sl = from.bytesPerLine();
+    for (const EdgePixel& e : edges) {
+        uchar* dp = d + e.y * dl + 4 * e.x;
+        const uchar* sp = s + e.y * sl + 4 * e.x;
+        for (int k = 0; k < 4; ++k)
+            dp[k] = img::blend(c[k], sp[k], e.m);
     }
 }
 
@@ -87,33 +87,48 @@ void Screen::redraw() {
     const Palette* t = themed();
     if (!t)
         return;
-    // The picture's rounded corners are merged with 'card' here rather than left transparent, and built
+    // The picture's rounded corners are merged with 'card' here rather than left transparent, and merged
     // again from src on every repaint so that each step of a theme fade recolours them.
     const double dpr = devicePixelRatio();
     const QSize device = device_frame_size();
     const int w = device.width(), h = device.height();
-    QImage frame;
+    const QImage mask = masks(w, h, device_px(FRAME_RADIUS, dpr), 0).body;
+    if (mask.cacheKey() != edges_of_) {
+        edges_.clear();
+        for (int y = 0; y < mask.height(); ++y) {
+            const uchar* m = mask.constScanLine(y);
+            for (int x = 0; x < mask.width(); ++x)
+                if (m[x] != 255)
+                    edges_.push_back({y, x, m[x]});
+        }
+        edges_of_ = mask.cacheKey();
+    }
     if (src_.size() == device && !src_.hasAlphaChannel()) {
-        // Converted once per picture: each step of a fade then only copies it.
+        // Converted once per picture, into the toolkit's own opaque format: the window draws it with a
+        // plain copy, where a picture in any other format is converted on every paint.
         if (src_.cacheKey() != plate_of_) {
-            // The toolkit's own opaque format: the window draws it with a plain copy, where a picture in
-            // any other format is converted on every paint, and a fade paints the panel on every step.
             plate_ = src_.convertToFormat(QImage::Format_RGB32);
             plate_of_ = src_.cacheKey();
         }
-        frame = plate_;
+        // A new card colour on the same picture touches the merged pixels alone.
+        if (frame_of_ != plate_of_ || frame_.size() != device) {
+            frame_ = plate_.copy();
+            frame_of_ = plate_of_;
+        }
+        round_corners(frame_, plate_, (*t)[Role::card], edges_);
     } else {
-        frame = img::rgba(w, h, 0, 0, 0);
+        QImage frame = img::rgba(w, h, 0, 0, 0);
         frame.fill((*t)[Role::track]);
         if (!src_.isNull()) {
             QPainter p(&frame);
             p.setCompositionMode(QPainter::CompositionMode_Source);
             p.drawImage(0, 0, src_);
         }
+        round_corners(frame, frame, (*t)[Role::card], edges_);
+        frame_ = frame;
+        frame_of_ = 0;
     }
-    round_corners(frame, (*t)[Role::card], masks(w, h, device_px(FRAME_RADIUS, dpr), 0).body);
-    frame.setDevicePixelRatio(dpr);
-    frame_ = frame;
+    frame_.setDevicePixelRatio(dpr);
     note_.colour = (*t)[Role::faint];
     update();
     if (device != drawn_for_) {

@@ -3,6 +3,9 @@
 // picture (a poster or a storyboard frame) or a 'track'-coloured area, with a note centred over it.
 // The frame area is drawn in device pixels: pictures are meant for device_frame_size(), the frame area's
 // size at the device pixel ratio of the window's screen.
+#include <cstdint>
+#include <vector>
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -11,6 +14,13 @@
 #include "widgets/surface.h"
 
 namespace vorn {
+
+// A pixel of the frame area that the card shows through, and how much of it the picture covers.
+struct EdgePixel {
+    int y;
+    int x;
+    std::uint8_t m;
+};
 
 class Screen : public Surface {
     Q_OBJECT
@@ -58,6 +68,9 @@ private:
     QImage plate_; // src_ in the frame's format, and the src_ it was made from
     qint64 plate_of_ = 0;
     QImage frame_;
+    qint64 frame_of_ = 0; // the plate frame_ was copied from; 0 when it was not
+    std::vector<EdgePixel> edges_; // of the frame's mask, and the mask they were taken from
+    qint64 edges_of_ = 0;
     QSize drawn_for_;
     QPointF centre_;
     TextItem note_;

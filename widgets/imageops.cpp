@@ -289,15 +289,11 @@ QImage rgba(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::u
     QImage im(w, h, QImage::Format_RGBA8888);
     if (im.isNull())
         return {};
-    for (int y = 0; y < h; ++y) {
-        uchar* d = im.scanLine(y);
-        for (int x = 0; x < w; ++x) {
-            d[4 * x] = r;
-            d[4 * x + 1] = g;
-            d[4 * x + 2] = b;
-            d[4 * x + 3] = a;
-        }
-    }
+    // A 32-bit image is filled with the word as it lies in memory: the four bytes in this order.
+    const std::uint8_t bytes[4] = {r, g, b, a};
+    std::uint32_t word;
+    std::memcpy(&word, bytes, 4);
+    im.fill(word);
     return im;
 }
 
@@ -373,6 +369,12 @@ void paste(QImage& dst, std::array<std::uint8_t, 4> colour, int x, int y, const 
                 // The inside of a shape is one long run at full coverage: filled as words, not pixel by
                 // pixel, since a large control is mostly inside.
                 int e = i + 1;
+                // Eight mask bytes at a time while they are all full.
+                for (std::uint64_t eight; e + 8 <= c.x1; e += 8) {
+                    std::memcpy(&eight, m + e, 8);
+                    if (eight != ~std::uint64_t{0})
+                        break;
+                }
                 while (e < c.x1 && m[e] == 255)
                     ++e;
                 auto* run = reinterpret_cast<std::uint32_t*>(d + 4 * i);

@@ -50,6 +50,7 @@ void TextItem::draw(QPainter& p) const {
 Surface::Surface(QWidget* parent, const SurfaceShape& shape)
     : Themed(parent, shape.on), radius_(shape.radius), req_(shape.width, shape.height) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    set_opaque();
     resize(req_);
 }
 
@@ -88,10 +89,10 @@ FocusShape Surface::focus_shape() const {
 }
 
 void Surface::paintEvent(QPaintEvent*) {
-    if (!themed())
-        return; // nothing to show before the first palette
     QPainter p(this);
-    p.fillRect(rect(), background());
+    fill_background(p);
+    if (!themed())
+        return; // nothing more to show before the first palette
     if (!photo_.isNull())
         p.drawImage(0, 0, photo_);
     paint_items(p);

@@ -123,4 +123,12 @@ void set_colours(QWidget* w, const QColor& window, const QColor& text) {
     w->setPalette(p);
 }
 
+void Themed::set_opaque() {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Themed::fill_background(QPainter& p) const {
+    p.fillRect(rect(), bg_.isValid() ? bg_ : palette().window().color());
+}
+
 } // namespace vorn

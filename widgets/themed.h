@@ -69,6 +69,12 @@ protected:
     void paint_ring(QPainter& p) const;
     // Shows or hides the ring by hand, for a control whose focus moves inside it (the slider's handles).
     void show_ring(bool on);
+    // For a control whose paint starts with fill_background: the toolkit then paints nothing of the
+    // parent behind it, which a theme fade would otherwise pay for a second time under every control.
+    void set_opaque();
+    // The whole rectangle in the colour behind the control; before the first theme, the inherited window
+    // colour, so an opaque control never shows what was in the window's buffer.
+    void fill_background(QPainter& p) const;
 
 private:
     Role on_;

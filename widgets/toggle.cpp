@@ -20,6 +20,7 @@ Toggle::Toggle(QWidget* parent, const QString& text, const ToggleOptions& o)
     label_.anchor = Qt::AlignLeft | Qt::AlignVCenter;
     label_.pos = QPointF(W + 12, H / 2.0);
     setCursor(Qt::PointingHandCursor);
+    set_opaque();
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setAccessibleName(text);
     set_focusable(true);
@@ -91,10 +92,10 @@ void Toggle::slide(double v) {
 }
 
 void Toggle::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    fill_background(p);
     if (!themed())
         return;
-    QPainter p(this);
-    p.fillRect(rect(), background());
     if (!photo_.isNull())
         p.drawImage(0, 0, photo_);
     label_.draw(p);
