@@ -44,6 +44,7 @@ EntryPicker::EntryPicker(QWidget* parent) : Themed(parent) {
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     set_focusable(true);
+    set_opaque();
     height_ = FRAME_H + 22;
 }
 
@@ -250,12 +251,12 @@ QRectF EntryPicker::thumb_rect() const {
 }
 
 void EntryPicker::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    fill_background(p);
     const Palette* pt = themed();
     if (!pt)
         return;
     const Palette& t = *pt;
-    QPainter p(this);
-    p.fillRect(rect(), background());
     const double dpr = devicePixelRatioF();
     if (card_.isNull() || card_.devicePixelRatio() != dpr)
         card_ =
