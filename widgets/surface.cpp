@@ -70,6 +70,7 @@ void Surface::redraw() {
     const int w = width(), h = height();
     if (w > 1 && h > 1) {
         photo_ = surface(w, h, radius_, fill_, outline_, bw_, devicePixelRatio());
+        find_see_through();
         relayout(w, h);
     }
     update();
@@ -88,9 +89,57 @@ FocusShape Surface::focus_shape() const {
     return {QRectF(rect()), double(radius_)};
 }
 
+void Surface::find_see_through() {
+    const double dpr = photo_.devicePixelRatio();
+    const Coverage now{photo_.size(), radius_, fill_.isValid(), outline_.isValid(), bw_, dpr};
+    if (now == coverage_)
+        return;
+    coverage_ = now;
+    see_through_.clear();
+    const int w = photo_.width(), h = photo_.height();
+    if (photo_.format() != QImage::Format_ARGB32_Premultiplied || w < 3 || h < 3)
+        return;
+    const auto opaque = [this](int x, int y) {
+        return qAlpha(reinterpret_cast<const QRgb*>(photo_.constScanLine(y))[x]) == 255;
+    };
+    // The side bands from the middle row, then the rows at top and bottom that see through between them.
+    int left = 0, right = 0;
+    while (left < w && !opaque(left, h / 2))
+        ++left;
+    while (right < w - left && !opaque(w - 1 - right, h / 2))
+        ++right;
+    const auto clear_between = [&](int y) {
+        for (int x = left; x < w - right; ++x)
+            if (!opaque(x, y))
+                return false;
+        return true;
+    };
+    int top = 0, bottom = 0;
+    while (top < h && !clear_between(top))
+        ++top;
+    while (bottom < h - top && !clear_between(h - 1 - bottom))
+        ++bottom;
+    // A shape that sees through anywhere else (no fill, a hole) is filled everywhere.
+    for (int y = top; y < h - bottom; ++y)
+        if (!clear_between(y))
+            return;
+    // One device pixel more on every side, and outward to whole logical pixels.
+    const auto logical = [dpr](int x0, int y0, int x1, int y1) {
+        return QRectF(QPointF((x0 - 1) / dpr, (y0 - 1) / dpr), QPointF((x1 + 1) / dpr, (y1 + 1) / dpr))
+            .toAlignedRect();
+    };
+    see_through_ = {logical(0, 0, w, top), logical(0, h - bottom, w, h), logical(0, 0, left, h),
+                    logical(w - right, 0, w, h)};
+}
+
 void Surface::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    fill_background(p);
+    if (themed() && !see_through_.empty() && photo_.deviceIndependentSize().toSize() == size()) {
+        for (const QRect& r : see_through_)
+            p.fillRect(r, background());
+    } else {
+        fill_background(p);
+    }
     if (!themed())
         return; // nothing more to show before the first palette
     if (!photo_.isNull())

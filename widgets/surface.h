@@ -7,6 +7,8 @@
 //   restyle(t)      also chooses fill and outline
 //   relayout(w, h)  places the control's items for size w x h
 // redraw() restyles, then (when laid out) builds the image and relayouts; every size change calls it.
+#include <vector>
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -78,9 +80,25 @@ protected:
     int bw_ = 1;
 
 private:
+    // What the photo's coverage depends on: never the colours, so a fade keeps the same see-through parts.
+    struct Coverage {
+        QSize size;
+        int radius = 0;
+        bool fill = false;
+        bool outline = false;
+        int bw = 0;
+        double dpr = 0;
+        bool operator==(const Coverage&) const = default;
+    };
+    // The logical rectangles that hold every pixel the photo does not wholly cover (a little more is
+    // harmless): the background is filled there alone, since the photo replaces every other pixel.
+    void find_see_through();
+
     int radius_;
     QImage photo_;
     QSize req_;
+    Coverage coverage_;
+    std::vector<QRect> see_through_; // empty: fill everything
 };
 
 } // namespace vorn

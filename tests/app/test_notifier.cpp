@@ -18,6 +18,7 @@
 #include "chrome/titlebar.h"
 #include "chrome/titlebutton.h"
 #include "tests/fixtures/site.h"
+#include "tests/support/app_config.h"
 #include "tests/support/app_paths.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/wait.h"
@@ -170,13 +171,8 @@ TEST_F(NotifierTest, TheWindowTellsOfDownloadsThatEndWhileItIsBehindAndTheSwitch
     test::TempDir dir;
     const AppPaths p = test::temp_app_paths(dir);
     set_paths(p);
-    AppConfig cfg;
-    cfg.settings_file = p.settings;
-    cfg.app_dir = p.app_dir;
-    cfg.default_outdir = p.default_outdir;
-    cfg.check_updates = false;
+    AppConfig cfg = test::temp_app_config(p);
     cfg.engine = test::MediaSite::engine_env();
-    cfg.work_area = [](QWidget*) { return QRect(0, 0, 1920, 1040); };
     QStringList shown;
     cfg.show_file = [&](const QString& f) { shown << f; };
     cfg.make_notifier = [&](QObject* parent) { return new DesktopNotifier(parent, client); };
