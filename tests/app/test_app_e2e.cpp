@@ -22,6 +22,7 @@
 #include "preview/storyboard.h"
 #include "tests/fixtures/media.h"
 #include "tests/fixtures/site.h"
+#include "tests/support/app_config.h"
 #include "tests/support/app_paths.h"
 #include "tests/support/find.h"
 #include "tests/support/tempdir.h"
@@ -298,13 +299,8 @@ TEST(AppEndToEnd, AVideoInAListThenTheListQueuedIntoItsFolder) {
     TempDir dir;
     const AppPaths p = vorn::test::temp_app_paths(dir);
     set_paths(p);
-    AppConfig cfg;
-    cfg.settings_file = p.settings;
-    cfg.app_dir = p.app_dir;
-    cfg.default_outdir = p.default_outdir;
-    cfg.check_updates = false;
+    AppConfig cfg = test::temp_app_config(p);
     cfg.engine = MediaSite::engine_env();
-    cfg.work_area = [](QWidget*) { return QRect(0, 0, 1920, 1040); };
     MainWindow win(cfg);
     Entry* url = test::text_box<Entry>(&win, "Video URL");
     Button* load = test::control<Button>(&win, QAccessible::Button, "Load");

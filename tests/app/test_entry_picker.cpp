@@ -17,6 +17,7 @@
 #include "base/paths.h"
 #include "preview/rangeslider.h"
 #include "preview/screen.h"
+#include "tests/support/app_config.h"
 #include "tests/support/app_paths.h"
 #include "tests/support/tempdir.h"
 #include "widgets/button.h"
@@ -170,12 +171,7 @@ TEST(PickerInTheWindow, AListMovesThePanelAsideAndCountsTheDownload) {
     TempDir dir;
     const AppPaths p = test::temp_app_paths(dir);
     set_paths(p);
-    AppConfig cfg;
-    cfg.settings_file = p.settings;
-    cfg.app_dir = p.app_dir;
-    cfg.default_outdir = p.default_outdir;
-    cfg.check_updates = false;
-    cfg.work_area = [](QWidget*) { return QRect(0, 0, 1920, 1040); };
+    AppConfig cfg = test::temp_app_config(p);
     MainWindow win(cfg);
     QApplication::processEvents();
     DownloadForm* form = win.form();
