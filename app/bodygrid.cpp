@@ -16,6 +16,13 @@ void BodyGrid::add(QWidget* w, int row, int col, int span, Place place, QMargins
     updateGeometry();
 }
 
+void BodyGrid::set_place(QWidget* w, Place place) {
+    for (auto& c : cells_)
+        if (c.w == w)
+            c.place = place;
+    arrange();
+}
+
 std::array<int, 3> BodyGrid::columns(int width) const {
     int c2 = 0;
     for (const auto& c : cells_)

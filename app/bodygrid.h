@@ -21,6 +21,9 @@ public:
     // margins are the cell's outer gaps (left, top, right, bottom).
     void add(QWidget* w, int row, int col, int span, Place place, QMargins margins = {});
 
+    // Moves a widget already added to another place within its cell, and lays the cells out again.
+    void set_place(QWidget* w, Place place);
+
     // Widths of the three columns for a body of the given total width (outer margins included).
     std::array<int, 3> columns(int width) const;
     // Height of each row.

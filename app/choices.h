@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/format.h"
 
@@ -22,6 +23,8 @@ struct Choices {
     double duration = 0; // the slider's video length; 0 before a load
     double start = 0;
     double end = 0;
+    // A loaded playlist's entries that are picked, by their place in the list; empty for a video.
+    std::vector<std::size_t> entries;
 
     // The engine's format selector for the choices.
     std::string spec() const;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/entrypicker.h"
 #include "base/constants.h"
 #include "base/fields.h"
 #include "base/text.h"
@@ -28,6 +29,10 @@
 namespace vorn {
 
 namespace {
+
+// The panel's frame while a playlist is loaded: the list's picture, small, beside the picker.
+constexpr QSize ASIDE_FRAME(160, 90);
+constexpr int ASIDE_GAP = 12;
 
 std::vector<std::string> values_of(const auto& table) {
     return {table.begin(), table.end()};
@@ -54,6 +59,7 @@ DownloadForm::DownloadForm(QWidget* parent, const StoredChoices& stored)
     url_->setAccessibleName(QStringLiteral("Video URL"));
     url_->field()->setAccessibleName(QStringLiteral("Video URL"));
     connect(url_->field(), &QLineEdit::returnPressed, this, &DownloadForm::loadRequested);
+    connect(url_->field(), &QLineEdit::textChanged, this, [this] { update_download_text(); });
     add(url_, 1, 0, 2, Place::fill);
     load_ = new Button(this, QStringLiteral("Load"), {.width = 106});
     connect(load_, &Button::clicked, this, &DownloadForm::loadRequested);
@@ -83,7 +89,8 @@ DownloadForm::DownloadForm(QWidget* parent, const StoredChoices& stored)
     connect(audio_only_, &Toggle::toggled, this, &DownloadForm::choicesChanged);
     add(audio_only_, 8, 0, 3, Place::fill, {0, 18, 0, 0});
 
-    add(label(QStringLiteral("Cut out a section - drag the handles")), 9, 0, 2, Place::left, {0, 20, 0, 6});
+    section_label_ = label(QStringLiteral("Cut out a section - drag the handles"));
+    add(section_label_, 9, 0, 2, Place::left, {0, 20, 0, 6});
     whole_ = new Button(this, QStringLiteral("Whole video"),
                         {.radius = 10, .height = 32, .width = 126, .font = ui_font("Segoe UI", 9)});
     connect(whole_, &Button::clicked, this, &DownloadForm::whole_video);
@@ -95,6 +102,15 @@ DownloadForm::DownloadForm(QWidget* parent, const StoredChoices& stored)
     add(screen_, 10, 0, 3, Place::centre);
     frames_ = new StoryboardFrames(screen_, default_image_get(), this);
     connect(frames_, &StoryboardFrames::posterEnded, this, [this] { set_loading(false); });
+    frame_size_ = screen_->frame_size();
+    picker_ = new EntryPicker(this);
+    picker_->set_height(screen_->sizeHint().height());
+    picker_->hide();
+    connect(picker_, &EntryPicker::pickedChanged, this, [this] {
+        update_download_text();
+        Q_EMIT choicesChanged();
+    });
+    add(picker_, 10, 0, 3, Place::fill, {ASIDE_FRAME.width() + 2 * Screen::PAD + ASIDE_GAP, 0, 0, 0});
 
     slider_ = new RangeSlider(this, [](double s) { return fmt_time(s); });
     connect(slider_, &RangeSlider::scrubbed, this, &DownloadForm::scrub);
@@ -167,6 +183,8 @@ Choices DownloadForm::choices() const {
     c.duration = slider_->duration();
     c.start = slider_->start();
     c.end = slider_->end();
+    if (listing_)
+        c.entries = picker_->picked();
     return c;
 }
 
@@ -197,7 +215,55 @@ void DownloadForm::set_downloading(bool downloading) {
     cancel_->set_enabled(downloading);
 }
 
+void DownloadForm::show_panel(bool aside) {
+    const bool was = listing_;
+    listing_ = aside;
+    screen_->set_frame_size(aside ? ASIDE_FRAME : frame_size_);
+    set_place(screen_, aside ? Place::left : Place::centre);
+    picker_->setVisible(aside);
+    whole_->set_enabled(!aside);
+    section_label_->setText(aside ? QStringLiteral("Videos in the playlist")
+                                  : QStringLiteral("Cut out a section - drag the handles"));
+    // The picker takes the focus's place in the Tab order only while it is there.
+    if (aside != was)
+        arrange();
+    update_download_text();
+}
+
+void DownloadForm::update_download_text() {
+    const bool list = listing_ && std::string(trim(url_->get().toStdString())) == list_link_;
+    if (!list) {
+        download_->set_text(QStringLiteral("Download"));
+        download_->set_enabled(true);
+        return;
+    }
+    const int n = picker_->picked_count();
+    download_->set_text(n == 1 ? QStringLiteral("Download 1 video")
+                               : QStringLiteral("Download %1 videos").arg(n));
+    download_->set_enabled(n > 0);
+}
+
+void DownloadForm::show_list(const std::shared_ptr<const Playlist>& list, const std::string& link) {
+    list_link_ = link;
+    frames_->reset(std::nullopt);
+    std::string title = list->title.empty() ? "Untitled playlist" : list->title;
+    if (code_points(title) > 72)
+        title = first_code_points(title, 72) + "...";
+    title_->setText(QString::fromStdString(title));
+    const std::size_t n = list->entries.size();
+    const std::string count = "Playlist \u00b7 " + std::to_string(n) + (n == 1 ? " video" : " videos");
+    sub_->setText(QString::fromStdString(
+        list->uploader.empty() ? count : first_code_points(list->uploader, 40) + "     " + count));
+    quality_->set_notes({});
+    slider_->set_video(0);
+    show_panel(true);
+    picker_->set_list(list);
+    screen_->show(QImage(), list->thumbnail.empty() ? QStringLiteral("no picture") : QString());
+    frames_->load_thumb(list->thumbnail);
+}
+
 void DownloadForm::show_media(const nlohmann::json& info) {
+    show_panel(false);
     const std::optional<Storyboard> sb = read_storyboard(info);
     const bool has_sb = sb.has_value();
     frames_->reset(sb);
@@ -245,6 +311,11 @@ void DownloadForm::set_progress(double pct) {
 
 int DownloadForm::fit_height(int height) {
     screen_->set_frame_size({FRAME_W, FRAME_H});
+    if (listing_)
+        show_panel(false);
+    // The picker shares the panel's row and takes its height after the fit, so it must not hold the row
+    // open meanwhile.
+    picker_->set_height(0);
     set_gap_scale(1.0);
     auto over = [&] { return sizeHint().height() - height; };
     if (over() > 0) {
@@ -259,6 +330,8 @@ int DownloadForm::fit_height(int height) {
             set_gap_scale(s);
         }
     }
+    frame_size_ = screen_->frame_size();
+    picker_->set_height(screen_->sizeHint().height());
     arrange();
     return sizeHint().height();
 }

@@ -1,8 +1,13 @@
 #pragma once
 // DownloadForm: the window's body. The link box and Load, the title and uploader of the loaded video, the
 // four choice boxes and the audio-only switch, the preview panel with the trim slider, the size chip, the
-// folder box with Browse, Download with Cancel beside it, and the progress bar. It shows what it is given and
+// folder box with Browse, Download with Cancel beside it, and the progress bar. A loaded playlist moves
+// the panel aside, small, with the list's picture, and shows the entry picker beside it; the slider has
+// nothing to cut. It shows what it is given and
 // announces what the user does; it starts nothing itself, except moving preview frames with the trim handles.
+#include <memory>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include <QString>
@@ -18,6 +23,8 @@ namespace vorn {
 
 class Button;
 class Chip;
+class EntryPicker;
+struct Playlist;
 class Entry;
 class Progress;
 class RangeSlider;
@@ -48,6 +55,13 @@ public:
     // length, the preview cleared for its storyboard, its poster on the way. Load comes back once the
     // poster has arrived or failed.
     void show_media(const nlohmann::json& info);
+    // A newly loaded playlist read from link: its title, uploader and count, the picker with every entry
+    // that can be fetched checked, the panel aside with the list's picture, the slider empty.
+    void show_list(const std::shared_ptr<const Playlist>& list, const std::string& link);
+    bool showing_list() const { return listing_; }
+    EntryPicker* picker() const { return picker_; }
+    Button* download_button() const { return download_; }
+    Screen* screen() const { return screen_; }
     void set_estimate(const QString& text);
     void set_progress(double pct);
 
@@ -80,6 +94,8 @@ private:
     void scrub(int which);
     void whole_video();
     void mark_missing_qualities(const nlohmann::json& info);
+    void show_panel(bool aside);
+    void update_download_text();
 
     std::vector<QLabel*> dim_labels_;
     Entry* url_;
@@ -93,6 +109,11 @@ private:
     Toggle* audio_only_;
     Button* whole_;
     Screen* screen_;
+    EntryPicker* picker_;
+    QLabel* section_label_;
+    QSize frame_size_; // the panel's frame when it is not aside
+    bool listing_ = false;
+    std::string list_link_;
     RangeSlider* slider_;
     Chip* chip_;
     Entry* folder_;

@@ -1,7 +1,5 @@
 #include "app/downloadsaccessible.h"
 
-#include <map>
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -129,44 +127,28 @@ private:
 };
 
 // The list: the two settings of its header first, then one item for each job.
-class PanelAccessible : public QAccessibleWidget {
+class PanelAccessible : public PartListAccessible {
 public:
     static constexpr int SETTINGS = 2;
 
-    explicit PanelAccessible(DownloadsPanel* p) : QAccessibleWidget(p, QAccessible::List) {}
-    ~PanelAccessible() override {
-        for (const auto& [index, id] : ids_)
-            QAccessible::deleteAccessibleInterface(id);
-    }
+    explicit PanelAccessible(DownloadsPanel* p) : PartListAccessible(p, QAccessible::List) {}
 
     int childCount() const override { return SETTINGS + static_cast<int>(panel()->queue()->jobs().size()); }
-    QAccessibleInterface* child(int i) const override {
-        if (i < 0 || i >= childCount())
-            return nullptr;
-        auto it = ids_.find(i);
-        if (it == ids_.end()) {
-            QAccessibleInterface* made =
-                i < SETTINGS ? static_cast<QAccessibleInterface*>(new SettingAccessible(panel(), i == 0))
-                             : new RowAccessible(panel(), i - SETTINGS);
-            it = ids_.emplace(i, QAccessible::registerAccessibleInterface(made)).first;
-        }
-        return QAccessible::accessibleInterface(it->second);
-    }
-    int indexOfChild(const QAccessibleInterface* c) const override {
-        for (const auto& [index, id] : ids_)
-            if (QAccessible::accessibleInterface(id) == c)
-                return index;
-        return -1;
-    }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
             return QStringLiteral("Downloads");
         return QAccessibleWidget::text(t);
     }
 
+protected:
+    QAccessibleInterface* make_child(int i) const override {
+        if (i < SETTINGS)
+            return new SettingAccessible(panel(), i == 0);
+        return new RowAccessible(panel(), i - SETTINGS);
+    }
+
 private:
     DownloadsPanel* panel() const { return static_cast<DownloadsPanel*>(widget()); }
-    mutable std::map<int, QAccessible::Id> ids_;
 };
 
 } // namespace

@@ -133,6 +133,17 @@ MainWindow::MainWindow(const AppConfig& cfg)
     connect(session_, &Session::loadStarted, form_, [this] { form_->set_loading(true); });
     connect(session_, &Session::loadFailed, form_, [this] { form_->set_loading(false); });
     connect(session_, &Session::loaded, this, &MainWindow::show_loaded);
+    connect(session_, &Session::listOffered, this, [this] {
+        // After the "Loaded" status, which is itself shown once the current event is over.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                status_->show_offer(
+                    QStringLiteral("Loaded. This video is in a playlist - click to load the whole list"));
+            },
+            Qt::QueuedConnection);
+    });
+    connect(status_, &StatusLine::offerTaken, session_, &Session::load_whole_list);
     connect(session_, &Session::estimateChanged, form_, &DownloadForm::set_estimate);
     connect(session_, &Session::downloadProgress, form_, &DownloadForm::set_progress);
     connect(session_, &Session::downloadRunning, form_, &DownloadForm::set_downloading);
@@ -258,7 +269,10 @@ void MainWindow::load() {
 }
 
 void MainWindow::show_loaded() {
-    form_->show_media(*session_->info());
+    if (session_->playlist())
+        form_->show_list(session_->playlist(), session_->loaded_link());
+    else
+        form_->show_media(*session_->info());
     estimate();
 }
 

@@ -86,23 +86,32 @@ std::string DownloadQueue::new_part_dir() const {
 }
 
 std::uint64_t DownloadQueue::add(const std::string& link, const std::string& title, DownloadOptions o) {
-    const auto twins =
-        std::count_if(jobs_.begin(), jobs_.end(), [&](const QueuedJob& j) { return same_name(j, link, o); });
-    if (twins > 0)
-        o.name_suffix = " (" + std::to_string(twins + 1) + ")";
-    QueuedJob j;
-    j.id = next_id_++;
-    j.link = link;
-    j.title = title.empty() ? link : title;
-    j.what = what_text(o);
-    j.options = std::move(o);
-    j.part_dir = new_part_dir();
-    jobs_.push_back(std::move(j));
-    const std::uint64_t id = jobs_.back().id;
-    Q_EMIT jobAdded(id);
+    return add(std::vector<NewJob>{{link, title, std::move(o)}}).front();
+}
+
+std::vector<std::uint64_t> DownloadQueue::add(std::vector<NewJob> jobs) {
+    std::vector<std::uint64_t> ids;
+    ids.reserve(jobs.size());
+    for (NewJob& n : jobs) {
+        DownloadOptions& o = n.options;
+        const auto twins = std::count_if(jobs_.begin(), jobs_.end(),
+                                         [&](const QueuedJob& j) { return same_name(j, n.link, o); });
+        if (twins > 0)
+            o.name_suffix = " (" + std::to_string(twins + 1) + ")";
+        QueuedJob j;
+        j.id = next_id_++;
+        j.link = n.link;
+        j.title = n.title.empty() ? n.link : n.title;
+        j.what = what_text(o);
+        j.options = std::move(o);
+        j.part_dir = new_part_dir();
+        jobs_.push_back(std::move(j));
+        ids.push_back(jobs_.back().id);
+        Q_EMIT jobAdded(ids.back());
+    }
     save();
     pump();
-    return id;
+    return ids;
 }
 
 QueuedJob* DownloadQueue::job(std::uint64_t id) {

@@ -43,6 +43,12 @@ struct QueuedJob {
     bool stopping = false; // a cancel or pause has been asked of the running worker
 };
 
+// A download to be added: its link, the title the list shows until it runs, and its choices.
+struct NewJob {
+    std::string link, title;
+    DownloadOptions options;
+};
+
 struct QueueConfig {
     std::filesystem::path file; // where the queue is kept; empty: nowhere
     EngineEnv engine;
@@ -65,6 +71,9 @@ public:
     // Adds a job and starts it when there is room. A job for the same link, section and folder as one
     // already in the list gets a name suffix (" (2)"), so neither file overwrites the other.
     std::uint64_t add(const std::string& link, const std::string& title, DownloadOptions o);
+    // Adds jobs in their order as add() does each, with one save of the queue file for all of them: a
+    // list of thousands is queued at once, not written out thousands of times. Returns their ids.
+    std::vector<std::uint64_t> add(std::vector<NewJob> jobs);
     // Each does nothing for a job not in a state it applies to, so a second fast press is harmless.
     void cancel(std::uint64_t id); // queued, running, paused -> cancelled; partial files removed
     void pause(std::uint64_t id);  // queued, running -> paused; partial files kept

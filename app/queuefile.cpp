@@ -26,6 +26,15 @@ std::optional<long long> whole(const json& j, const char* key) {
     return it->get<long long>();
 }
 
+// Only a prefix the queue makes ("003 - "): a hand-edited one could hold a path.
+bool is_index_prefix(const std::string& p) {
+    constexpr std::string_view tail = " - ";
+    if (p.size() <= tail.size() || p.size() > 12 || p.compare(p.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    return std::all_of(p.begin(), p.end() - static_cast<std::ptrdiff_t>(tail.size()),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::optional<QueuedJob> job_from(const json& e) {
     if (!e.is_object())
         return std::nullopt;
@@ -49,6 +58,9 @@ std::optional<QueuedJob> job_from(const json& e) {
     o.acodec = text(e, "acodec").value_or(o.acodec);
     o.abitrate = text(e, "abitrate").value_or(o.abitrate);
     o.name_suffix = text(e, "suffix").value_or("");
+    o.name_prefix = text(e, "prefix").value_or("");
+    if (!o.name_prefix.empty() && !is_index_prefix(o.name_prefix))
+        return std::nullopt;
     if (auto it = e.find("audio_only"); it != e.end() && it->is_boolean())
         o.audio_only = it->get<bool>();
     const auto start = whole(e, "start"), end = whole(e, "end");
@@ -99,6 +111,8 @@ ordered_json queue_to_json(const std::vector<QueuedJob>& jobs, int limit, bool r
             e["end"] = o.rng->second;
         }
         e["suffix"] = o.name_suffix;
+        if (!o.name_prefix.empty())
+            e["prefix"] = o.name_prefix;
         e["part_dir"] = j.part_dir;
         e["pct"] = j.pct;
         e["message"] = j.message;

@@ -1,5 +1,6 @@
 #include "app/session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "base/background.h"
 #include "base/constants.h"
 #include "base/fields.h"
+#include "base/text.h"
 #include "engine/engineversion.h"
 #include "engine/ffmpeg.h"
 #include "engine/job.h"
@@ -20,14 +22,34 @@ namespace vorn {
 namespace {
 
 struct LoadResult {
-    std::shared_ptr<const nlohmann::json> info; // null on failure
+    std::shared_ptr<const nlohmann::json> info; // a video; null for a list or on failure
+    std::shared_ptr<const Playlist> list;       // a list; null for a video or on failure
     std::string error;                          // the status line's sentence on failure
+    bool in_list = false;                       // a video whose link also names a list
 };
 
-LoadResult read_link(const std::string& link, const EngineEnv& env) {
+constexpr const char* EMPTY_LIST_MESSAGE = "That playlist is empty - there is nothing in it to download.";
+
+LoadResult read_link(const std::string& link, bool whole_list, const EngineEnv& env) {
     LoadResult r;
     try {
-        r.info = std::make_shared<const nlohmann::json>(extract_info(link, env));
+        nlohmann::json info = whole_list ? extract_playlist(link, env) : extract_info(link, env);
+        // A channel lists its tabs: its videos are in one of them, read flat in turn.
+        if (is_playlist(info))
+            if (const auto tab = channel_tab(info))
+                info = extract_playlist(*tab, env);
+        if (!is_playlist(info)) {
+            r.in_list = names_playlist(link);
+            r.info = std::make_shared<const nlohmann::json>(std::move(info));
+            return r;
+        }
+        auto list = std::make_shared<Playlist>(read_playlist(info));
+        // The tabs of a channel within a channel's tab are not read on: a list of lists has nothing to
+        // pick.
+        if (list->entries.empty() || channel_tab(info))
+            r.error = EMPTY_LIST_MESSAGE;
+        else
+            r.list = std::move(list);
     } catch (const std::exception& e) {
         r.error = explain_load_failure(e.what()) +
                   stale_engine_hint(e.what(), env.ytdlp_version,
@@ -57,30 +79,56 @@ void Session::use_engine(const EngineLookup& l) {
 
 Session::~Session() = default;
 
-void Session::load(const std::string& link) {
+void Session::load(const std::string& link, bool whole_list) {
     if (!looks_like_url(link)) {
         Q_EMIT status(QString::fromUtf8(NOT_A_LINK_MESSAGE), StatusKind::bad);
         return;
     }
     Q_EMIT loadStarted();
-    Q_EMIT status(QStringLiteral("Loading video info..."), StatusKind::dim);
+    Q_EMIT status(whole_list ? QStringLiteral("Loading the playlist...")
+                             : QStringLiteral("Loading video info..."),
+                  StatusKind::dim);
     run_in_background(
-        this, [link, env = cfg_.engine] { return read_link(link, engine_env_with_ffmpeg(env)); },
+        this,
+        [link, whole_list, env = cfg_.engine] {
+            return read_link(link, whole_list, engine_env_with_ffmpeg(env));
+        },
         [this, link](const LoadResult& r) {
-            if (!r.info) {
+            if (!r.info && !r.list) {
                 Q_EMIT status(QString::fromStdString(r.error), StatusKind::bad);
                 Q_EMIT loadFailed();
                 return;
             }
             info_ = r.info;
+            list_ = r.list;
             loaded_link_ = link;
             fmt_cache_.clear();
             Q_EMIT loaded();
-            Q_EMIT status(QStringLiteral("Loaded. Drag the handles to trim, then Download."), StatusKind::ok);
+            if (!list_) {
+                Q_EMIT status(QStringLiteral("Loaded. Drag the handles to trim, then Download."),
+                              StatusKind::ok);
+                if (r.in_list)
+                    Q_EMIT listOffered();
+            } else if (std::none_of(list_->entries.begin(), list_->entries.end(),
+                                    [](const PlaylistEntry& e) { return e.available; })) {
+                Q_EMIT status(QStringLiteral("Loaded, but every video in this playlist is private or gone."),
+                              StatusKind::bad);
+            } else {
+                Q_EMIT status(QStringLiteral("Loaded. Pick the videos, then Download."), StatusKind::ok);
+            }
         });
 }
 
+void Session::load_whole_list() {
+    if (info_ && !loaded_link_.empty())
+        load(loaded_link_, true);
+}
+
 void Session::estimate(const Choices& c) {
+    if (list_) {
+        Q_EMIT estimateChanged(QString::fromStdString(list_estimate_text(*list_, c.entries)));
+        return;
+    }
     if (!info_)
         return; // the chip keeps "load a video first"
     const std::string spec = c.spec();
@@ -100,12 +148,48 @@ void Session::estimate(const Choices& c) {
 }
 
 void Session::download(const Choices& c) {
+    if (list_ && c.link == loaded_link_) {
+        download_entries(c);
+        return;
+    }
     std::string title;
     if (info_ && c.link == loaded_link_)
         title = text_field(*info_, "title");
     const auto id = queue_->add(c.link, title, c.download(cfg_.default_outdir));
     if (const QueuedJob* j = queue_->find(id); j && j->state == JobState::queued)
         Q_EMIT status(QStringLiteral("Queued - it starts when a running download ends"), StatusKind::dim);
+}
+
+void Session::download_entries(const Choices& c) {
+    Choices whole = c;
+    whole.duration = 0; // a cut is for one video
+    const DownloadOptions base = whole.download(cfg_.default_outdir);
+    // One folder for the list inside the chosen one; its name can hold no path of its own.
+    const std::string folder = safe_folder_name(list_->title);
+    const std::string outdir = path_text(utf8_path(base.outdir) / utf8_path(folder));
+    const std::size_t last_index =
+        list_->entries.empty() ? 0 : static_cast<std::size_t>(list_->entries.back().index);
+    std::vector<NewJob> jobs;
+    for (std::size_t i : c.entries) {
+        if (i >= list_->entries.size() || !list_->entries[i].available)
+            continue;
+        const PlaylistEntry& e = list_->entries[i];
+        NewJob j{e.url, e.title, base};
+        j.options.rng.reset();
+        j.options.outdir = outdir;
+        j.options.name_prefix = index_prefix(e.index, last_index);
+        jobs.push_back(std::move(j));
+    }
+    if (jobs.empty()) {
+        Q_EMIT status(QStringLiteral("Pick at least one video first."), StatusKind::bad);
+        return;
+    }
+    const std::size_t n = jobs.size();
+    queue_->add(std::move(jobs));
+    Q_EMIT status(QStringLiteral("Queued %1 into the folder \"%2\"")
+                      .arg(n == 1 ? QStringLiteral("1 video") : QStringLiteral("%1 videos").arg(n),
+                           QString::fromStdString(folder)),
+                  StatusKind::dim);
 }
 
 void Session::stop_all() {

@@ -17,6 +17,7 @@
 #include "engine/engineenv.h"
 #include "engine/enginefind.h"
 #include "engine/estimate.h"
+#include "engine/playlist.h"
 #include "update/update.h"
 
 namespace vorn {
@@ -40,13 +41,19 @@ public:
     ~Session() override;
 
     // Reads the link's record, every format choice resolved in the same engine run. Text that is not a
-    // link is turned away with a status and nothing else.
-    void load(const std::string& link);
+    // link is turned away with a status and nothing else. A link that is a playlist, a channel or an
+    // uploads page loads as a list (a channel as its videos tab), read flat; whole_list reads the list a
+    // video's link also names, where a plain load gives the video.
+    void load(const std::string& link, bool whole_list = false);
+    // Loads the whole playlist the loaded video's link names, as offered by listOffered.
+    void load_whole_list();
     // Prices the choices at once: a look-up in what the load resolved, then arithmetic. Nothing before a
     // link has loaded.
     void estimate(const Choices& c);
     // Adds a download of the choices' link into their folder to the queue, which starts it when there is
-    // room. The title is the loaded record's when the link is the one loaded.
+    // room. The title is the loaded record's when the link is the one loaded. For a loaded list, one job
+    // for each picked entry that can be fetched, whole (no cut), into a subfolder named after the list,
+    // the entry's index in front of its name; each job resolves its own formats when it starts.
     void download(const Choices& c);
     // Asks the update manifest once; a newer version arrives as updateAvailable.
     void check_for_update();
@@ -60,12 +67,17 @@ public:
 
     // The loaded link's record; null before the first successful load. A failed load keeps it.
     std::shared_ptr<const nlohmann::json> info() const { return info_; }
+    // The loaded list; null while the loaded link is a video. A load of either kind replaces the other.
+    std::shared_ptr<const Playlist> playlist() const { return list_; }
+    const std::string& loaded_link() const { return loaded_link_; }
 
 Q_SIGNALS:
     void status(const QString& text, vorn::StatusKind kind);
     void loadStarted();
-    // A new record is in info(); the status line's "Loaded" follows.
+    // A new record is in info(), or a new list in playlist(); the status line's "Loaded" follows.
     void loaded();
+    // The video just loaded sits in a playlist its link names; load_whole_list() loads that list.
+    void listOffered();
     // The load failed; its reason is in the status that came before.
     void loadFailed();
     void estimateChanged(const QString& text);
@@ -77,9 +89,12 @@ Q_SIGNALS:
     void updateAvailable(const vorn::UpdateNotice& notice);
 
 private:
+    void download_entries(const Choices& c);
+
     SessionConfig cfg_;
     EngineEnv configured_engine_; // the configuration's own, before any look-up filled it in
     std::shared_ptr<const nlohmann::json> info_;
+    std::shared_ptr<const Playlist> list_;
     std::map<std::string, Streams> fmt_cache_; // selector -> streams, for info_
     std::string loaded_link_;                  // the link info_ was read from
     DownloadQueue* queue_;

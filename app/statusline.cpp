@@ -19,6 +19,7 @@ void StatusLine::show_status(const QString& text, StatusKind kind) {
     setText(text);
     kind_ = kind;
     url_.clear();
+    offer_ = false;
     unsetCursor();
     recolour();
 }
@@ -27,6 +28,16 @@ void StatusLine::show_link(const QString& text, const QUrl& url) {
     setText(text);
     kind_ = StatusKind::accent; // theme changes keep the notice in the accent colour
     url_ = url;
+    offer_ = false;
+    setCursor(Qt::PointingHandCursor);
+    recolour();
+}
+
+void StatusLine::show_offer(const QString& text) {
+    setText(text);
+    kind_ = StatusKind::accent;
+    url_.clear();
+    offer_ = true;
     setCursor(Qt::PointingHandCursor);
     recolour();
 }
@@ -46,6 +57,12 @@ void StatusLine::mousePressEvent(QMouseEvent* e) {
         const QUrl url = url_;
         QDesktopServices::openUrl(url);
         Q_EMIT opened(url);
+        return;
+    }
+    if (e->button() == Qt::LeftButton && offer_) {
+        offer_ = false;
+        unsetCursor();
+        Q_EMIT offerTaken();
         return;
     }
     QLabel::mousePressEvent(e);

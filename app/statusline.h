@@ -21,14 +21,19 @@ public:
     void show_status(const QString& text, StatusKind kind);
     // Text that opens url on a primary-button press, with the hand cursor while it is there.
     void show_link(const QString& text, const QUrl& url);
+    // Text that offers something the program does itself: a primary-button press emits offerTaken.
+    void show_offer(const QString& text);
     void theme(const Palette& t);
 
     StatusKind kind() const { return kind_; }
     bool has_link() const { return !url_.isEmpty(); }
+    bool has_offer() const { return offer_; }
 
 Q_SIGNALS:
     // The link was pressed and handed to the desktop.
     void opened(const QUrl& url);
+    // The offer was pressed; it is gone from the line.
+    void offerTaken();
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -38,6 +43,7 @@ private:
 
     StatusKind kind_ = StatusKind::dim;
     QUrl url_;
+    bool offer_ = false;
     std::optional<Palette> t_; // nothing before the first theme()
 };
 

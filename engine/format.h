@@ -48,6 +48,8 @@ struct DownloadOptions {
     std::optional<std::pair<long long, long long>> rng;
     // Put after the name (" (2)"), so a second job for the same link and choices gets a file of its own.
     std::string name_suffix;
+    // Put before the name ("003 - "), so the files of a list's entries sort in the list's order.
+    std::string name_prefix;
 };
 
 // The options for the controls' values: the quality entry's height, the folder text trimmed, and

@@ -123,14 +123,17 @@ std::string audio_codec(std::string_view acodec) {
 }
 
 std::string name_template(const DownloadOptions& o) {
-    std::string t = "%(title)s";
+    // The prefix and suffix are the queue's own texts; a "%" in them must not expand.
+    const auto literal = [](const std::string& text) {
+        std::string out;
+        for (char ch : text)
+            out += ch == '%' ? std::string("%%") : std::string(1, ch);
+        return out;
+    };
+    std::string t = literal(o.name_prefix) + "%(title)s";
     if (o.rng)
         t += "_" + std::to_string(o.rng->first) + "-" + std::to_string(o.rng->second) + "s";
-    // A suffix is the queue's own text; a "%" in it must not expand.
-    std::string suffix;
-    for (char ch : o.name_suffix)
-        suffix += ch == '%' ? std::string("%%") : std::string(1, ch);
-    return t + suffix + ".%(ext)s";
+    return t + literal(o.name_suffix) + ".%(ext)s";
 }
 
 bool cuts_locally(const DownloadOptions& o) {

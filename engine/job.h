@@ -69,7 +69,8 @@ enum class SectionCut { reencoded, exact_ends };
 std::string result_line(const nlohmann::json& saved, const DownloadOptions& o,
                         SectionCut cut = SectionCut::reencoded);
 
-// The file name template: the title, "_S-Es" for a section, the options' name suffix, the extension.
+// The file name template: the options' name prefix, the title, "_S-Es" for a section, the options' name
+// suffix, the extension.
 std::string name_template(const DownloadOptions& o);
 
 // Whether a section is fetched with a stream copy and then cut exactly by the job itself (a video

@@ -73,8 +73,10 @@ std::string explain_load_failure(std::string_view message) {
     return "Couldn't load that link: " + first_code_points(detail, 120);
 }
 
-nlohmann::json extract_info(const std::string& url, const EngineEnv& env) {
-    const std::vector<std::string> dump = {"--dump-single-json", "--no-playlist", "--quiet", "--no-warnings"};
+namespace {
+
+nlohmann::json read_record(const std::string& url, const EngineEnv& env, const std::vector<std::string>& dump,
+                           bool with_picks) {
     const PicksPlugin plugin(choice_atoms());
     EngineOutput r;
     // An engine that cannot load the post-processor one way is asked the next way, and at last without
@@ -83,7 +85,7 @@ nlohmann::json extract_info(const std::string& url, const EngineEnv& env) {
     using Way = PicksPlugin::Way;
     const std::optional<Way> ways[] = {Way::module_path, Way::plugin_dirs, std::nullopt};
     for (const std::optional<Way>& way : ways) {
-        if (way && !plugin.ready())
+        if (way && (!with_picks || !plugin.ready()))
             continue;
         std::vector<std::string> args = dump;
         if (way) {
@@ -104,6 +106,23 @@ nlohmann::json extract_info(const std::string& url, const EngineEnv& env) {
     if (!info || !info->is_object())
         throw EngineError("yt-dlp answered with something that is not video information");
     return std::move(*info);
+}
+
+} // namespace
+
+nlohmann::json extract_info(const std::string& url, const EngineEnv& env) {
+    // Flat: a link that is itself a list comes back as the list's own record in about the time of one
+    // video, instead of every entry being read in turn; a single video is read in full either way.
+    return read_record(url, env,
+                       {"--dump-single-json", "--no-playlist", "--quiet", "--no-warnings", "--flat-playlist"},
+                       true);
+}
+
+nlohmann::json extract_playlist(const std::string& url, const EngineEnv& env) {
+    // A list has no formats of its own, so there is nothing for the post-processor to resolve.
+    return read_record(
+        url, env, {"--dump-single-json", "--yes-playlist", "--flat-playlist", "--quiet", "--no-warnings"},
+        false);
 }
 
 } // namespace vorn

@@ -20,10 +20,15 @@ bool looks_like_url(std::string_view text);
 std::string explain_load_failure(std::string_view message);
 
 // The link's MediaInfo, read without downloading: quietly, without warnings, one video even inside a
-// playlist, by the engine env describes. In the same run the engine resolves every format choice in the
-// site's own order; the picks come in the record under PICKS_KEY (engine/picks.h), or are missing when
-// the engine could not load the post-processor. Throws EngineError (what() = the engine's message) on
-// every failure, an unusable engine included.
+// playlist, by the engine env describes. A link that is itself a playlist, a channel or an uploads page
+// gives the list's flat record (engine/playlist.h): its entries as the list states them, none read. In the
+// same run the engine resolves every format choice in the site's own order; the picks come in the record
+// under PICKS_KEY (engine/picks.h), or are missing when the engine could not load the post-processor. Throws
+// EngineError (what() = the engine's message) on every failure, an unusable engine included.
 nlohmann::json extract_info(const std::string& url, const EngineEnv& env = {});
+
+// The flat record of the playlist the link names, even where the link also names one video in it (a
+// channel's tab or a list given by its own link reads the same). Throws as extract_info does.
+nlohmann::json extract_playlist(const std::string& url, const EngineEnv& env = {});
 
 } // namespace vorn

@@ -33,6 +33,18 @@ void Button::set_enabled(bool on) {
     }
 }
 
+void Button::set_text(const QString& text) {
+    if (label_.text == text)
+        return;
+    label_.text = text;
+    setAccessibleName(text);
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent ev(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&ev);
+    }
+}
+
 void Button::activate() {
     if (enabled_)
         Q_EMIT clicked();

@@ -34,6 +34,8 @@ public:
     // It keeps its place in the Tab order and the focus, so a keyboard user is not thrown elsewhere while
     // the work it started runs.
     void set_enabled(bool on);
+    // A new caption, which is also the accessible name.
+    void set_text(const QString& text);
     // A press from the keyboard or an assistive tool: emits clicked when enabled.
     void activate();
 

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "app/downloadform.h"
+#include "app/entrypicker.h"
 #include "app/mainwindow.h"
+#include "app/queue.h"
 #include "app/session.h"
 #include "app/statusline.h"
 #include "base/paths.h"
@@ -20,6 +22,7 @@
 #include "preview/storyboard.h"
 #include "tests/fixtures/media.h"
 #include "tests/fixtures/site.h"
+#include "tests/support/app_config.h"
 #include "tests/support/app_paths.h"
 #include "tests/support/find.h"
 #include "tests/support/tempdir.h"
@@ -36,6 +39,7 @@ using vorn::test::MediaSite;
 using vorn::test::read_file;
 using vorn::test::TempDir;
 using vorn::test::wait_until;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -287,4 +291,50 @@ TEST(AppEndToEnd, TheMainPathThroughAccessibilityActionsAlone) {
     QAccessibleInterface* bar = find(QAccessible::ProgressBar, "Download progress");
     EXPECT_TRUE(wait_until([&] { return bar->text(QAccessible::Value) == "100%"; }, 2000));
     EXPECT_TRUE(std::filesystem::exists(out / "Loopback clip_1-6s.mp4"));
+}
+
+// A video inside a playlist: the video loads, the status line offers the list, a press loads it flat into
+// the picker, and Download queues the picked entries into the list's own folder under their indexes.
+TEST(AppEndToEnd, AVideoInAListThenTheListQueuedIntoItsFolder) {
+    MediaSite& site = MediaSite::shared();
+    TempDir dir;
+    const AppPaths p = vorn::test::temp_app_paths(dir);
+    set_paths(p);
+    AppConfig cfg = test::temp_app_config(p);
+    cfg.engine = MediaSite::engine_env();
+    MainWindow win(cfg);
+    Entry* url = test::text_box<Entry>(&win, "Video URL");
+    Button* load = test::control<Button>(&win, QAccessible::Button, "Load");
+    auto* status = test::described<StatusLine>(&win, "Status");
+    auto* chip = test::described<Chip>(&win, "Estimated size");
+    auto* title = test::described<QLabel>(&win, "Video title");
+    auto* sub = test::described<QLabel>(&win, "Uploader and length");
+    ASSERT_TRUE(url && load && status && chip && title && sub);
+
+    url->field()->setText(QString::fromStdString(site.watch_url("clip") + "?list=mix"));
+    QTest::mouseClick(load, Qt::LeftButton);
+    ASSERT_TRUE(wait_until([&] { return status->has_offer(); }, 120000)) << status->text().toStdString();
+    EXPECT_EQ(title->text(), "Loopback clip");
+    EXPECT_EQ(status->text(), "Loaded. This video is in a playlist - click to load the whole list");
+    wait_until([&] { return load->enabled(); }, 20000);
+
+    QTest::mouseClick(status, Qt::LeftButton);
+    DownloadForm* form = win.form();
+    ASSERT_TRUE(wait_until([&] { return form->showing_list(); }, 120000)) << status->text().toStdString();
+    EXPECT_EQ(title->text(), "Loopback mix: part 1/2");
+    EXPECT_EQ(sub->text(), "Loopback Studio     Playlist \u00b7 4 videos");
+    EXPECT_EQ(form->picker()->count_text(), "3 of 4 selected");
+    ASSERT_TRUE(wait_until([&] { return chip->text() == "3 videos, 1:13"; })) << chip->text().toStdString();
+    Button* download = test::control<Button>(&win, QAccessible::Button, "Download 3 videos");
+    ASSERT_NE(download, nullptr);
+
+    // The first alone: the other two are unpicked.
+    form->picker()->toggle(1);
+    form->picker()->toggle(3);
+    EXPECT_EQ(download->accessibleName(), "Download 1 video");
+    EXPECT_EQ(chip->text(), "1 video, 0:06");
+    QTest::mouseClick(download, Qt::LeftButton);
+    const fs::path saved = p.default_outdir / "Loopback mix - part 1_2" / "001 - Loopback clip.mp4";
+    ASSERT_TRUE(wait_until([&] { return fs::exists(saved); }, 240000)) << status->text().toStdString();
+    ASSERT_EQ(win.session()->queue()->jobs().size(), 1u);
 }

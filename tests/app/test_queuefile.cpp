@@ -63,6 +63,7 @@ QueuedJob sample(JobState s) {
     j.title = "Ein Lied \u00fcber Gr\u00fc\u00dfe";
     j.options = opts(720, "VP9", "Opus (best quality)", false, std::make_pair(5LL, 9LL));
     j.options.name_suffix = " (2)";
+    j.options.name_prefix = "012 - ";
     j.what = what_text(j.options);
     j.part_dir = ".vorn-00000000000000ff";
     j.state = s;
@@ -89,6 +90,7 @@ TEST(QueueFile, EverythingAJobNeedsComesBack) {
     EXPECT_EQ(j.part_dir, ".vorn-00000000000000ff");
     EXPECT_EQ(j.options.rng, std::make_pair(5LL, 9LL));
     EXPECT_EQ(j.options.name_suffix, " (2)");
+    EXPECT_EQ(j.options.name_prefix, "012 - ");
     EXPECT_EQ(j.options.vcodec, "VP9");
     EXPECT_EQ(j.options.outdir, "/tmp/out");
     EXPECT_EQ(j.what, "720p VP9 + Opus, cut 0:05-0:09");
@@ -111,6 +113,8 @@ TEST(QueueFile, HandEditedJobsAreLeftOutAndCounted) {
         {"an unknown state", "state", "exploded"},
         {"a height as text", "height", "720"},
         {"a section that ends before it starts", "end", 2},
+        {"a name prefix that climbs out of the folder", "prefix", "../../001 - "},
+        {"a name prefix that is not an index", "prefix", "x - "},
     };
     for (const Case& c : cases) {
         json bad = good;

@@ -664,6 +664,12 @@ TEST(DownloadArgs, CarryTheOptionsOfEachKindOfJob) {
     o.audio_only = true;
     a = download_args(o, "/opt/ffmpeg");
     EXPECT_EQ(after(a, "-o"), "%(title)s_65-150s.%(ext)s");
+    // A list's entry: its index in front, the queue's suffix behind; neither may expand.
+    o.name_prefix = "007 - ";
+    o.name_suffix = " (2%)";
+    EXPECT_EQ(after(download_args(o, {}), "-o"), "007 - %(title)s_65-150s (2%%).%(ext)s");
+    o.name_prefix.clear();
+    o.name_suffix.clear();
     EXPECT_EQ(after(a, "--download-sections"), "*65-150");
     EXPECT_TRUE(has(a, "--force-keyframes-at-cuts"));
     EXPECT_EQ(after(a, "--audio-format"), "mp3");

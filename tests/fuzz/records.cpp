@@ -5,12 +5,14 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/fields.h"
 #include "engine/estimate.h"
 #include "engine/format.h"
 #include "engine/job.h"
 #include "engine/load.h"
+#include "engine/playlist.h"
 #include "preview/storyboard.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -65,11 +67,27 @@ void read_record(const json& rec) {
                          abitrate, audio_only, text_field(rec, "folder"), rng, "/home/user/Downloads");
     (void)result_line(rec, o);
     (void)name_template(o);
+
+    // A list's record: its entries, a channel's tab, the folder and names its entries are saved under.
+    (void)is_playlist(rec);
+    (void)channel_tab(rec);
+    const Playlist list = read_playlist(rec);
+    std::vector<std::size_t> all(list.entries.size() + 1);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = i;
+    (void)list_estimate_text(list, all);
+    (void)safe_folder_name(list.title);
+    for (const PlaylistEntry& e : list.entries) {
+        (void)index_prefix(e.index, list.entries.size());
+        (void)safe_folder_name(e.title);
+    }
     (void)download_args(o, "/opt/ffmpeg");
 }
 
 void read_text(const std::string& t) {
     (void)looks_like_url(t);
+    (void)names_playlist(t);
+    (void)safe_folder_name(t);
     (void)explain_load_failure(t);
     (void)quality_height(t);
     (void)abitrate_kbps(t);
