@@ -290,38 +290,9 @@ struct Check {
     std::vector<Window> windows;
 };
 
-// A file passes when ffmpeg decodes every picture without a word on its error level, and its video holds
-// the pictures planned over the section's length.
-std::optional<std::string> verify(const Runner& run, const fs::path& file, const Check& want, bool* stopped) {
-    if (!run.r.ffprobe.empty()) {
-        const auto p = probe(run, file, true, stopped);
-        if (*stopped)
-            return std::nullopt;
-        if (!p || p->video.index < 0 || p->packets.empty())
-            return "the cut file cannot be read";
-        if (want.frames >= 0 && static_cast<int>(p->packets.size()) != want.frames)
-            return "the cut file holds " + std::to_string(p->packets.size()) + " pictures instead of " +
-                   std::to_string(want.frames);
-        long long first = p->packets.front().pts, last = first;
-        for (const CutPacket& k : p->packets) {
-            first = std::min(first, k.pts);
-            last = std::max(last, k.pts);
-        }
-        const double tb = p->video.time_base.value();
-        const double frame = p->video.frame_rate.num > 0 ? 1.0 / p->video.frame_rate.value() : want.tolerance;
-        const double length = static_cast<double>(last - first) * tb + frame;
-        if (std::abs(length - want.seconds) > want.tolerance + tb)
-            return "the cut file is " + plain_seconds(length) + " s long instead of " +
-                   plain_seconds(want.seconds);
-        if (std::abs(static_cast<double>(first) * tb) > want.tolerance + tb)
-            return "the cut file's pictures start late";
-        // The sound starts with the pictures and lasts as long, give or take one picture and one of its own
-        // frames (an AAC frame is about 21 ms).
-        constexpr double SOUND_FRAME = 0.05;
-        if (p->audio.index >= 0 && (std::abs(p->audio.start - p->video.start) > want.tolerance + tb ||
-                                    std::abs(p->audio.duration - length) > want.tolerance + SOUND_FRAME))
-            return "the cut file's sound is out of step with its pictures";
-    }
+// Every picture of the windows and all of the sound decode without a word on ffmpeg's error level.
+std::optional<std::string> check_decode(const Runner& run, const fs::path& file, const Check& want,
+                                        bool* stopped) {
     // One ffmpeg reads every stretch as an input of its own: one start instead of three.
     std::vector<std::string> args = {"-nostdin", "-v", "error"};
     std::vector<std::string> maps;
@@ -350,6 +321,69 @@ std::optional<std::string> verify(const Runner& run, const fs::path& file, const
     if (o.crashed || o.exit_code != 0 || !trim(o.err).empty())
         return "the cut file does not decode cleanly: " + last_line(o.err);
     return std::nullopt;
+}
+
+// The video holds the pictures planned over the section's length, and the sound starts and ends with it.
+std::optional<std::string> check_streams(const Runner& run, const fs::path& file, const Check& want,
+                                         bool* stopped) {
+    const auto p = probe(run, file, true, stopped);
+    if (*stopped)
+        return std::nullopt;
+    if (!p || p->video.index < 0 || p->packets.empty())
+        return "the cut file cannot be read";
+    if (want.frames >= 0 && static_cast<int>(p->packets.size()) != want.frames)
+        return "the cut file holds " + std::to_string(p->packets.size()) + " pictures instead of " +
+               std::to_string(want.frames);
+    long long first = p->packets.front().pts, last = first;
+    for (const CutPacket& k : p->packets) {
+        first = std::min(first, k.pts);
+        last = std::max(last, k.pts);
+    }
+    const double tb = p->video.time_base.value();
+    const double frame = p->video.frame_rate.num > 0 ? 1.0 / p->video.frame_rate.value() : want.tolerance;
+    const double length = static_cast<double>(last - first) * tb + frame;
+    if (std::abs(length - want.seconds) > want.tolerance + tb)
+        return "the cut file is " + plain_seconds(length) + " s long instead of " +
+               plain_seconds(want.seconds);
+    if (std::abs(static_cast<double>(first) * tb) > want.tolerance + tb)
+        return "the cut file's pictures start late";
+    // The sound starts with the pictures and lasts as long, give or take one picture and one of its own
+    // frames (an AAC frame is about 21 ms).
+    constexpr double SOUND_FRAME = 0.05;
+    if (p->audio.index >= 0 && (std::abs(p->audio.start - p->video.start) > want.tolerance + tb ||
+                                std::abs(p->audio.duration - length) > want.tolerance + SOUND_FRAME))
+        return "the cut file's sound is out of step with its pictures";
+    return std::nullopt;
+}
+
+// A file passes when ffmpeg decodes every picture without a word on its error level, and its streams
+// pass check_streams. The two run at the same time: the probe reads the index and waits on the disk while
+// the decode keeps the cores busy.
+std::optional<std::string> verify(const Runner& run, const fs::path& file, const Check& want, bool* stopped) {
+    std::optional<std::string> streams_bad;
+    bool streams_stopped = false;
+    std::thread streams;
+    if (!run.r.ffprobe.empty())
+        streams = std::thread([&] {
+            try {
+                streams_bad = check_streams(run, file, want, &streams_stopped);
+            } catch (...) {
+                streams_bad = "the cut file cannot be read";
+            }
+        });
+    std::optional<std::string> decode_bad;
+    try {
+        decode_bad = check_decode(run, file, want, stopped);
+    } catch (...) {
+        decode_bad = "the cut file cannot be decoded";
+    }
+    if (streams.joinable())
+        streams.join();
+    if (*stopped || streams_stopped) {
+        *stopped = true;
+        return std::nullopt;
+    }
+    return streams_bad ? streams_bad : decode_bad;
 }
 
 // What of an exact cut is decoded to check it: everything the cut made and where it meets the copied
