@@ -142,7 +142,11 @@ bool cuts_locally(const DownloadOptions& o) {
 
 std::vector<std::string> download_args(const DownloadOptions& o, const fs::path& ffmpeg_dir) {
     std::vector<std::string> a = {"-f", build_format(o.height, o.vcodec, o.acodec, o.abitrate, o.audio_only),
-                                  "-o", name_template(o), "--no-playlist", "--quiet", "--no-warnings",
+                                  "-o", name_template(o), "--no-playlist",
+                                  // A list's link that was never loaded is one download, of its first
+                                  // video, so the result line describes all that came down; a list is
+                                  // picked from after Load.
+                                  "--playlist-items", "1", "--quiet", "--no-warnings",
                                   "--newline", "--progress", "--progress-template",
                                   "download:" + std::string(PROGRESS_MARK) + "%(progress)j", "--retries", "4",
                                   "--fragment-retries", "4",

@@ -1,11 +1,13 @@
 // The playlist's entry picker on the offscreen platform: checks by mouse and keys, unavailable entries,
 // All and None, scrolling a long list, its accessible face, how it looks in both palettes, and the form
 // around it when a list is shown.
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -22,6 +24,7 @@
 #include "tests/support/tempdir.h"
 #include "widgets/button.h"
 #include "widgets/entry.h"
+#include "widgets/palette.h"
 
 using namespace vorn;
 using vorn::test::TempDir;
@@ -187,6 +190,11 @@ TEST(PickerInTheWindow, AListMovesThePanelAsideAndCountsTheDownload) {
     EXPECT_EQ(win.height(), height) << "the window keeps its size";
     EXPECT_FALSE(form->screen()->geometry().intersects(form->picker()->geometry()));
     EXPECT_EQ(form->choices().entries.size(), 11u);
+    if (const char* shots = std::getenv("VORN_SHOT_DIR")) {
+        win.grab().save(QDir(shots).filePath("window-list-light.png"));
+        win.apply_theme(THEMES.at("dark"));
+        win.grab().save(QDir(shots).filePath("window-list-dark.png"));
+    }
 
     form->picker()->check_none();
     EXPECT_EQ(form->download_button()->accessibleName(), "Download 0 videos");

@@ -122,6 +122,13 @@ TEST_F(Job, WholeVideoIsMergedToMp4AtTheHeightAsked) {
               others);
 }
 
+TEST_F(Job, AListsLinkDownloadedWithoutALoadGivesOneVideoNotTheWholeList) {
+    const DownloadOptions o = test::options_in(out_.path(), 240);
+    const Recorder rec = download(site_->list_url("bare"), o);
+    EXPECT_EQ(rec.last_status(), "Done - 240p   video: avc1   audio: mp4a");
+    EXPECT_EQ(saved_file().filename(), "Loopback clip.mp4");
+}
+
 // A site that sorts by its own fields: the estimate names the streams the download then takes, where a
 // selection on a written-out record (re-sorted in yt-dlp's default order) would say 240p and 128 kbit/s.
 TEST_F(Job, TheEstimateNamesWhatASiteThatSortsItsOwnWayGives) {
