@@ -6,6 +6,8 @@
 #include <fstream>
 #include <optional>
 #include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -257,6 +259,17 @@ std::vector<std::string> audio_encoder(const Stream& a) {
     return args;
 }
 
+// Whether the sound can be copied instead of re-encoded and still start exactly with the first picture.
+// The copy starts at the AAC frame that holds the section's start; MP4 keeps the frames before it with
+// negative times and writes an edit list that drops the samples before the start, so a player begins at
+// the start's own sample, and the last frame overruns the end by less than its 21 ms. Other containers
+// have no such list (Matroska would play the whole first frame early), and other codecs' frames are
+// longer or need the frames before them to decode, so those are re-encoded.
+bool sound_copyable(const Stream& a, const fs::path& out) {
+    const std::string ext = ascii_lower(path_text(out.extension()));
+    return a.codec == "aac" && (ext == ".mp4" || ext == ".m4v" || ext == ".mov");
+}
+
 std::string last_line(const std::string& err) {
     std::string_view t = trim(err);
     const auto nl = t.rfind('\n');
@@ -277,38 +290,9 @@ struct Check {
     std::vector<Window> windows;
 };
 
-// A file passes when ffmpeg decodes every picture without a word on its error level, and its video holds
-// the pictures planned over the section's length.
-std::optional<std::string> verify(const Runner& run, const fs::path& file, const Check& want, bool* stopped) {
-    if (!run.r.ffprobe.empty()) {
-        const auto p = probe(run, file, true, stopped);
-        if (*stopped)
-            return std::nullopt;
-        if (!p || p->video.index < 0 || p->packets.empty())
-            return "the cut file cannot be read";
-        if (want.frames >= 0 && static_cast<int>(p->packets.size()) != want.frames)
-            return "the cut file holds " + std::to_string(p->packets.size()) + " pictures instead of " +
-                   std::to_string(want.frames);
-        long long first = p->packets.front().pts, last = first;
-        for (const CutPacket& k : p->packets) {
-            first = std::min(first, k.pts);
-            last = std::max(last, k.pts);
-        }
-        const double tb = p->video.time_base.value();
-        const double frame = p->video.frame_rate.num > 0 ? 1.0 / p->video.frame_rate.value() : want.tolerance;
-        const double length = static_cast<double>(last - first) * tb + frame;
-        if (std::abs(length - want.seconds) > want.tolerance + tb)
-            return "the cut file is " + plain_seconds(length) + " s long instead of " +
-                   plain_seconds(want.seconds);
-        if (std::abs(static_cast<double>(first) * tb) > want.tolerance + tb)
-            return "the cut file's pictures start late";
-        // The sound starts with the pictures and lasts as long, give or take one picture and one of its own
-        // frames (an AAC frame is about 21 ms).
-        constexpr double SOUND_FRAME = 0.05;
-        if (p->audio.index >= 0 && (std::abs(p->audio.start - p->video.start) > want.tolerance + tb ||
-                                    std::abs(p->audio.duration - length) > want.tolerance + SOUND_FRAME))
-            return "the cut file's sound is out of step with its pictures";
-    }
+// Every picture of the windows and all of the sound decode without a word on ffmpeg's error level.
+std::optional<std::string> check_decode(const Runner& run, const fs::path& file, const Check& want,
+                                        bool* stopped) {
     // One ffmpeg reads every stretch as an input of its own: one start instead of three.
     std::vector<std::string> args = {"-nostdin", "-v", "error"};
     std::vector<std::string> maps;
@@ -337,6 +321,69 @@ std::optional<std::string> verify(const Runner& run, const fs::path& file, const
     if (o.crashed || o.exit_code != 0 || !trim(o.err).empty())
         return "the cut file does not decode cleanly: " + last_line(o.err);
     return std::nullopt;
+}
+
+// The video holds the pictures planned over the section's length, and the sound starts and ends with it.
+std::optional<std::string> check_streams(const Runner& run, const fs::path& file, const Check& want,
+                                         bool* stopped) {
+    const auto p = probe(run, file, true, stopped);
+    if (*stopped)
+        return std::nullopt;
+    if (!p || p->video.index < 0 || p->packets.empty())
+        return "the cut file cannot be read";
+    if (want.frames >= 0 && static_cast<int>(p->packets.size()) != want.frames)
+        return "the cut file holds " + std::to_string(p->packets.size()) + " pictures instead of " +
+               std::to_string(want.frames);
+    long long first = p->packets.front().pts, last = first;
+    for (const CutPacket& k : p->packets) {
+        first = std::min(first, k.pts);
+        last = std::max(last, k.pts);
+    }
+    const double tb = p->video.time_base.value();
+    const double frame = p->video.frame_rate.num > 0 ? 1.0 / p->video.frame_rate.value() : want.tolerance;
+    const double length = static_cast<double>(last - first) * tb + frame;
+    if (std::abs(length - want.seconds) > want.tolerance + tb)
+        return "the cut file is " + plain_seconds(length) + " s long instead of " +
+               plain_seconds(want.seconds);
+    if (std::abs(static_cast<double>(first) * tb) > want.tolerance + tb)
+        return "the cut file's pictures start late";
+    // The sound starts with the pictures and lasts as long, give or take one picture and one of its own
+    // frames (an AAC frame is about 21 ms).
+    constexpr double SOUND_FRAME = 0.05;
+    if (p->audio.index >= 0 && (std::abs(p->audio.start - p->video.start) > want.tolerance + tb ||
+                                std::abs(p->audio.duration - length) > want.tolerance + SOUND_FRAME))
+        return "the cut file's sound is out of step with its pictures";
+    return std::nullopt;
+}
+
+// A file passes when ffmpeg decodes every picture without a word on its error level, and its streams
+// pass check_streams. The two run at the same time: the probe reads the index and waits on the disk while
+// the decode keeps the cores busy.
+std::optional<std::string> verify(const Runner& run, const fs::path& file, const Check& want, bool* stopped) {
+    std::optional<std::string> streams_bad;
+    bool streams_stopped = false;
+    std::thread streams;
+    if (!run.r.ffprobe.empty())
+        streams = std::thread([&] {
+            try {
+                streams_bad = check_streams(run, file, want, &streams_stopped);
+            } catch (...) {
+                streams_bad = "the cut file cannot be read";
+            }
+        });
+    std::optional<std::string> decode_bad;
+    try {
+        decode_bad = check_decode(run, file, want, stopped);
+    } catch (...) {
+        decode_bad = "the cut file cannot be decoded";
+    }
+    if (streams.joinable())
+        streams.join();
+    if (*stopped || streams_stopped) {
+        *stopped = true;
+        return std::nullopt;
+    }
+    return streams_bad ? streams_bad : decode_bad;
 }
 
 // What of an exact cut is decoded to check it: everything the cut made and where it meets the copied
@@ -379,7 +426,7 @@ bool replace(const fs::path& from, const fs::path& to, std::string* why) {
 // The section re-encoded at the three places it must be and copied everywhere else. Nothing when the
 // pieces could not be made or joined; the caller then re-encodes the section whole.
 std::optional<fs::path> cut_exact_ends(const Runner& run, const Probed& p, const CutPlan& plan,
-                                       double seconds, Check* check, bool* stopped) {
+                                       double seconds, bool copy_sound, Check* check, bool* stopped) {
     const CutRequest& r = run.r;
     const Stream& v = p.video;
     const std::string den = std::to_string(v.time_base.den);
@@ -389,7 +436,6 @@ std::optional<fs::path> cut_exact_ends(const Runner& run, const Probed& p, const
         std::string name;
         const CutPiece* piece;
     };
-    std::vector<Made> made;
     // A copy ends where its packets' decode times reach the next key frame's: halfway between the two
     // is safe from rounding either way. A copy that runs to the stream's end needs no limit.
     std::string copy_limit;
@@ -397,9 +443,11 @@ std::optional<fs::path> cut_exact_ends(const Runner& run, const Probed& p, const
     if (next < p.packets.size())
         copy_limit =
             seconds_text((p.packets[next - 1].dts + p.packets[next].dts) / 2 - plan.middle.from, v.time_base);
-    const auto piece = [&](const std::string& name, const CutPiece& c, bool copy) -> bool {
+    enum class Ran { ok, failed, stopped };
+    // Makes one piece; `report` moves the bar, which only the calling thread may do.
+    const auto piece = [&](const std::string& name, const CutPiece& c, bool copy, bool report) -> Ran {
         if (c.frames == 0)
-            return true;
+            return Ran::ok;
         std::vector<std::string> args = {"-nostdin", "-v",
                                          "error",    "-y",
                                          "-ss",      seconds_text(c.from, v.time_base),
@@ -419,20 +467,48 @@ std::optional<fs::path> cut_exact_ends(const Runner& run, const Probed& p, const
         }
         args.insert(args.end(), {"-video_track_timescale", den, "-progress", "pipe:1", "-nostats",
                                  file_arg(r.work_dir / name)});
-        const EngineOutput o = run.run(r.ffmpeg, args, copy ? COPY_COST : 1.0);
-        if (run.stopped(o)) {
-            *stopped = true;
-            return false;
-        }
+        const EngineOutput o = run.run(r.ffmpeg, args, report ? (copy ? COPY_COST : 1.0) : 0);
+        if (run.stopped(o))
+            return Ran::stopped;
         if (o.crashed || o.exit_code != 0)
-            return false;
-        run.progress.step_done(c.frames * (copy ? COPY_COST : 1.0));
-        made.push_back({name, &c});
-        return true;
+            return Ran::failed;
+        if (report)
+            run.progress.step_done(c.frames * (copy ? COPY_COST : 1.0));
+        return Ran::ok;
     };
-    if (!piece("head.mp4", plan.head, false) || !piece("middle.mp4", plan.middle, true) ||
-        !piece("tail.mp4", plan.tail, false))
+    // The two ends are encoded at the same time: one x264 at ultrafast does not keep two cores busy
+    // over a second or two of pictures, and the ends do not depend on each other. The tail runs on a
+    // thread of its own and reports no progress; the head and the middle's copy run here.
+    Ran tail = Ran::ok;
+    std::thread tail_thread([&] {
+        try {
+            tail = piece("tail.mp4", plan.tail, false, false);
+        } catch (...) {
+            tail = Ran::failed;
+        }
+    });
+    Ran head = Ran::ok, middle = Ran::ok;
+    try {
+        head = piece("head.mp4", plan.head, false, true);
+        if (head == Ran::ok)
+            middle = piece("middle.mp4", plan.middle, true, true);
+    } catch (...) {
+        head = Ran::failed;
+    }
+    tail_thread.join();
+    if (head == Ran::stopped || middle == Ran::stopped || tail == Ran::stopped) {
+        *stopped = true;
         return std::nullopt;
+    }
+    if (head != Ran::ok || middle != Ran::ok || tail != Ran::ok)
+        return std::nullopt;
+    run.progress.step_done(plan.tail.frames);
+    std::vector<Made> made;
+    for (const auto& [name, c] : {std::pair<const char*, const CutPiece*>{"head.mp4", &plan.head},
+                                  {"middle.mp4", &plan.middle},
+                                  {"tail.mp4", &plan.tail}})
+        if (c->frames > 0)
+            made.push_back({name, c});
 
     // Each piece's length is set, not measured: the next piece starts where the section's next picture
     // is shown, whatever its container says.
@@ -460,8 +536,12 @@ std::optional<fs::path> cut_exact_ends(const Runner& run, const Probed& p, const
                                      "-map",     "0:v:0"};
     if (p.audio.index >= 0) {
         args.insert(args.end(), {"-map", "1:a:0"});
-        const auto a = audio_encoder(p.audio);
-        args.insert(args.end(), a.begin(), a.end());
+        if (copy_sound) {
+            args.insert(args.end(), {"-c:a", "copy"});
+        } else {
+            const auto a = audio_encoder(p.audio);
+            args.insert(args.end(), a.begin(), a.end());
+        }
     }
     args.insert(args.end(), {"-c:v", "copy", "-video_track_timescale", den});
     const auto tail_args = output_args(out);
@@ -527,10 +607,14 @@ CutOutcome cut_section(const CutRequest& r) {
             progress.plan(plan->head.frames + plan->tail.frames + (plan->middle.frames + frames) * COPY_COST +
                           2 * (plan->head.frames + plan->tail.frames) * DECODE_COST);
             Check made;
-            const auto out = cut_exact_ends(run, *probed, *plan, r.seconds, &made, &stopped);
-            if (stopped)
-                return stop();
-            if (out) {
+            // A copied sound that fails the check is re-encoded before the whole section is.
+            const bool copy_sound = probed->audio.index >= 0 && sound_copyable(probed->audio, r.input);
+            for (const bool copy : copy_sound ? std::vector<bool>{true, false} : std::vector<bool>{false}) {
+                const auto out = cut_exact_ends(run, *probed, *plan, r.seconds, copy, &made, &stopped);
+                if (stopped)
+                    return stop();
+                if (!out)
+                    break;
                 Check want = check;
                 want.frames = made.frames;
                 want.windows = joins(*probed, *plan);
@@ -540,6 +624,8 @@ CutOutcome cut_section(const CutRequest& r) {
                 std::string why;
                 if (!bad && replace(*out, r.input, &why))
                     return {CutWay::exact_ends, {}};
+                if (!bad)
+                    break;
             }
         }
     }

@@ -4,8 +4,9 @@
 // pictures before it are there only to be decoded. cut_section then makes the exact section: the pictures
 // from the start to the first key frame after it and from the last key frame before the end to the end
 // are re-encoded with the source's codec, profile, level, pixel format and time base, the closed groups
-// between them are copied unchanged, and the pieces are joined with the audio cut exactly (re-encoded, so
-// it starts with the first picture).
+// between them are copied unchanged, and the pieces are joined with the audio cut exactly: AAC in MP4 is
+// copied from the frame that holds the start and trimmed by the container's edit list, any other sound is
+// re-encoded so it starts with the first picture. The two ends are encoded at the same time.
 //
 // Where joining is not known to be safe (any codec but H.264, another pixel format, interlaced video, an
 // open group at a join, no whole group inside the section) or the joined file fails its check, the section

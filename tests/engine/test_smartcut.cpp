@@ -4,6 +4,7 @@
 // pictures asked for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -92,6 +93,21 @@ std::vector<Packet> slices(const fs::path& file, const fs::path& scratch, const 
                            p["flags"].get<std::string>().find('K') != std::string::npos,
                            p["data_hash"].get<std::string>()});
     return packets;
+}
+
+// The sound's packets, hashed, in order.
+std::vector<std::string> sound_packets(const fs::path& file) {
+    std::string out;
+    EXPECT_EQ(test::run_program("ffprobe",
+                                {"-v", "error", "-select_streams", "a:0", "-show_entries", "packet=data_hash",
+                                 "-show_data_hash", "MD5", "-of", "json", file.string()},
+                                &out),
+              0);
+    std::vector<std::string> hashes;
+    const json doc = json::parse(out);
+    for (const json& p : doc["packets"])
+        hashes.push_back(p["data_hash"].get<std::string>());
+    return hashes;
 }
 
 struct Times {
@@ -224,6 +240,14 @@ TEST_P(ExactCut, StartsAndEndsOnThePicturesAskedFor) {
         ++compared;
     }
     EXPECT_EQ(compared, std::lround((k2 - k1) / FRAME));
+
+    // AAC in MP4 is copied, not re-encoded: the cut's sound is a run of the source's own packets, from the
+    // one that holds the start (its edit list trims the rest, which the times above check).
+    const auto src_sound = sound_packets(source), cut_sound = sound_packets(file);
+    ASSERT_FALSE(cut_sound.empty());
+    EXPECT_NE(std::search(src_sound.begin(), src_sound.end(), cut_sound.begin(), cut_sound.end()),
+              src_sound.end())
+        << "the cut's sound is not the source's packets";
 }
 
 INSTANTIATE_TEST_SUITE_P(
