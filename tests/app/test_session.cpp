@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/session.h"
+#include "tests/app/session_fixture.h"
 #include "engine/load.h"
 #include "tests/fixtures/site.h"
 #include "tests/support/tempdir.h"
@@ -23,21 +24,11 @@ using vorn::test::wait_until;
 
 namespace {
 
-class SessionTest : public ::testing::Test {
+class SessionTest : public test::SessionFixture {
 protected:
     void SetUp() override {
         site.put_video("stated", vorn::test::stated_clip_record());
-        SessionConfig cfg;
-        cfg.default_outdir = dir / "downloads";
-        cfg.update.url.clear();
-        cfg.engine = MediaSite::engine_env();
-        session = std::make_unique<Session>(cfg);
-        QObject::connect(session.get(), &Session::status, session.get(),
-                         [this](const QString& text, StatusKind kind) {
-                             statuses.emplace_back(text.toStdString(), kind);
-                         });
-        QObject::connect(session.get(), &Session::estimateChanged, session.get(),
-                         [this](const QString& text) { chip = text.toStdString(); });
+        SessionFixture::SetUp();
     }
 
     Choices choices(const std::string& link) const {
@@ -48,20 +39,6 @@ protected:
         c.end = 6;
         return c;
     }
-
-    // Loads a link and waits for the outcome; true when it loaded.
-    bool load(const std::string& link) {
-        QSignalSpy ok(session.get(), &Session::loaded), failed(session.get(), &Session::loadFailed);
-        session->load(link);
-        EXPECT_TRUE(wait_until([&] { return ok.count() + failed.count() > 0; }, 120000));
-        return ok.count() == 1;
-    }
-
-    MediaSite& site = MediaSite::shared();
-    TempDir dir;
-    std::unique_ptr<Session> session;
-    std::vector<std::pair<std::string, StatusKind>> statuses;
-    std::string chip;
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include "app/queue.h"
 #include "app/session.h"
+#include "tests/app/session_fixture.h"
 #include "tests/fixtures/site.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/wait.h"
@@ -26,38 +27,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class SessionList : public ::testing::Test {
+class SessionList : public test::SessionFixture {
 protected:
-    void SetUp() override {
-        SessionConfig cfg;
-        cfg.default_outdir = dir / "downloads";
-        cfg.update.url.clear();
-        cfg.engine = MediaSite::engine_env();
-        session = std::make_unique<Session>(cfg);
-        QObject::connect(session.get(), &Session::status, session.get(),
-                         [this](const QString& text, StatusKind kind) {
-                             statuses.emplace_back(text.toStdString(), kind);
-                         });
-        QObject::connect(session.get(), &Session::estimateChanged, session.get(),
-                         [this](const QString& text) { chip = text.toStdString(); });
-    }
-
-    bool load(const std::string& link, bool whole_list = false) {
-        QSignalSpy ok(session.get(), &Session::loaded), failed(session.get(), &Session::loadFailed);
-        session->load(link, whole_list);
-        EXPECT_TRUE(wait_until([&] { return ok.count() + failed.count() > 0; }, 120000));
-        return ok.count() == 1;
-    }
-
     std::pair<std::string, StatusKind> last_status() const {
         return statuses.empty() ? std::pair<std::string, StatusKind>() : statuses.back();
     }
-
-    MediaSite& site = MediaSite::shared();
-    TempDir dir;
-    std::unique_ptr<Session> session;
-    std::vector<std::pair<std::string, StatusKind>> statuses;
-    std::string chip;
 };
 
 } // namespace
