@@ -15,6 +15,7 @@
 #include "tests/engine/engine_env.h"
 #include "tests/fixtures/media.h"
 #include "tests/fixtures/site.h"
+#include "tests/support/param_name.h"
 
 namespace vorn {
 namespace {
@@ -166,13 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CancelCase{"mid-stream", std::nullopt, false},
                     CancelCase{"during a section's fetch", std::make_pair(1LL, 4LL), false},
                     CancelCase{"during a section's cut", std::make_pair(1LL, 5LL), false, "gop50", true}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    [](const auto& info) { return test::param_name(info.param.what); });
 
 struct Probed {
     double duration = 0;

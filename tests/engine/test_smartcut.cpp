@@ -15,6 +15,7 @@
 #include "tests/engine/engine_env.h"
 #include "tests/fixtures/media.h"
 #include "tests/fixtures/site.h"
+#include "tests/support/param_name.h"
 
 namespace vorn {
 namespace {
@@ -263,13 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "Done - 180p cut 0:01-0:05, re-encoded for an exact cut"},
                     CutCase{"VP9 and Opus", "clip", "VP9", "Opus (best quality)", "v240.webm", 2, 5, false,
                             "Done - 240p cut 0:02-0:05, re-encoded for an exact cut"}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    [](const auto& info) { return test::param_name(info.param.what); });
 
 TEST(ExactCutProgress, RunsOverTheFetchAndTheCutWithoutGoingBack) {
     test::TempDir out, ffmpeg_dir;
