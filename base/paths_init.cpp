@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "base/env.h"
+#include "base/platform.h"
 
 namespace vorn {
 
@@ -18,9 +19,7 @@ AppPaths g_paths;
 
 void init_paths() {
     PathEnv e;
-#ifdef _WIN32
-    e.windows = true;
-#endif
+    e.windows = BUILT_FOR_WINDOWS;
     e.appdata = env_value("APPDATA");
     e.local_appdata = env_value("LOCALAPPDATA");
     e.xdg_config_home = env_value("XDG_CONFIG_HOME");

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "base/platform.h"
 #include "engine/engineenv.h"
 #include "engine/engineversion.h"
 
@@ -22,12 +23,7 @@ struct EngineSearch {
     std::filesystem::path app_dir;    // the program's own folder; empty: not searched
     std::string path_value;           // the value of PATH
     std::filesystem::path records;    // the version record file; empty: versions are not remembered
-    bool windows =
-#ifdef _WIN32
-        true;
-#else
-        false;
-#endif
+    bool windows = BUILT_FOR_WINDOWS;
     std::chrono::milliseconds probe_timeout{std::chrono::seconds(30)};
     // Only what the records know: a file without a record is passed over and the look-up is incomplete.
     bool records_only = false;

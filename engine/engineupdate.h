@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/platform.h"
+
 namespace vorn {
 
 // The release assets for this platform: the standalone yt-dlp build and Deno's zip.
@@ -34,12 +36,7 @@ struct ReleaseFetch {
     std::string version_in_use;
     std::filesystem::path records; // version records to note the new program in; empty: none
     std::chrono::milliseconds run_timeout{std::chrono::seconds(60)};
-    bool windows =
-#ifdef _WIN32
-        true;
-#else
-        false;
-#endif
+    bool windows = BUILT_FOR_WINDOWS;
 };
 
 enum class UpdateOutcome {

@@ -23,6 +23,7 @@
 #include "tests/fixtures/media.h"
 #include "tests/fixtures/site.h"
 #include "tests/support/app_config.h"
+#include "tests/support/app_config.h"
 #include "tests/support/app_paths.h"
 #include "tests/support/find.h"
 #include "tests/support/tempdir.h"
@@ -65,14 +66,8 @@ TEST(AppEndToEnd, LoadScrubEstimateDownload) {
     TempDir dir;
     const AppPaths p = vorn::test::temp_app_paths(dir);
     set_paths(p);
-    AppConfig cfg;
-    cfg.settings_file = p.settings;
-    cfg.app_dir = p.app_dir;
-    cfg.default_outdir = p.default_outdir;
-    cfg.check_updates = false;
+    AppConfig cfg = test::temp_app_config(p);
     cfg.engine = MediaSite::engine_env();
-    // A full-height screen: the offscreen platform's own is too short for the window's natural layout.
-    cfg.work_area = [](QWidget*) { return QRect(0, 0, 1920, 1040); };
     MainWindow win(cfg);
     Entry* url = test::text_box<Entry>(&win, "Video URL");
     Button* load = test::control<Button>(&win, QAccessible::Button, "Load");
@@ -194,11 +189,7 @@ TEST(AppEndToEnd, OnASmallScreenTheSmallerPanelShowsFramesAndTheEstimateFollowsT
     TempDir dir;
     const AppPaths p = vorn::test::temp_app_paths(dir);
     set_paths(p);
-    AppConfig cfg;
-    cfg.settings_file = p.settings;
-    cfg.app_dir = p.app_dir;
-    cfg.default_outdir = p.default_outdir;
-    cfg.check_updates = false;
+    AppConfig cfg = test::temp_app_config(p);
     cfg.engine = MediaSite::engine_env();
     // 1920 x 1080 at 150 %, less the taskbar.
     cfg.work_area = [](QWidget*) { return QRect(0, 0, 1280, 680); };
@@ -238,13 +229,8 @@ TEST(AppEndToEnd, TheMainPathThroughAccessibilityActionsAlone) {
     TempDir dir;
     const AppPaths p = vorn::test::temp_app_paths(dir);
     set_paths(p);
-    AppConfig cfg;
-    cfg.settings_file = p.settings;
-    cfg.app_dir = p.app_dir;
-    cfg.default_outdir = p.default_outdir;
-    cfg.check_updates = false;
+    AppConfig cfg = test::temp_app_config(p);
     cfg.engine = MediaSite::engine_env();
-    cfg.work_area = [](QWidget*) { return QRect(0, 0, 1920, 1040); };
     MainWindow win(cfg);
     auto find = [&](QAccessible::Role role, const char* name) {
         QAccessibleInterface* i = test::accessible(&win, role, name);

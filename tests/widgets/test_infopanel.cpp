@@ -39,6 +39,20 @@ TEST(InfoPanelRules, HeightFromTheMeasuredBlocks) {
     EXPECT_EQ(l.h, 165 + 45 + 18);
 }
 
+namespace {
+
+// Pixels of a text block's box that are not the card: the text was drawn there.
+int ink_in(const QImage& shot, const TextItem& item, const QColor& card) {
+    const QRect b = item.bounds().toRect();
+    int ink = 0;
+    for (int y = b.top(); y <= b.bottom(); ++y)
+        for (int x = b.left(); x <= b.right(); ++x)
+            ink += shot.pixelColor(x, y) != card;
+    return ink;
+}
+
+} // namespace
+
 class InfoPanelTest : public PopupTest {
 protected:
     void SetUp() override {
@@ -176,14 +190,8 @@ TEST_F(InfoPanelTest, LooksRightInBothPalettes) {
         }
         EXPECT_EQ(shot.pixelColor(350, p->h() / 2), QColor((*t)[Role::card]));
         // Ink in every text block.
-        for (const TextItem& item : p->texts()) {
-            const QRect b = item.bounds().toRect();
-            int ink = 0;
-            for (int y = b.top(); y <= b.bottom(); ++y)
-                for (int x = b.left(); x <= b.right(); ++x)
-                    ink += shot.pixelColor(x, y) != QColor((*t)[Role::card]);
-            EXPECT_GT(ink, 20) << item.text.toStdString();
-        }
+        for (const TextItem& item : p->texts())
+            EXPECT_GT(ink_in(shot, item, (*t)[Role::card]), 20) << item.text.toStdString();
         show_info_panel(panel, &root, *t, button);
         QTest::qWait(10);
     }
@@ -217,14 +225,8 @@ TEST_F(InfoPanelTest, EngineSectionNamesTheEngineAndItsControlsWorkWithoutClosin
             shot.save(QDir(dir).filePath(t == &light() ? "info-engine-light.png" : "info-engine-dark.png"));
         // The switch sits on the card: no band of another surface behind its caption.
         EXPECT_EQ(shot.pixelColor(sw.right() - 2, sw.center().y()), QColor((*t)[Role::card]));
-        for (const TextItem& item : p->engine_texts()) {
-            const QRect b = item.bounds().toRect();
-            int ink = 0;
-            for (int y = b.top(); y <= b.bottom(); ++y)
-                for (int x = b.left(); x <= b.right(); ++x)
-                    ink += shot.pixelColor(x, y) != QColor((*t)[Role::card]);
-            EXPECT_GT(ink, 20) << item.text.toStdString();
-        }
+        for (const TextItem& item : p->engine_texts())
+            EXPECT_GT(ink_in(shot, item, (*t)[Role::card]), 20) << item.text.toStdString();
 
         QSignalSpy toggled(p, &InfoPanel::automaticToggled), update(p, &InfoPanel::updateNowClicked);
         QTest::mouseClick(p->automatic_switch(), Qt::LeftButton, {}, QPoint(10, 10));
