@@ -160,9 +160,15 @@ std::vector<std::string> download_args(const DownloadOptions& o, const fs::path&
         a.insert(a.end(), {"--download-sections",
                            "*" + std::to_string(o.rng->first) + "-" + std::to_string(o.rng->second)});
         // A video section comes as a stream copy from the key frame before its start; the job cuts it.
-        if (!cuts_locally(o))
+        // Its time 0 must stay the section's start with the pictures before it at negative times: MP4
+        // keeps them so by its edit list, but Matroska and WebM would shift the key frame to 0 and lose
+        // where the section starts.
+        std::string fetch_args = "ffmpeg_o:-progress pipe:1 -nostats";
+        if (cuts_locally(o))
+            fetch_args += " -avoid_negative_ts disabled";
+        else
             a.push_back("--force-keyframes-at-cuts");
-        a.insert(a.end(), {"--downloader-args", "ffmpeg_o:-progress pipe:1 -nostats"});
+        a.insert(a.end(), {"--downloader-args", fetch_args});
     }
     if (o.audio_only) {
         // Without --audio-quality yt-dlp converts at its own default of 5, well below the best; an empty

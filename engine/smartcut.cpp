@@ -78,6 +78,10 @@ struct Probed {
     Stream video, audio;
     std::vector<CutPacket> packets; // the video's, in decode order
     bool packets_complete = true;   // every video packet had both times
+    std::vector<long long> shown;   // every video packet's presentation time: Matroska states no decode times
+    bool shown_complete = true;     // every video packet had a presentation time
+    // Where the sound's packets start and end, in seconds, for a container that states no length.
+    std::optional<double> sound_from, sound_to;
 };
 
 // Times as ffmpeg reads them, in seconds. Rounded down to the microsecond, so a picture at exactly that
@@ -147,7 +151,7 @@ std::optional<Probed> probe(const Runner& run, const fs::path& file, bool with_p
         "stream=index,codec_type,codec_name,profile,level,pix_fmt,field_order,time_base,bit_rate,"
         "avg_frame_rate,r_frame_rate,has_b_frames,start_time,duration";
     if (with_packets)
-        entries += ":packet=stream_index,pts,dts,flags";
+        entries += ":packet=stream_index,pts,dts,duration,flags";
     args.insert(args.end(), {"-show_entries", entries, file_arg(file)});
     std::string out;
     const EngineOutput o = run_tool(
@@ -193,9 +197,21 @@ std::optional<Probed> probe(const Runner& run, const fs::path& file, bool with_p
             p.audio = st;
     }
     for (const json& k : doc.value("packets", json::array())) {
-        if (k.value("stream_index", -2) != p.video.index)
-            continue;
+        const int stream = k.value("stream_index", -2);
         const auto pts = integer(k.value("pts", json())), dts = integer(k.value("dts", json()));
+        if (stream == p.audio.index && pts) {
+            const double tb = p.audio.time_base.value();
+            const double from = static_cast<double>(*pts) * tb,
+                         to = static_cast<double>(*pts + integer(k.value("duration", json())).value_or(0)) * tb;
+            p.sound_from = std::min(p.sound_from.value_or(from), from);
+            p.sound_to = std::max(p.sound_to.value_or(to), to);
+        }
+        if (stream != p.video.index)
+            continue;
+        if (pts)
+            p.shown.push_back(*pts);
+        else
+            p.shown_complete = false;
         if (!pts || !dts) {
             p.packets_complete = false;
             continue;
@@ -227,7 +243,8 @@ bool joinable(const Stream& v) {
 // with back what the source's profile has and the preset leaves out (CABAC, the 8x8 transform, B-frames),
 // so the pieces declare the same profile and level as the copied groups. They keep the source's picture
 // reordering depth too, so that decode times stay in order where they meet the copied groups.
-std::vector<std::string> end_encoder(const Stream& v) {
+// `threads` 0 leaves x264 its own count.
+std::vector<std::string> end_encoder(const Stream& v, unsigned threads) {
     const std::string profile = *x264_profile(v.profile);
     std::vector<std::string> args = {"-c:v",  "libx264",    "-preset", "ultrafast", "-crf",
                                      END_CRF, "-profile:v", profile,   "-pix_fmt",  "yuv420p"};
@@ -241,6 +258,8 @@ std::vector<std::string> end_encoder(const Stream& v) {
     }
     if (profile == "high")
         params += ":8x8dct=1";
+    if (threads > 0)
+        params += ":threads=" + std::to_string(threads);
     args.insert(args.end(), {"-x264-params", params});
     return args;
 }
@@ -259,6 +278,15 @@ std::vector<std::string> audio_encoder(const Stream& a) {
     return args;
 }
 
+// An MP4 or MOV file, by its name, as the fetch names it after its container. The fetch keeps the
+// pictures before the section's start in it at negative times behind an edit list, and ffmpeg seeks in it
+// as in any file. Matroska and WebM keep them at negative times too, but a seek in such a file lands
+// groups away from where it was asked; those are only ever read from their start.
+bool mp4_family(const fs::path& file) {
+    const std::string ext = ascii_lower(path_text(file.extension()));
+    return ext == ".mp4" || ext == ".m4v" || ext == ".mov";
+}
+
 // Whether the sound can be copied instead of re-encoded and still start exactly with the first picture.
 // The copy starts at the AAC frame that holds the section's start; MP4 keeps the frames before it with
 // negative times and writes an edit list that drops the samples before the start, so a player begins at
@@ -266,8 +294,7 @@ std::vector<std::string> audio_encoder(const Stream& a) {
 // have no such list (Matroska would play the whole first frame early), and other codecs' frames are
 // longer or need the frames before them to decode, so those are re-encoded.
 bool sound_copyable(const Stream& a, const fs::path& out) {
-    const std::string ext = ascii_lower(path_text(out.extension()));
-    return a.codec == "aac" && (ext == ".mp4" || ext == ".m4v" || ext == ".mov");
+    return a.codec == "aac" && mp4_family(out);
 }
 
 std::string last_line(const std::string& err) {
@@ -290,36 +317,60 @@ struct Check {
     std::vector<Window> windows;
 };
 
-// Every picture of the windows and all of the sound decode without a word on ffmpeg's error level.
+// Every picture of the windows and all of the sound decode without a word on ffmpeg's error level. Each
+// window is decoded by an ffmpeg of its own on its share of the cores, side by side; the last one also
+// decodes the sound.
 std::optional<std::string> check_decode(const Runner& run, const fs::path& file, const Check& want,
                                         bool* stopped) {
-    // One ffmpeg reads every stretch as an input of its own: one start instead of three.
-    std::vector<std::string> args = {"-nostdin", "-v", "error"};
-    std::vector<std::string> maps;
-    if (want.windows.empty()) {
-        args.insert(args.end(), {"-i", file_arg(file)});
-        maps = {"-map", "0:v:0", "-map", "0:a?"};
-    } else {
-        int input = 0;
-        for (const Window& w : want.windows) {
+    const bool whole = want.windows.empty();
+    const std::vector<Window> windows = whole ? std::vector<Window>{Window{}} : want.windows;
+    const auto count = static_cast<unsigned>(windows.size());
+    const unsigned threads = count > 1 ? std::max(1u, std::thread::hardware_concurrency() / count) : 0;
+    const auto command = [&](std::size_t i) {
+        const Window& w = windows[i];
+        std::vector<std::string> args = {"-nostdin", "-v", "error"};
+        if (threads > 0)
+            args.insert(args.end(), {"-threads", std::to_string(threads)});
+        if (!whole)
             args.insert(args.end(), {"-ss", plain_seconds(w.from)});
-            if (w.length)
-                args.insert(args.end(), {"-t", plain_seconds(*w.length)});
-            args.insert(args.end(), {"-i", file_arg(file)});
-            maps.insert(maps.end(), {"-map", std::to_string(input++) + ":v:0"});
-        }
+        if (w.length)
+            args.insert(args.end(), {"-t", plain_seconds(*w.length)});
         args.insert(args.end(), {"-i", file_arg(file)});
-        maps.insert(maps.end(), {"-map", std::to_string(input) + ":a?"});
+        if (whole)
+            args.insert(args.end(), {"-map", "0:v:0", "-map", "0:a?"});
+        else if (i + 1 == windows.size())
+            args.insert(args.end(), {"-i", file_arg(file), "-map", "0:v:0", "-map", "1:a?"});
+        else
+            args.insert(args.end(), {"-map", "0:v:0"});
+        args.insert(args.end(), {"-f", "null", "-progress", "pipe:1", "-nostats", "-"});
+        return args;
+    };
+    // Only the calling thread moves the bar: the first window reports, the others run beside it.
+    std::vector<EngineOutput> outputs(windows.size());
+    std::vector<std::thread> beside;
+    for (std::size_t i = 1; i < windows.size(); ++i)
+        beside.emplace_back([&, i] {
+            try {
+                outputs[i] = run.run(run.r.ffmpeg, command(i));
+            } catch (...) {
+                outputs[i].crashed = true;
+            }
+        });
+    try {
+        outputs[0] = run.run(run.r.ffmpeg, command(0), DECODE_COST);
+    } catch (...) {
+        outputs[0].crashed = true;
     }
-    args.insert(args.end(), maps.begin(), maps.end());
-    args.insert(args.end(), {"-f", "null", "-progress", "pipe:1", "-nostats", "-"});
-    const EngineOutput o = run.run(run.r.ffmpeg, args, DECODE_COST);
-    if (run.stopped(o)) {
-        *stopped = true;
-        return std::nullopt;
-    }
-    if (o.crashed || o.exit_code != 0 || !trim(o.err).empty())
-        return "the cut file does not decode cleanly: " + last_line(o.err);
+    for (std::thread& t : beside)
+        t.join();
+    for (const EngineOutput& o : outputs)
+        if (run.stopped(o)) {
+            *stopped = true;
+            return std::nullopt;
+        }
+    for (const EngineOutput& o : outputs)
+        if (o.crashed || o.exit_code != 0 || !trim(o.err).empty())
+            return "the cut file does not decode cleanly: " + last_line(o.err);
     return std::nullopt;
 }
 
@@ -329,16 +380,13 @@ std::optional<std::string> check_streams(const Runner& run, const fs::path& file
     const auto p = probe(run, file, true, stopped);
     if (*stopped)
         return std::nullopt;
-    if (!p || p->video.index < 0 || p->packets.empty())
+    if (!p || p->video.index < 0 || p->shown.empty())
         return "the cut file cannot be read";
-    if (want.frames >= 0 && static_cast<int>(p->packets.size()) != want.frames)
-        return "the cut file holds " + std::to_string(p->packets.size()) + " pictures instead of " +
+    if (want.frames >= 0 && static_cast<int>(p->shown.size()) != want.frames)
+        return "the cut file holds " + std::to_string(p->shown.size()) + " pictures instead of " +
                std::to_string(want.frames);
-    long long first = p->packets.front().pts, last = first;
-    for (const CutPacket& k : p->packets) {
-        first = std::min(first, k.pts);
-        last = std::max(last, k.pts);
-    }
+    const auto [low, high] = std::minmax_element(p->shown.begin(), p->shown.end());
+    const long long first = *low, last = *high;
     const double tb = p->video.time_base.value();
     const double frame = p->video.frame_rate.num > 0 ? 1.0 / p->video.frame_rate.value() : want.tolerance;
     const double length = static_cast<double>(last - first) * tb + frame;
@@ -350,8 +398,15 @@ std::optional<std::string> check_streams(const Runner& run, const fs::path& file
     // The sound starts with the pictures and lasts as long, give or take one picture and one of its own
     // frames (an AAC frame is about 21 ms).
     constexpr double SOUND_FRAME = 0.05;
-    if (p->audio.index >= 0 && (std::abs(p->audio.start - p->video.start) > want.tolerance + tb ||
-                                std::abs(p->audio.duration - length) > want.tolerance + SOUND_FRAME))
+    if (p->audio.index < 0)
+        return std::nullopt;
+    double sound_start = p->audio.start, sound_length = p->audio.duration;
+    if (sound_length <= 0 && p->sound_from && p->sound_to) {
+        sound_start = *p->sound_from;
+        sound_length = *p->sound_to - *p->sound_from;
+    }
+    if (std::abs(sound_start - static_cast<double>(first) * tb) > want.tolerance + tb ||
+        std::abs(sound_length - length) > want.tolerance + SOUND_FRAME)
         return "the cut file's sound is out of step with its pictures";
     return std::nullopt;
 }
@@ -386,30 +441,31 @@ std::optional<std::string> verify(const Runner& run, const fs::path& file, const
     return streams_bad ? streams_bad : decode_bad;
 }
 
-// What of an exact cut is decoded to check it: everything the cut made and where it meets the copied
-// groups: from the start to a second into the first copied group, and from the last copied group's key
-// frame to the end. The groups between are the source's own packets, which the count and the times of the
-// whole file check; decoding them too would cost more than the whole rest of the cut (a full decode of a
-// minute of 1080p takes several seconds on two cores).
+// What of an exact cut is decoded to check it: every picture the cut encoded and where the decoder
+// first meets the copied groups. The head is decoded on past the first copied key frame by as many
+// pictures as can wait in the reorder buffer and two more, so the copied groups' own parameter sets take
+// over; the tail from its own key frame, where the decoder switches to the encoder's sets again. The
+// groups between are the source's own packets, which the count and the times of the whole file check;
+// decoding them as well, or the whole last group before the tail, would cost more than the rest of the
+// cut (a full decode of a minute of 1080p takes several seconds on two cores).
 std::vector<Window> joins(const Probed& p, const CutPlan& plan) {
-    std::vector<long long> keys;
-    for (int i = plan.middle_first; i < plan.middle_first + plan.middle.frames; ++i)
-        if (p.packets[static_cast<std::size_t>(i)].key)
-            keys.push_back(p.packets[static_cast<std::size_t>(i)].pts);
-    if (keys.size() < 3)
-        return {};
     const double tb = p.video.time_base.value();
+    const double frame = 1.0 / p.video.frame_rate.value();
     const long long base = plan.head.frames > 0 ? plan.head.from : plan.middle.from;
-    const double into_middle = std::min(static_cast<double>(keys[1] - keys[0]) * tb, 1.0);
-    return {{0, static_cast<double>(keys[0] - base) * tb + into_middle},
-            {static_cast<double>(keys.back() - base) * tb, std::nullopt}};
+    const double past_key = (p.video.reorder + 2) * frame;
+    std::vector<Window> windows;
+    if (plan.head.frames > 0 || plan.tail.frames == 0)
+        windows.push_back({0, static_cast<double>(plan.middle.from - base) * tb + past_key});
+    // Half a picture in, so a seek that rounds lands on the tail's key frame, not the group before it.
+    if (plan.tail.frames > 0)
+        windows.push_back({static_cast<double>(plan.tail.from - base) * tb + frame / 2, std::nullopt});
+    return windows;
 }
 
 // The end of every command that writes a result: progress on stdout, the index in front for MP4.
 std::vector<std::string> output_args(const fs::path& out) {
     std::vector<std::string> args;
-    const std::string ext = ascii_lower(path_text(out.extension()));
-    if (ext == ".mp4" || ext == ".m4v" || ext == ".mov")
+    if (mp4_family(out))
         args.insert(args.end(), {"-movflags", "+faststart"});
     args.insert(args.end(), {"-progress", "pipe:1", "-nostats", file_arg(out)});
     return args;
@@ -423,14 +479,19 @@ bool replace(const fs::path& from, const fs::path& to, std::string* why) {
     return !ec;
 }
 
-// The section re-encoded at the three places it must be and copied everywhere else. Nothing when the
+// The section re-encoded at the two places it must be and copied everywhere else. Nothing when the
 // pieces could not be made or joined; the caller then re-encodes the section whole.
 std::optional<fs::path> cut_exact_ends(const Runner& run, const Probed& p, const CutPlan& plan,
                                        double seconds, bool copy_sound, Check* check, bool* stopped) {
     const CutRequest& r = run.r;
     const Stream& v = p.video;
     const std::string den = std::to_string(v.time_base.den);
-    const std::vector<std::string> encode = end_encoder(v);
+    // Both ends at once share the cores between them: each decodes and encodes on its half, which spends
+    // a fifth less CPU than two sets of threads handing pictures to each other across every core.
+    unsigned threads = 0;
+    if (plan.head.frames > 0 && plan.tail.frames > 0)
+        threads = std::max(1u, std::thread::hardware_concurrency() / 2);
+    const std::vector<std::string> encode = end_encoder(v, threads);
 
     struct Made {
         std::string name;
@@ -448,13 +509,13 @@ std::optional<fs::path> cut_exact_ends(const Runner& run, const Probed& p, const
     const auto piece = [&](const std::string& name, const CutPiece& c, bool copy, bool report) -> Ran {
         if (c.frames == 0)
             return Ran::ok;
-        std::vector<std::string> args = {"-nostdin", "-v",
-                                         "error",    "-y",
-                                         "-ss",      seconds_text(c.from, v.time_base),
-                                         "-i",       file_arg(r.input),
-                                         "-map",     "0:v:0",
-                                         "-an",      "-sn",
-                                         "-dn"};
+        std::vector<std::string> args = {"-nostdin", "-v", "error", "-y"};
+        if (!copy && threads > 0)
+            args.insert(args.end(), {"-threads", std::to_string(threads)});
+        // ffmpeg's own seek, not a demuxer's: a seek into an MP4 whose pictures are reordered can land on
+        // the group before, and ffmpeg drops what a copy gets from before the start.
+        args.insert(args.end(), {"-ss", seconds_text(c.from, v.time_base), "-i", file_arg(r.input), "-map",
+                                 "0:v:0", "-an", "-sn", "-dn"});
         // A stream copy counts its pictures by decode time; "-frames:v" on a copy that starts after
         // pictures marked for discarding writes a broken index.
         if (copy) {
@@ -476,33 +537,35 @@ std::optional<fs::path> cut_exact_ends(const Runner& run, const Probed& p, const
             run.progress.step_done(c.frames * (copy ? COPY_COST : 1.0));
         return Ran::ok;
     };
-    // The two ends are encoded at the same time: one x264 at ultrafast does not keep two cores busy
-    // over a second or two of pictures, and the ends do not depend on each other. The tail runs on a
-    // thread of its own and reports no progress; the head and the middle's copy run here.
-    Ran tail = Ran::ok;
-    std::thread tail_thread([&] {
-        try {
-            tail = piece("tail.mp4", plan.tail, false, false);
-        } catch (...) {
-            tail = Ran::failed;
-        }
-    });
-    Ran head = Ran::ok, middle = Ran::ok;
+    // The three pieces are made at the same time: the ends do not depend on each other, and the copy of
+    // the middle mostly waits on the disk. The tail and the middle run on threads of their own and
+    // report no progress; the head runs here.
+    const auto beside = [&](const std::string& name, const CutPiece& c, bool copy, Ran* ran) {
+        return std::thread([&, name, copy, ran] {
+            try {
+                *ran = piece(name, c, copy, false);
+            } catch (...) {
+                *ran = Ran::failed;
+            }
+        });
+    };
+    Ran head = Ran::ok, middle = Ran::ok, tail = Ran::ok;
+    std::thread tail_thread = beside("tail.mp4", plan.tail, false, &tail);
+    std::thread middle_thread = beside("middle.mp4", plan.middle, true, &middle);
     try {
         head = piece("head.mp4", plan.head, false, true);
-        if (head == Ran::ok)
-            middle = piece("middle.mp4", plan.middle, true, true);
     } catch (...) {
         head = Ran::failed;
     }
     tail_thread.join();
+    middle_thread.join();
     if (head == Ran::stopped || middle == Ran::stopped || tail == Ran::stopped) {
         *stopped = true;
         return std::nullopt;
     }
     if (head != Ran::ok || middle != Ran::ok || tail != Ran::ok)
         return std::nullopt;
-    run.progress.step_done(plan.tail.frames);
+    run.progress.step_done(plan.tail.frames + plan.middle.frames * COPY_COST);
     std::vector<Made> made;
     for (const auto& [name, c] : {std::pair<const char*, const CutPiece*>{"head.mp4", &plan.head},
                                   {"middle.mp4", &plan.middle},
@@ -585,20 +648,25 @@ CutOutcome cut_section(const CutRequest& r) {
         if (stopped)
             return stop();
     }
+    // Matroska writes the pictures before the section's start at negative times, but H.264's, whose
+    // order of decoding differs from that of showing, come out of it without times: where the section
+    // starts among them is lost, and any cut would start on pictures from before it.
+    if (probed && !probed->shown_complete && !mp4_family(r.input))
+        return {CutWay::failed, "the fetched section holds pictures without times, so its start cannot be found"};
     // The section's pictures as this file shows them, and the length of one.
     double frame = 0;
     Check check{-1, r.seconds, 0, {}};
     if (probed && probed->video.frame_rate.num > 0) {
         frame = 1.0 / probed->video.frame_rate.value();
         long long last = 0;
-        for (const CutPacket& k : probed->packets)
-            last = std::max(last, k.pts);
+        for (const long long pts : probed->shown)
+            last = std::max(last, pts);
         const double ends = static_cast<double>(last) * probed->video.time_base.value() + frame;
         check.seconds = std::min(r.seconds, ends);
         check.tolerance = frame;
     }
 
-    if (probed && joinable(probed->video) && probed->packets_complete) {
+    if (probed && joinable(probed->video) && probed->packets_complete && mp4_family(r.input)) {
         const Rational tb = probed->video.time_base;
         const auto to =
             static_cast<long long>(std::llround(r.seconds * static_cast<double>(tb.den) / tb.num));
@@ -634,9 +702,11 @@ CutOutcome cut_section(const CutRequest& r) {
     const double pictures = frame > 0 ? r.seconds / frame : r.seconds * 30;
     progress.plan(pictures * (1 + DECODE_COST));
     const fs::path out = r.work_dir / ("whole" + r.input.extension().string());
-    std::vector<std::string> args = {
-        "-nostdin",        "-v",   "error", "-y",   "-ss",   "0", "-t", plain_seconds(r.seconds), "-i",
-        file_arg(r.input), "-map", "0:v:0", "-map", "0:a:0?"};
+    // Read from the start with the file's own times and trimmed on the way out, not sought: a seek into
+    // Matroska lands groups off, and MP4's start is the key frame before the section anyway.
+    std::vector<std::string> args = {"-nostdin", "-v",   "error", "-y",   "-copyts", "-i",
+                                     file_arg(r.input), "-map", "0:v:0", "-map", "0:a:0?",
+                                     "-ss",      "0",    "-t",    plain_seconds(r.seconds)};
     const auto tail_args = output_args(out);
     args.insert(args.end(), tail_args.begin(), tail_args.end());
     const EngineOutput o = run.run(r.ffmpeg, args, 1.0);

@@ -6,8 +6,10 @@
 //   keyframe: yt-dlp's own section download with a stream copy, which starts at a key frame (inexact)
 //   reencode: yt-dlp's section download with forced key frames, which re-encodes the whole section
 // Counters: the mean seconds of each; "vs_keyframe" = exact / keyframe (goal: at most 1.5) and
-// "speedup" = reencode / exact (goal: at least 10); "ends_db", the PSNR of the re-encoded ends against the
-// source's pictures.
+// "speedup" = reencode / exact (goal: at least 10); "head_db" and "tail_db", the PSNR of the re-encoded
+// ends against the source's pictures. The CPU seconds of each way (this process, its children and theirs)
+// bound what any schedule can reach: "cpu_floor" is the exact way's CPU time spread over every core with
+// nothing idle, as a multiple of the key-frame copy's time.
 //
 // By default the video is 20 s of 240p, so the run that keeps the benchmark from rotting is short. With
 // VORN_BENCH_1080P=1 it is the figure of the goal: a 60 s section (5-65 s, both ends 1 s inside a group)
@@ -18,6 +20,9 @@
 #include <filesystem>
 #include <regex>
 #include <stdexcept>
+
+#include <sys/resource.h>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 
@@ -132,6 +137,18 @@ double psnr(const fs::path& a, int a_first, const fs::path& b, int b_first, int 
     return 0;
 }
 
+// CPU seconds spent so far by this process and every child it has waited for, with theirs.
+double cpu_seconds() {
+    double total = 0;
+    for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage u{};
+        getrusage(who, &u);
+        total += static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+                 static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    }
+    return total;
+}
+
 DownloadOptions options(const Size& s, const fs::path& dir) {
     return download_options(std::to_string(s.height) + "p", "H.264 (most compatible)",
                             "AAC (most compatible)", "Best available", false, dir.string(),
@@ -153,6 +170,7 @@ void BM_ExactSection(benchmark::State& state) {
     fetch_env.ffmpeg_dir = ffmpeg->parent_path();
 
     std::chrono::duration<double> exact{0}, keyframe{0}, reencode{0};
+    double exact_cpu = 0, keyframe_cpu = 0;
     fs::path kept;
     test::TempDir keep;
     for (auto _ : state) {
@@ -162,29 +180,34 @@ void BM_ExactSection(benchmark::State& state) {
             std::string last;
             JobSink sink;
             sink.status = [&last](const std::string& text, const std::string&) { last = text; };
+            const double c0 = cpu_seconds();
             const auto t0 = Clock::now();
             const JobResult r = run(url, o, sink, env, cfg);
             exact += Clock::now() - t0;
+            exact_cpu += cpu_seconds() - c0;
             if (r.end != JobEnd::done || last.find("cut exactly") == std::string::npos)
                 throw std::runtime_error("the exact cut did not end as one: " + last);
             kept = keep.path() / "exact.mp4";
             fs::copy_file(r.filepath, kept, fs::copy_options::overwrite_existing);
         }
-        const auto bare = [&](bool forced, std::chrono::duration<double>& total) {
+        const auto bare = [&](bool forced, std::chrono::duration<double>& total, double* cpu) {
             test::TempDir out;
             DownloadOptions o = options(s, out.path());
             std::vector<std::string> args = download_args(o, fetch_env.ffmpeg_dir);
             if (forced)
                 args.push_back("--force-keyframes-at-cuts");
+            const double c0 = cpu_seconds();
             const auto t0 = Clock::now();
             const EngineOutput r = run_engine(
                 fetch_env, args, url, [](std::string_view) {}, out.path());
             total += Clock::now() - t0;
+            if (cpu)
+                *cpu += cpu_seconds() - c0;
             if (r.exit_code != 0)
                 throw std::runtime_error("yt-dlp failed: " + r.err);
         };
-        bare(false, keyframe);
-        bare(true, reencode);
+        bare(false, keyframe, &keyframe_cpu);
+        bare(true, reencode, nullptr);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["exact_s"] = exact.count() / n;
@@ -192,6 +215,10 @@ void BM_ExactSection(benchmark::State& state) {
     state.counters["reencode_s"] = reencode.count() / n;
     state.counters["vs_keyframe"] = exact.count() / keyframe.count();
     state.counters["speedup"] = reencode.count() / exact.count();
+    state.counters["exact_cpu_s"] = exact_cpu / n;
+    state.counters["keyframe_cpu_s"] = keyframe_cpu / n;
+    state.counters["cpu_floor"] =
+        exact_cpu / std::max(1u, std::thread::hardware_concurrency()) / keyframe.count();
     // The re-encoded ends: the first second (up to the first key frame) and the last.
     const int fps = 25, pictures = (s.to - s.from) * fps;
     state.counters["head_db"] = psnr(kept, 0, src, s.from * fps, fps);

@@ -116,19 +116,28 @@ struct Times {
     int pictures = 0;
 };
 
+// As the container states them; Matroska states no length, which its packets then give.
 Times times_of(const fs::path& file) {
     std::string out;
     EXPECT_EQ(test::run_program("ffprobe",
                                 {"-v", "error", "-count_packets", "-show_entries",
-                                 "stream=codec_type,start_time,duration,nb_read_packets", "-of", "json",
-                                 file.string()},
+                                 "stream=index,codec_type,start_time,duration,nb_read_packets:packet=stream_"
+                                 "index,pts_time,duration_time",
+                                 "-of", "json", file.string()},
                                 &out),
               0);
     Times t;
     const json doc = json::parse(out);
     for (const json& s : doc["streams"]) {
-        const double start = std::stod(s.value("start_time", "0")),
-                     length = std::stod(s.value("duration", "0"));
+        double start = std::stod(s.value("start_time", "0")), length = std::stod(s.value("duration", "0"));
+        if (!s.contains("duration")) {
+            double end = start;
+            for (const json& p : doc["packets"])
+                if (p["stream_index"] == s["index"] && p.contains("pts_time"))
+                    end = std::max(end, std::stod(p["pts_time"].get<std::string>()) +
+                                            std::stod(p.value("duration_time", "0")));
+            length = end - start;
+        }
         if (s["codec_type"] == "video") {
             t.video_start = start;
             t.video_length = length;
@@ -148,7 +157,8 @@ struct CutCase {
     const char* acodec;
     const char* source; // its video in the site's media folder
     long long from, to;
-    bool exact_ends; // copied in the middle
+    bool exact_ends;   // copied in the middle
+    bool sound_copied; // the source's own AAC packets
     const char* done;
 };
 
@@ -180,7 +190,8 @@ TEST_P(ExactCut, StartsAndEndsOnThePicturesAskedFor) {
     const Times t = times_of(file);
     EXPECT_EQ(t.pictures, want);
     EXPECT_NEAR(t.video_length, static_cast<double>(c.to - c.from), FRAME + 1e-3);
-    EXPECT_NEAR(t.video_start, 0, 1e-3);
+    // WebM starts its pictures after the Opus encoder's delay, as the source does (7 ms).
+    EXPECT_NEAR(t.video_start, 0, 0.01);
     EXPECT_NEAR(t.audio_start, t.video_start, FRAME);
     EXPECT_NEAR(t.audio_length, t.video_length, FRAME);
     EXPECT_EQ(ffmpeg_quiet({"-i", file.string(), "-f", "null", "-"}), "") << "a full decode reports no error";
@@ -209,6 +220,9 @@ TEST_P(ExactCut, StartsAndEndsOnThePicturesAskedFor) {
     EXPECT_GT(head_db, psnr(head, luma(source, first + 1, scratch_.path())));
     EXPECT_GT(tail_db, psnr(tail, luma(source, last - 1, scratch_.path())));
     EXPECT_GT(tail_db, psnr(tail, luma(source, last + 1, scratch_.path())));
+    // However it was encoded, a picture from a second away scores far below this.
+    EXPECT_GT(head_db, 25);
+    EXPECT_GT(tail_db, 25);
     if (c.exact_ends) {
         EXPECT_GT(head_db, 40);
         EXPECT_GT(tail_db, 40);
@@ -244,6 +258,8 @@ TEST_P(ExactCut, StartsAndEndsOnThePicturesAskedFor) {
 
     // AAC in MP4 is copied, not re-encoded: the cut's sound is a run of the source's own packets, from the
     // one that holds the start (its edit list trims the rest, which the times above check).
+    if (!c.sound_copied)
+        return;
     const auto src_sound = sound_packets(source), cut_sound = sound_packets(file);
     ASSERT_FALSE(cut_sound.empty());
     EXPECT_NE(std::search(src_sound.begin(), src_sound.end(), cut_sound.begin(), cut_sound.end()),
@@ -254,16 +270,20 @@ TEST_P(ExactCut, StartsAndEndsOnThePicturesAskedFor) {
 INSTANTIATE_TEST_SUITE_P(
     Sources, ExactCut,
     testing::Values(CutCase{"H.264 with a key frame every 2 s", "gop50", "H.264 (most compatible)",
-                            "AAC (most compatible)", "gop50.mp4", 1, 5, true,
+                            "AAC (most compatible)", "gop50.mp4", 1, 5, true, true,
                             "Done - 180p cut 0:01-0:05, cut exactly, re-encoded only at the ends"},
                     CutCase{"H.264 with a key frame every 0.48 s", "gop12", "H.264 (most compatible)",
-                            "AAC (most compatible)", "gop12.mp4", 1, 4, true,
+                            "AAC (most compatible)", "gop12.mp4", 1, 4, true, true,
                             "Done - 180p cut 0:01-0:04, cut exactly, re-encoded only at the ends"},
                     CutCase{"H.264 with open groups", "open50", "H.264 (most compatible)",
-                            "AAC (most compatible)", "open50.mp4", 1, 5, false,
+                            "AAC (most compatible)", "open50.mp4", 1, 5, false, false,
                             "Done - 180p cut 0:01-0:05, re-encoded for an exact cut"},
-                    CutCase{"VP9 and Opus", "clip", "VP9", "Opus (best quality)", "v240.webm", 2, 5, false,
-                            "Done - 240p cut 0:02-0:05, re-encoded for an exact cut"}),
+                    CutCase{"VP9 and Opus", "clip", "VP9", "Opus (best quality)", "v240.webm", 2, 5, false, false,
+                            "Done - 240p cut 0:02-0:05, re-encoded for an exact cut"},
+                    // Fetched into WebM, whose muxer would move the key frame before the start to time 0.
+                    CutCase{"VP9 and Opus in WebM starting inside a group", "vp9gop50", "VP9",
+                            "Opus (best quality)", "vp9gop50.webm", 1, 5, false, false,
+                            "Done - 180p cut 0:01-0:05, re-encoded for an exact cut"}),
     [](const auto& info) { return test::param_name(info.param.what); });
 
 TEST(ExactCutProgress, RunsOverTheFetchAndTheCutWithoutGoingBack) {
@@ -289,6 +309,22 @@ TEST(ExactCutProgress, RunsOverTheFetchAndTheCutWithoutGoingBack) {
     }
     EXPECT_TRUE(fetching);
     EXPECT_TRUE(cutting);
+}
+
+TEST(ExactCutCheck, AMatroskaSectionWhosePicturesLostTheirTimesFailsPlainly) {
+    // H.264 fetched into Matroska: the pictures before the start come without times, so no cut could
+    // tell where the section starts. The job says so instead of calling pictures from before it done.
+    test::TempDir out, ffmpeg_dir;
+    Recorder rec;
+    const DownloadOptions o =
+        test::options_in(out.path(), 240, "H.264 (most compatible)", "AAC (most compatible)",
+                         "Best available", false, std::make_pair(1LL, 5LL));
+    const JobResult r = run(MediaSite::shared().watch_url("mkv50"), o, rec.sink(), MediaSite::engine_env(),
+                            no_fetch(ffmpeg_dir.path()));
+    EXPECT_EQ(r.end, JobEnd::failed);
+    EXPECT_EQ(rec.last_status(),
+              "Failed: the fetched section holds pictures without times, so its start cannot be found");
+    EXPECT_TRUE(test::files_in(out.path()).empty()) << "neither the fetched file nor a piece is left";
 }
 
 TEST(ExactCutCheck, AFileThatIsNoVideoIsNeverReportedCut) {
