@@ -286,17 +286,17 @@ INSTANTIATE_TEST_SUITE_P(
                             "Done - 180p cut 0:01-0:05, re-encoded for an exact cut"}),
     [](const auto& info) { return test::param_name(info.param.what); });
 
+// Seconds 1 to 5 of the site's record `id` as H.264 and AAC, saved in `out`.
+JobResult cut_1_to_5(const char* id, Recorder& rec, const fs::path& out, const fs::path& ffmpeg_dir) {
+    const DownloadOptions o = test::options_in(out, 240, "H.264 (most compatible)", "AAC (most compatible)",
+                                               "Best available", false, std::make_pair(1LL, 5LL));
+    return run(MediaSite::shared().watch_url(id), o, rec.sink(), MediaSite::engine_env(), no_fetch(ffmpeg_dir));
+}
+
 TEST(ExactCutProgress, RunsOverTheFetchAndTheCutWithoutGoingBack) {
     test::TempDir out, ffmpeg_dir;
     Recorder rec;
-    const DownloadOptions o =
-        test::options_in(out.path(), 240, "H.264 (most compatible)", "AAC (most compatible)",
-                         "Best available", false, std::make_pair(1LL, 5LL));
-    ASSERT_EQ(run(MediaSite::shared().watch_url("gop50"), o, rec.sink(), MediaSite::engine_env(),
-                  no_fetch(ffmpeg_dir.path()))
-                  .end,
-              JobEnd::done)
-        << rec.last_status();
+    ASSERT_EQ(cut_1_to_5("gop50", rec, out.path(), ffmpeg_dir.path()).end, JobEnd::done) << rec.last_status();
     const auto bar = rec.progress();
     ASSERT_FALSE(bar.empty());
     for (std::size_t i = 1; i < bar.size(); ++i)
@@ -316,12 +316,7 @@ TEST(ExactCutCheck, AMatroskaSectionWhosePicturesLostTheirTimesFailsPlainly) {
     // tell where the section starts. The job says so instead of calling pictures from before it done.
     test::TempDir out, ffmpeg_dir;
     Recorder rec;
-    const DownloadOptions o =
-        test::options_in(out.path(), 240, "H.264 (most compatible)", "AAC (most compatible)",
-                         "Best available", false, std::make_pair(1LL, 5LL));
-    const JobResult r = run(MediaSite::shared().watch_url("mkv50"), o, rec.sink(), MediaSite::engine_env(),
-                            no_fetch(ffmpeg_dir.path()));
-    EXPECT_EQ(r.end, JobEnd::failed);
+    EXPECT_EQ(cut_1_to_5("mkv50", rec, out.path(), ffmpeg_dir.path()).end, JobEnd::failed);
     EXPECT_EQ(rec.last_status(),
               "Failed: the fetched section holds pictures without times, so its start cannot be found");
     EXPECT_TRUE(test::files_in(out.path()).empty()) << "neither the fetched file nor a piece is left";
