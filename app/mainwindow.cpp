@@ -387,14 +387,21 @@ void MainWindow::quit_now() {
 }
 
 void MainWindow::setup_keys() {
-    // Reading order: the form from the link box down to Download, then the title buttons. The form's
-    // controls are in order as built; the title bar, built first, goes after them. (setTabOrder ignores a
-    // widget that cannot take the focus at the moment, such as the trim slider before a video.)
+    // Reading order: the form from the link box down to Download, the status line, then the title buttons.
+    // The form's controls are in order as built; the title bar, built first, goes after them. (setTabOrder
+    // ignores a widget that cannot take the focus at the moment, such as the trim slider before a video.)
+    // The status line is a stop only while it carries a link or an offer; its place in the chain is set
+    // while it can take the focus.
+    const Qt::FocusPolicy status_policy = status_->focusPolicy();
+    status_->setFocusPolicy(Qt::TabFocus);
     QWidget* last = form_->last_tab_stop();
+    QWidget::setTabOrder(last, status_);
+    last = status_;
     for (QWidget* w : title_bar_->tab_stops()) {
         QWidget::setTabOrder(last, w);
         last = w;
     }
+    status_->setFocusPolicy(status_policy);
 
     // Application-wide, so they also work while a list or the info panel is open: the toolkit matches
     // window shortcuts against the open pop-up, not against this window.

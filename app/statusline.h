@@ -1,12 +1,15 @@
 #pragma once
 // The status line: one line of text in the colour of its kind, which can carry a link (the update
-// notice's download page) that a press opens.
+// notice's download page) that a press opens, or an offer (the whole playlist) that a press takes. While
+// it carries either, Tab reaches it after the form and Space or Enter presses it; the focus ring then
+// rings its text, and screen readers see a link or a button.
 #include <optional>
 
 #include <QLabel>
 #include <QUrl>
 
 #include "app/status.h"
+#include "widgets/anim.h"
 #include "widgets/palette.h"
 #include "widgets/themed.h"
 
@@ -28,6 +31,12 @@ public:
     StatusKind kind() const { return kind_; }
     bool has_link() const { return !url_.isEmpty(); }
     bool has_offer() const { return offer_; }
+    // What a press does: opens the link or takes the offer; nothing on a plain status.
+    void press();
+    // How far the focus ring has faded in, 0..1.
+    double ring() const { return ring_; }
+    // Where the ring goes: around the text, inside the line.
+    QRectF ring_box() const;
 
 Q_SIGNALS:
     // The link was pressed and handed to the desktop.
@@ -37,15 +46,28 @@ Q_SIGNALS:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void recolour();
+    // A link or an offer takes the focus; a plain status gives it back to the window.
+    void set_pressable(bool on);
+    void show_ring(bool on);
 
     StatusKind kind_ = StatusKind::dim;
     QUrl url_;
     bool offer_ = false;
     std::optional<Palette> t_; // nothing before the first theme()
+    double ring_ = 0;
+    Anim ring_fade_{this};
 };
+
+// Margins the line keeps around its text, so the ring around the text stays inside it.
+inline constexpr int STATUS_RING_ROOM = 6;
+inline constexpr int STATUS_RING_ROOM_Y = 4;
 
 // The strip under the form that holds the status line, inset like the form's rows.
 class StatusRow : public Themed {

@@ -15,6 +15,7 @@
 
 #include "app/downloadform.h"
 #include "app/mainwindow.h"
+#include "app/session.h"
 #include "app/statusline.h"
 #include "base/paths.h"
 #include "chrome/titlebar.h"
@@ -600,4 +601,48 @@ TEST_F(AppKeys, EveryControlOffersItsActionToAssistiveTools) {
     EXPECT_TRUE(slider->hasFocus());
     EXPECT_EQ(slider->focused(), 1);
     EXPECT_TRUE(slider->ring_shown());
+}
+
+// An offer or a link on the status line is a stop between the form and the title bar while it is there:
+// the ring shows around its text, Space takes the offer as a click does, and the focus goes on to the
+// next control; a plain status is no stop. Screen readers see a button for the offer, a link for a link.
+TEST_F(AppKeys, AnOfferOnTheStatusLineIsATabStopThatSpacePresses) {
+    auto* status = test::described<StatusLine>(win.get(), "Status");
+    ASSERT_NE(status, nullptr);
+    // The press is counted here; the session, which would go and load a list, is left out of it.
+    QObject::disconnect(status, &StatusLine::offerTaken, win->session(), nullptr);
+    int taken = 0;
+    QObject::connect(status, &StatusLine::offerTaken, status, [&] { ++taken; });
+    const QString offer = QStringLiteral("Loaded. This video is in a playlist - click to load the whole list");
+    status->show_offer(offer);
+
+    named(QAccessible::Button, "Cancel")->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused_name(), offer);
+    EXPECT_TRUE(wait_until([&] { return status->ring() == 1.0; }));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(status);
+    EXPECT_EQ(face->role(), QAccessible::Button);
+    EXPECT_TRUE(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused_name(), "Downloads");
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused_name(), offer);
+
+    key(Qt::Key_Space);
+    EXPECT_EQ(taken, 1);
+    EXPECT_FALSE(status->has_offer());
+    EXPECT_EQ(focused_name(), "Downloads") << "the focus goes on, not nowhere";
+    EXPECT_TRUE(wait_until([&] { return status->ring() == 0.0; }));
+    EXPECT_EQ(face->role(), QAccessible::StaticText);
+    named(QAccessible::Button, "Cancel")->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused_name(), "Downloads") << "a plain status is no stop";
+
+    status->show_link(QStringLiteral("Version 9.9 is out - click to download"), QUrl("https://example.org/"));
+    named(QAccessible::Button, "Cancel")->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused_name(), "Version 9.9 is out - click to download");
+    EXPECT_EQ(face->role(), QAccessible::Link);
+    status->show_status(QStringLiteral("Ready"), StatusKind::dim);
+    EXPECT_NE(QApplication::focusWidget(), status);
 }
