@@ -2,7 +2,7 @@
 // the loopback site three ways, one after another in every iteration so drift of the machine hits all
 // alike:
 //   exact:    run() of the section: a stream-copy fetch from the key frame before it, then the ends
-//             re-encoded and the groups between copied, checked with a full decode
+//             re-encoded and the groups between copied, checked by decoding the ends and the joins
 //   keyframe: yt-dlp's own section download with a stream copy, which starts at a key frame (inexact)
 //   reencode: yt-dlp's section download with forced key frames, which re-encodes the whole section
 // Counters: the mean seconds of each; "vs_keyframe" = exact / keyframe (goal: at most 1.5) and
