@@ -38,10 +38,10 @@ public:
     }
 
     QAccessible::State state() const override {
-        QAccessible::State s;
+        QAccessible::State s = part_state();
         s.selectable = true;
         s.selected = panel_ && panel_->selected() == index_;
-        s.invisible = !panel_ || index_ < panel_->first_row() ||
+        s.invisible = s.invisible || index_ < panel_->first_row() ||
                       index_ >= panel_->first_row() + DownloadsPanel::VISIBLE;
         return s;
     }
@@ -100,7 +100,7 @@ public:
             return {};
         return limit_ ? panel_->limit_text() : panel_->resume_text();
     }
-    QAccessible::State state() const override { return {}; }
+    QAccessible::State state() const override { return part_state(); }
     QRect rect() const override {
         if (!panel_)
             return {};

@@ -42,7 +42,7 @@ public:
     }
 
     QAccessible::State state() const override {
-        QAccessible::State s;
+        QAccessible::State s = part_state();
         s.checkable = true;
         if (!picker_)
             return s;
@@ -51,7 +51,7 @@ public:
         s.focusable = true;
         s.focused = picker_->hasFocus() && picker_->current() == row_;
         const QRect r = picker_->row_rect(row_);
-        s.invisible = !picker_->list_rect().intersects(r);
+        s.invisible = s.invisible || !picker_->list_rect().intersects(r);
         return s;
     }
 
@@ -104,7 +104,7 @@ public:
             return picker_->count_text();
         return {};
     }
-    QAccessible::State state() const override { return {}; }
+    QAccessible::State state() const override { return part_state(); }
     QRect rect() const override {
         if (!picker_)
             return {};

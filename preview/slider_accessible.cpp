@@ -70,9 +70,9 @@ public:
     }
 
     QAccessible::State state() const override {
-        QAccessible::State s;
+        QAccessible::State s = part_state();
         const bool live = slider_->duration() > 0;
-        s.invisible = !live; // no handles before a video is loaded
+        s.invisible = s.invisible || !live; // no handles before a video is loaded
         s.focusable = live;
         s.focused = live && slider_->hasFocus() && slider_->focused() == which_;
         s.pressed = slider_->drag() == which_;

@@ -35,7 +35,7 @@ public:
     }
 
     QAccessible::State state() const override {
-        QAccessible::State s;
+        QAccessible::State s = part_state();
         s.selectable = s.focusable = true;
         s.selected = s.focused = menu_->hot() == i_;
         s.disabled = menu_->unavailable(i_);

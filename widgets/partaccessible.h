@@ -28,6 +28,15 @@ public:
 protected:
     // The widget that draws the part; null once it has gone.
     virtual QWidget* owner() const = 0;
+
+    // What every part starts from: a part is only as visible as the widget that draws it, so nothing of
+    // a hidden widget is announced.
+    QAccessible::State part_state() const {
+        QAccessible::State s;
+        const QWidget* o = owner();
+        s.invisible = !o || !o->isVisible();
+        return s;
+    }
 };
 
 // The accessible face of a widget whose children are parts it draws (a painted list): each child is made

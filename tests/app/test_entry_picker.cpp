@@ -148,6 +148,19 @@ TEST_F(Picker, AScreenReaderSeesAListOfCheckableEntries) {
     EXPECT_EQ(picker.picked_count(), 0);
 }
 
+// A hidden picker (no list loaded) must not have its buttons or entries announced.
+TEST_F(Picker, NothingOfAHiddenPickerIsAnnounced) {
+    picker.set_list(make_list(3));
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&picker);
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < list->childCount(); ++i)
+        EXPECT_FALSE(list->child(i)->state().invisible) << i;
+    picker.hide();
+    EXPECT_TRUE(list->state().invisible);
+    for (int i = 0; i < list->childCount(); ++i)
+        EXPECT_TRUE(list->child(i)->state().invisible) << i;
+}
+
 TEST_F(Picker, BoxesAreDrawnInThePalette) {
     picker.set_list(make_list(4, 1));
     picker.toggle(2);
