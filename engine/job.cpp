@@ -1,5 +1,6 @@
 #include "engine/job.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -151,7 +152,8 @@ std::vector<std::string> download_args(const DownloadOptions& o, const fs::path&
                                   "download:" + std::string(PROGRESS_MARK) + "%(progress)j", "--retries", "4",
                                   "--fragment-retries", "4",
                                   // A missing fragment would otherwise leave a silent gap in the file.
-                                  "--abort-on-unavailable-fragment", "--windows-filenames", "--no-mtime"};
+                                  "--abort-on-unavailable-fragment", "--windows-filenames", "--no-mtime",
+                                  "--concurrent-fragments", std::to_string(std::max(1, o.fragments))};
     if (!ffmpeg_dir.empty()) {
         a.push_back("--ffmpeg-location");
         a.push_back(path_text(ffmpeg_dir));
