@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -19,6 +20,7 @@
 #include "app/downloadform.h"
 #include "app/downloadspanel.h"
 #include "app/notifier.h"
+#include "app/optionspanel.h"
 #include "app/queue.h"
 #include "app/quitquestion.h"
 #include "app/session.h"
@@ -31,6 +33,7 @@
 #include "chrome/titlebar.h"
 #include "chrome/titlebutton.h"
 #include "chrome/winsys.h"
+#include "engine/cookiefile.h"
 #include "engine/groups.h"
 #include "widgets/fonts.h"
 #include "widgets/infopanel.h"
@@ -93,10 +96,14 @@ MainWindow::MainWindow(const AppConfig& cfg)
     column->addWidget(form_);
     column->addWidget(status_row);
 
+    options_file_ = options_file_beside(cfg_.settings_file);
+    options_ = read_options(options_file_);
+
     SessionConfig sc;
     sc.default_outdir = cfg_.default_outdir;
     sc.update = cfg_.update;
     sc.engine = cfg_.engine;
+    sc.engine.cookies = options_.sign_in;
     // One program at a time keeps the queue and the record of engine groups: a second one started beside
     // it must neither stop the first one's downloads as leftovers nor run its jobs a second time.
     const std::filesystem::path settings_dir = cfg_.settings_file.parent_path();
@@ -120,6 +127,7 @@ MainWindow::MainWindow(const AppConfig& cfg)
     connect(title_bar_, &TitleBar::themeClicked, this, &MainWindow::toggle_theme);
     connect(title_bar_, &TitleBar::closeClicked, this, &MainWindow::close_window);
     connect(title_bar_, &TitleBar::downloadsClicked, this, &MainWindow::show_downloads);
+    connect(title_bar_, &TitleBar::optionsClicked, this, &MainWindow::show_options);
     connect(form_, &DownloadForm::cancelRequested, this, [this] {
         if (auto id = session_->queue()->followed())
             session_->queue()->cancel(*id);
@@ -132,18 +140,13 @@ MainWindow::MainWindow(const AppConfig& cfg)
     connect(session_, &Session::status, this, &MainWindow::set_status);
     connect(session_, &Session::loadStarted, form_, [this] { form_->set_loading(true); });
     connect(session_, &Session::loadFailed, form_, [this] { form_->set_loading(false); });
+    connect(session_, &Session::loadFailed, this, &MainWindow::offer_way_out);
     connect(session_, &Session::loaded, this, &MainWindow::show_loaded);
     connect(session_, &Session::listOffered, this, [this] {
-        // After the "Loaded" status, which is itself shown once the current event is over.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                status_->show_offer(
-                    QStringLiteral("Loaded. This video is in a playlist - click to load the whole list"));
-            },
-            Qt::QueuedConnection);
+        offer_ = Offer::whole_list;
+        show_offer_later(QStringLiteral("Loaded. This video is in a playlist - click to load the whole list"));
     });
-    connect(status_, &StatusLine::offerTaken, session_, &Session::load_whole_list);
+    connect(status_, &StatusLine::offerTaken, this, &MainWindow::take_offer);
     connect(session_, &Session::estimateChanged, form_, &DownloadForm::set_estimate);
     connect(session_, &Session::downloadProgress, form_, &DownloadForm::set_progress);
     connect(session_, &Session::downloadRunning, form_, &DownloadForm::set_downloading);
@@ -201,6 +204,10 @@ DownloadsPanel* MainWindow::downloads_panel() const {
 
 QuitQuestion* MainWindow::quit_question() const {
     return quit_question_.data();
+}
+
+OptionsPanel* MainWindow::options_panel() const {
+    return options_panel_.data();
 }
 
 StatusKind MainWindow::status_kind() const {
@@ -269,6 +276,7 @@ void MainWindow::load() {
 }
 
 void MainWindow::show_loaded() {
+    ask_to_keep();
     if (session_->playlist())
         form_->show_list(session_->playlist(), session_->loaded_link());
     else
@@ -316,6 +324,134 @@ void MainWindow::show_downloads() {
     show_downloads_panel(downloads_panel_, this, palette_, title_bar_->downloads_button(), session_->queue());
     if (downloads_panel_) {
         connect(downloads_panel_, &DownloadsPanel::showFileRequested, this, &MainWindow::show_file);
+    }
+}
+
+void MainWindow::show_options() {
+    sign_in_choices_ = sign_in_choices(browser_profiles(), options_.sign_in);
+    std::vector<std::string> labels;
+    for (const SignInChoice& c : sign_in_choices_)
+        labels.push_back(c.label);
+    show_options_panel(options_panel_, this, palette_, title_bar_->options_button(), labels,
+                       sign_in_label(sign_in_choices_, options_.sign_in));
+    if (options_panel_)
+        connect(options_panel_, &OptionsPanel::signInChosen, this, &MainWindow::choose_sign_in);
+}
+
+std::vector<BrowserProfile> MainWindow::browser_profiles() const {
+    return find_browser_profiles(cfg_.browser_platform, cfg_.browser_roots.value_or(browser_roots()));
+}
+
+void MainWindow::choose_sign_in(const QString& label) {
+    const std::string chosen = label.toStdString();
+    const auto it = std::find_if(sign_in_choices_.begin(), sign_in_choices_.end(),
+                                 [&](const SignInChoice& c) { return c.label == chosen; });
+    if (it == sign_in_choices_.end())
+        return;
+    if (options_panel_)
+        options_panel_->set_note({});
+    std::optional<CookieSource> source = it->source;
+    if (!source) {
+        source = ask_cookie_file(options_panel_);
+        if (!source) {
+            // Refused or cancelled: the setting stays as it was, and the field says so.
+            if (options_panel_)
+                options_panel_->set_sign_in(sign_in_label(sign_in_choices_, options_.sign_in));
+            return;
+        }
+    }
+    set_sign_in(*source);
+}
+
+void MainWindow::set_sign_in(const CookieSource& s) {
+    options_.sign_in = s;
+    save_options(options_file_, options_);
+    session_->set_sign_in(s);
+    if (s.none())
+        set_status(tr("Loads and downloads no longer sign in."), StatusKind::dim);
+    else
+        set_status(tr("Loads and downloads sign in with %1 from now on.").arg(qstr(source_name(s))),
+                   StatusKind::ok);
+}
+
+std::optional<CookieSource> MainWindow::ask_cookie_file(OptionsPanel* panel) {
+    const QString file = cfg_.choose_cookie_file
+                             ? cfg_.choose_cookie_file(this)
+                             : QFileDialog::getOpenFileName(this, tr("Choose a cookies file"), QString(),
+                                                            tr("Cookies files (*.txt);;All files (*)"));
+    if (file.isEmpty())
+        return std::nullopt;
+    const std::filesystem::path path(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()).toStdU16String());
+    // Read where it is to check its form; the engine reads it there too, and nothing of it is kept.
+    if (const CookieFileCheck c = check_cookie_file(path); c != CookieFileCheck::ok) {
+        const QString why = tr(cookie_file_message(c));
+        if (panel)
+            panel->set_note(why);
+        else
+            set_status(why, StatusKind::bad);
+        return std::nullopt;
+    }
+    return CookieSource{.browser = {}, .profile = {}, .file = path_text(path)};
+}
+
+void MainWindow::show_offer_later(const QString& text) {
+    // After the status the offer belongs to, which is itself shown once the current event is over.
+    QMetaObject::invokeMethod(this, [this, text] { status_->show_offer(text); }, Qt::QueuedConnection);
+}
+
+void MainWindow::offer_way_out() {
+    const LoadFailure& f = session_->last_failure();
+    if (cookies_could_help(f.kind)) {
+        const std::optional<BrowserProfile> offer = sign_in_offer(browser_profiles(), f.cookies);
+        offer_ = offer ? Offer::sign_in : Offer::cookie_file;
+        offered_ = offer ? offer->source : CookieSource{};
+        show_offer_later(tr(sign_in_offer_text(f.sentence, offer).c_str()));
+    } else if (f.kind == FailureKind::unsupported && keeper_ && f.engine_age_days && *f.engine_age_days > 60) {
+        // Sites change and the engine follows: an old one may simply not know this site yet.
+        offer_ = Offer::update_engine;
+        show_offer_later(qstr(f.sentence) + tr(" Update the engine"));
+    }
+}
+
+void MainWindow::ask_to_keep() {
+    if (!retried_with_ || !(session_->loaded_with() == *retried_with_) || options_.sign_in == *retried_with_ ||
+        std::find(asked_to_keep_.begin(), asked_to_keep_.end(), *retried_with_) != asked_to_keep_.end())
+        return;
+    asked_to_keep_.push_back(*retried_with_);
+    const QString text = tr(keep_source_text(*retried_with_).c_str());
+    // Two turns later: after the "Loaded" status and after the playlist offer, both of which wait one.
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            offer_ = Offer::keep_source;
+            show_offer_later(text);
+        },
+        Qt::QueuedConnection);
+}
+
+void MainWindow::take_offer() {
+    switch (offer_) {
+    case Offer::whole_list:
+        session_->load_whole_list();
+        break;
+    case Offer::sign_in:
+        retried_with_ = offered_;
+        session_->retry_signed_in(offered_);
+        break;
+    case Offer::cookie_file:
+        if (const auto source = ask_cookie_file(nullptr)) {
+            retried_with_ = *source;
+            session_->retry_signed_in(*source);
+        }
+        break;
+    case Offer::keep_source:
+        if (retried_with_)
+            set_sign_in(*retried_with_);
+        break;
+    case Offer::update_engine:
+        if (keeper_)
+            keeper_->update_now();
+        break;
     }
 }
 

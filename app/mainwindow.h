@@ -8,11 +8,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QPointer>
 #include <QWidget>
 
 #include "app/enginekeeper.h"
+#include "app/options.h"
+#include "app/signin.h"
 #include "app/status.h"
 #include "engine/engineenv.h"
 #include "update/update.h"
@@ -27,6 +30,7 @@ class DesktopNotifier;
 class DownloadForm;
 class DownloadsPanel;
 class InfoPanel;
+class OptionsPanel;
 class QuitQuestion;
 class Session;
 class StatusLine;
@@ -49,6 +53,11 @@ struct AppConfig {
     std::optional<EngineKeeperConfig> engine_upkeep;
     // The folder chooser (empty result: cancelled) and the modal warning box; tests replace them.
     std::function<QString(QWidget* parent, const QString& start)> choose_folder;
+    // The cookies file chooser (empty result: cancelled); tests replace it.
+    std::function<QString(QWidget* parent)> choose_cookie_file;
+    // Where the browsers keep their profiles, and for which platform; this user's when not given.
+    std::optional<BrowserRoots> browser_roots;
+    BrowserPlatform browser_platform = this_browser_platform();
     std::function<void(QWidget* parent, const QString& title, const QString& text)> warn;
     // The work area of the screen the window opens on; the window system's when not given.
     std::function<QRect(QWidget* window)> work_area;
@@ -84,7 +93,11 @@ public:
     InfoPanel* info_panel() const;
     DownloadsPanel* downloads_panel() const;
     QuitQuestion* quit_question() const;
+    OptionsPanel* options_panel() const;
     void show_downloads();
+    void show_options();
+    // The options as kept in options.json.
+    const Options& options() const { return options_; }
     // Closing asks first while downloads run or wait; stopping keeps their partial files.
     void close_window();
     EngineKeeper* engine_keeper() const { return keeper_; }
@@ -103,6 +116,18 @@ private:
     void show_notice(const UpdateNotice& n);
     void show_info();
     void show_count();
+    // A "Sign in with" choice from the card: a cookies file is asked for and checked first.
+    void choose_sign_in(const QString& label);
+    void set_sign_in(const CookieSource& s);
+    // The cookies file chooser; the checked file's source, or nothing (cancelled or refused, said where).
+    std::optional<CookieSource> ask_cookie_file(OptionsPanel* panel);
+    std::vector<BrowserProfile> browser_profiles() const;
+    // What a failed load offers on the status line: a retry signed in, or a newer engine.
+    void offer_way_out();
+    // After a retry signed in has loaded, the question whether to keep its source, asked once.
+    void ask_to_keep();
+    void take_offer();
+    void show_offer_later(const QString& text);
     // A download that ended while the window was behind others is told of on the desktop.
     void tell_desktop(std::uint64_t id);
     void show_file(const QString& file);
@@ -128,6 +153,16 @@ private:
     QPointer<InfoPanel> info_panel_;
     QPointer<DownloadsPanel> downloads_panel_;
     QPointer<QuitQuestion> quit_question_;
+    QPointer<OptionsPanel> options_panel_;
+    Options options_;
+    std::filesystem::path options_file_;
+    std::vector<SignInChoice> sign_in_choices_;
+    // What the status line's offer does when pressed.
+    enum class Offer { whole_list, sign_in, cookie_file, keep_source, update_engine };
+    Offer offer_ = Offer::whole_list;
+    CookieSource offered_;                     // the source a sign-in offer tries
+    std::optional<CookieSource> retried_with_; // the source of the last retry the user took
+    std::vector<CookieSource> asked_to_keep_;  // sources already asked about this run
     bool quitting_ = false;
     int held_downloads_ = 0;                // running downloads the engine keeper has been told of
     std::unique_ptr<QLockFile> queue_lock_; // held while this window keeps the download queue

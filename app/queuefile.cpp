@@ -61,6 +61,13 @@ std::optional<QueuedJob> job_from(const json& e) {
     o.name_prefix = text(e, "prefix").value_or("");
     if (!o.name_prefix.empty() && !is_index_prefix(o.name_prefix))
         return std::nullopt;
+    // Older files have no sign-in; one the program would not write is not guessed at.
+    if (auto it = e.find("cookies"); it != e.end()) {
+        const auto source = cookie_source_from_json(*it);
+        if (!source)
+            return std::nullopt;
+        o.cookies = *source;
+    }
     if (auto it = e.find("audio_only"); it != e.end() && it->is_boolean())
         o.audio_only = it->get<bool>();
     const auto start = whole(e, "start"), end = whole(e, "end");
@@ -113,6 +120,9 @@ ordered_json queue_to_json(const std::vector<QueuedJob>& jobs, int limit, bool r
         e["suffix"] = o.name_suffix;
         if (!o.name_prefix.empty())
             e["prefix"] = o.name_prefix;
+        // The source's name only: the engine reads the cookies where they are when the job runs.
+        if (!o.cookies.none())
+            e["cookies"] = cookie_source_json(o.cookies);
         e["part_dir"] = j.part_dir;
         e["pct"] = j.pct;
         e["message"] = j.message;

@@ -25,6 +25,7 @@ struct LoadResult {
     std::shared_ptr<const nlohmann::json> info; // a video; null for a list or on failure
     std::shared_ptr<const Playlist> list;       // a list; null for a video or on failure
     std::string error;                          // the status line's sentence on failure
+    FailureKind kind = FailureKind::other;      // what the failure was
     bool in_list = false;                       // a video whose link also names a list
 };
 
@@ -51,7 +52,9 @@ LoadResult read_link(const std::string& link, bool whole_list, const EngineEnv& 
         else
             r.list = std::move(list);
     } catch (const std::exception& e) {
-        r.error = explain_load_failure(e.what()) +
+        const FailureText why = explain_failure(e.what());
+        r.kind = why.kind;
+        r.error = why.sentence +
                   stale_engine_hint(e.what(), env.ytdlp_version,
                                     std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
     }
@@ -79,7 +82,18 @@ void Session::use_engine(const EngineLookup& l) {
 
 Session::~Session() = default;
 
-void Session::load(const std::string& link, bool whole_list) {
+void Session::set_sign_in(const CookieSource& s) {
+    cfg_.engine.cookies = s;
+    configured_engine_.cookies = s;
+    queue_->set_engine(cfg_.engine);
+}
+
+void Session::retry_signed_in(const CookieSource& cookies) {
+    if (!failure_.link.empty())
+        load(failure_.link, failure_.whole_list, cookies);
+}
+
+void Session::load(const std::string& link, bool whole_list, const std::optional<CookieSource>& cookies) {
     if (!looks_like_url(link)) {
         Q_EMIT status(QString::fromUtf8(NOT_A_LINK_MESSAGE), StatusKind::bad);
         return;
@@ -88,20 +102,30 @@ void Session::load(const std::string& link, bool whole_list) {
     Q_EMIT status(whole_list ? QStringLiteral("Loading the playlist...")
                              : QStringLiteral("Loading video info..."),
                   StatusKind::dim);
+    EngineEnv env = cfg_.engine;
+    if (cookies)
+        env.cookies = *cookies;
     run_in_background(
         this,
-        [link, whole_list, env = cfg_.engine] {
-            return read_link(link, whole_list, engine_env_with_ffmpeg(env));
-        },
-        [this, link](const LoadResult& r) {
+        [link, whole_list, env] { return read_link(link, whole_list, engine_env_with_ffmpeg(env)); },
+        [this, link, whole_list, used = env.cookies, version = env.ytdlp_version](const LoadResult& r) {
             if (!r.info && !r.list) {
+                failure_ = {.kind = r.kind,
+                            .link = link,
+                            .whole_list = whole_list,
+                            .cookies = used,
+                            .sentence = r.error,
+                            .engine_age_days = version_age_days(
+                                version, std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()))};
                 Q_EMIT status(QString::fromStdString(r.error), StatusKind::bad);
                 Q_EMIT loadFailed();
                 return;
             }
+            failure_ = {};
             info_ = r.info;
             list_ = r.list;
             loaded_link_ = link;
+            loaded_with_ = used;
             fmt_cache_.clear();
             Q_EMIT loaded();
             if (!list_) {
@@ -121,7 +145,7 @@ void Session::load(const std::string& link, bool whole_list) {
 
 void Session::load_whole_list() {
     if (info_ && !loaded_link_.empty())
-        load(loaded_link_, true);
+        load(loaded_link_, true, loaded_with_);
 }
 
 void Session::estimate(const Choices& c) {
@@ -155,7 +179,10 @@ void Session::download(const Choices& c) {
     std::string title;
     if (info_ && c.link == loaded_link_)
         title = text_field(*info_, "title");
-    const auto id = queue_->add(c.link, title, c.download(cfg_.default_outdir));
+    DownloadOptions o = c.download(cfg_.default_outdir);
+    // The link loaded signed in downloads signed in the same way; any other link by the setting.
+    o.cookies = c.link == loaded_link_ ? loaded_with_ : cfg_.engine.cookies;
+    const auto id = queue_->add(c.link, title, std::move(o));
     if (const QueuedJob* j = queue_->find(id); j && j->state == JobState::queued)
         Q_EMIT status(QStringLiteral("Queued - it starts when a running download ends"), StatusKind::dim);
 }
@@ -163,7 +190,8 @@ void Session::download(const Choices& c) {
 void Session::download_entries(const Choices& c) {
     Choices whole = c;
     whole.duration = 0; // a cut is for one video
-    const DownloadOptions base = whole.download(cfg_.default_outdir);
+    DownloadOptions base = whole.download(cfg_.default_outdir);
+    base.cookies = loaded_with_;
     // One folder for the list inside the chosen one; its name can hold no path of its own.
     const std::string folder = safe_folder_name(list_->title);
     const std::string outdir = path_text(utf8_path(base.outdir) / utf8_path(folder));

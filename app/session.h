@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QObject>
@@ -17,6 +18,7 @@
 #include "engine/engineenv.h"
 #include "engine/enginefind.h"
 #include "engine/estimate.h"
+#include "engine/failures.h"
 #include "engine/playlist.h"
 #include "update/update.h"
 
@@ -34,6 +36,16 @@ struct SessionConfig {
 
 class DownloadQueue;
 
+// What the last failed load was, for the way out the window offers.
+struct LoadFailure {
+    FailureKind kind = FailureKind::other;
+    std::string link;
+    bool whole_list = false;
+    CookieSource cookies; // the source the load read cookies from
+    std::string sentence; // what the status line said
+    std::optional<int> engine_age_days; // how old the engine that failed is, when its version names a date
+};
+
 class Session : public QObject {
     Q_OBJECT
 public:
@@ -44,7 +56,12 @@ public:
     // link is turned away with a status and nothing else. A link that is a playlist, a channel or an
     // uploads page loads as a list (a channel as its videos tab), read flat; whole_list reads the list a
     // video's link also names, where a plain load gives the video.
-    void load(const std::string& link, bool whole_list = false);
+    // A load reads cookies from the sign-in setting, or from `cookies` when given (a retry the user
+    // offered to make signed in).
+    void load(const std::string& link, bool whole_list = false,
+              const std::optional<CookieSource>& cookies = std::nullopt);
+    // Loads the last failed link again with cookies from `cookies`.
+    void retry_signed_in(const CookieSource& cookies);
     // Loads the whole playlist the loaded video's link names, as offered by listOffered.
     void load_whole_list();
     // Prices the choices at once: a look-up in what the load resolved, then arithmetic. Nothing before a
@@ -60,6 +77,9 @@ public:
     // Runs the look-up's engine from the next load, estimate or download on; what the configuration
     // names itself stays.
     void use_engine(const EngineLookup& l);
+    // The "Sign in with" setting: loads and newly queued downloads read cookies from it.
+    void set_sign_in(const CookieSource& s);
+    const CookieSource& sign_in() const { return cfg_.engine.cookies; }
     // Stops every running engine child with everything it started, so nothing goes on downloading once
     // the window has gone. Running downloads are kept as paused, with their partial files.
     void stop_all();
@@ -70,6 +90,10 @@ public:
     // The loaded list; null while the loaded link is a video. A load of either kind replaces the other.
     std::shared_ptr<const Playlist> playlist() const { return list_; }
     const std::string& loaded_link() const { return loaded_link_; }
+    // The cookie source the loaded record was read with; its downloads read the same.
+    const CookieSource& loaded_with() const { return loaded_with_; }
+    // The last load that failed; its kind is other before any.
+    const LoadFailure& last_failure() const { return failure_; }
 
 Q_SIGNALS:
     void status(const QString& text, vorn::StatusKind kind);
@@ -97,6 +121,8 @@ private:
     std::shared_ptr<const Playlist> list_;
     std::map<std::string, Streams> fmt_cache_; // selector -> streams, for info_
     std::string loaded_link_;                  // the link info_ was read from
+    CookieSource loaded_with_;                 // the cookie source info_ was read with
+    LoadFailure failure_;
     DownloadQueue* queue_;
 };
 

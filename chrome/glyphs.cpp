@@ -224,6 +224,14 @@ void draw_kind(QImage& img, std::string_view kind, const Grid& g, const std::arr
         f.lineTo(g.px(3.5), g.px(18.5));
         f.closeSubpath();
         pen.stroke(f, g.stroke(2));
+    } else if (kind == "options") {
+        // Three sliders, their knobs at different places.
+        const int w = g.stroke(2);
+        for (const auto& [y, knob] : {std::pair{6.0, 15.0}, std::pair{12.0, 8.5}, std::pair{18.0, 13.5}}) {
+            pen.round_line(g.px(4), g.px(y), g.px(knob - 2.6), g.px(y), w);
+            pen.round_line(g.px(knob + 2.6), g.px(y), g.px(20), g.px(y), w);
+            pen.ring_circle(g.px(knob), g.px(y), 2.1 * u, w);
+        }
     } else if (kind == "close") {
         const int w = g.stroke(1.9);
         pen.round_line(c - 6.6 * u, c - 6.3 * u, c + 6.6 * u, c + 6.3 * u, w);

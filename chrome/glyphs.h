@@ -10,12 +10,13 @@
 namespace vorn {
 
 inline constexpr std::size_t ICONS_LIMIT = 200;
-inline constexpr std::array<std::string_view, 12> GLYPH_KINDS = {
-    "sun", "moon", "max", "restore", "info", "min", "close", "downloads", "pause", "play", "retry", "folder"};
+inline constexpr std::array<std::string_view, 13> GLYPH_KINDS = {
+    "sun",   "moon", "max",   "restore", "info",   "min",    "close",
+    "downloads", "pause", "play", "retry", "folder", "options"};
 
 // The glyphs by name, in the order of GLYPH_KINDS. The last five are the downloads list's: its title
 // button and the actions of a job.
-enum class Glyph { sun, moon, max, restore, info, min, close, downloads, pause, play, retry, folder };
+enum class Glyph { sun, moon, max, restore, info, min, close, downloads, pause, play, retry, folder, options };
 constexpr std::string_view glyph_name(Glyph g) {
     return GLYPH_KINDS[static_cast<std::size_t>(g)];
 }

@@ -75,12 +75,14 @@ TitleBar::TitleBar(QWidget* parent, const QString& title, bool dark) : Themed(pa
     theme_ = new TitleButton(this, dark ? Glyph::moon : Glyph::sun);
     info_ = new TitleButton(this, Glyph::info);
     downloads_ = new TitleButton(this, Glyph::downloads);
+    options_ = new TitleButton(this, Glyph::options);
     connect(close_, &TitleButton::clicked, this, &TitleBar::closeClicked);
     connect(max_, &TitleButton::clicked, this, &TitleBar::toggle_maximize);
     connect(min_, &TitleButton::clicked, this, &TitleBar::minimize);
     connect(theme_, &TitleButton::clicked, this, &TitleBar::themeClicked);
     connect(info_, &TitleButton::clicked, this, &TitleBar::infoClicked);
     connect(downloads_, &TitleButton::clicked, this, &TitleBar::downloadsClicked);
+    connect(options_, &TitleButton::clicked, this, &TitleBar::optionsClicked);
 }
 
 void TitleBar::restyle(const Palette& t) {
@@ -106,14 +108,14 @@ void TitleBar::resizeEvent(QResizeEvent* e) {
     Themed::resizeEvent(e);
     // The title buttons keep to the right end, whatever the width.
     int x = width();
-    for (TitleButton* b : {close_, max_, min_, theme_, info_, downloads_}) {
+    for (TitleButton* b : {close_, max_, min_, theme_, info_, downloads_, options_}) {
         x -= b->width();
         b->move(x, 0);
     }
 }
 
 std::vector<QWidget*> TitleBar::tab_stops() const {
-    return {downloads_, info_, theme_, min_, max_, close_};
+    return {options_, downloads_, info_, theme_, min_, max_, close_};
 }
 
 void TitleBar::minimize() {

@@ -1,6 +1,6 @@
 #pragma once
-// TitleBar: the frameless window's own title bar. The brand tile, the program's name and the six title
-// buttons (downloads, info, theme, minimise, maximise, close), and what a frame would otherwise give the
+// TitleBar: the frameless window's own title bar. The brand tile, the program's name and the seven title
+// buttons (options, downloads, info, theme, minimise, maximise, close), and what a frame would otherwise give the
 // window it sits in: dragging it by the bar, minimising, maximising to the work area and restoring exactly.
 // Downloads, info, theme and close are the window's business and are only announced.
 #include <optional>
@@ -39,10 +39,13 @@ public:
     std::vector<QWidget*> tab_stops() const;
     // The button the downloads list hangs from; it carries the count of downloads under way.
     TitleButton* downloads_button() const { return downloads_; }
+    // The button the options card hangs from.
+    TitleButton* options_button() const { return options_; }
 
 Q_SIGNALS:
     void infoClicked();
     void downloadsClicked();
+    void optionsClicked();
     void themeClicked();
     void closeClicked();
 
@@ -61,6 +64,7 @@ private:
     QWidget* title_;
     TitleButton* info_;
     TitleButton* downloads_;
+    TitleButton* options_;
     TitleButton* theme_;
     TitleButton* min_;
     TitleButton* max_;

@@ -57,6 +57,8 @@ QString TitleButton::action_name(Glyph glyph) {
         return QStringLiteral("About this program");
     case Glyph::downloads:
         return QStringLiteral("Downloads");
+    case Glyph::options:
+        return QStringLiteral("Options");
     case Glyph::pause:
         return QStringLiteral("Pause");
     case Glyph::play:

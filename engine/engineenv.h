@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/cookiesource.h"
+
 namespace vorn {
 
 struct EngineEnv {
@@ -20,6 +22,8 @@ struct EngineEnv {
     std::string js_kind; // yt-dlp's name for it: "deno", "node", "quickjs"
     // Set in the child's environment on top of the program's own; the program's stays as it is.
     std::vector<std::pair<std::string, std::string>> extra_env;
+    // Where a signed-in user's cookies are read from; named to every run that does not name its own.
+    CookieSource cookies;
 };
 
 } // namespace vorn

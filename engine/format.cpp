@@ -57,6 +57,14 @@ std::optional<int> abitrate_kbps(std::string_view abitrate) {
     return leading_int(abitrate.substr(0, abitrate.find(' ')));
 }
 
+std::optional<int> next_quality_down(int height) {
+    std::optional<int> best;
+    for (const char* q : QUALITIES)
+        if (const int h = quality_height(q); h < height && (!best || h > *best))
+            best = h;
+    return best;
+}
+
 std::string build_format(int height, std::string_view vcodec, std::string_view acodec,
                          std::string_view abitrate, bool audio_only) {
     const std::string asel(ACODEC_SEL(acodec));

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/cookiesource.h"
+
 namespace vorn {
 
 inline constexpr std::array<const char*, 9> QUALITIES = {"144p",  "240p",  "360p",  "480p", "720p",
@@ -27,6 +29,9 @@ std::string_view ACODEC_SEL(std::string_view acodec);
 
 // "1080p" -> 1080: the number before the entry's first "p" (0 when there is none).
 int quality_height(std::string_view quality);
+
+// The height of the quality entry next below height (720 below 1080, also below 900); nothing below 144.
+std::optional<int> next_quality_down(int height);
 
 // "128 kbps" -> 128: the number before the first space; nothing for "Best available" or a text without
 // a leading number.
@@ -57,6 +62,8 @@ struct DownloadOptions {
     std::string name_prefix;
     // Fragments of an HLS or DASH stream fetched at once; a single-file download is unaffected.
     int fragments = DEFAULT_FRAGMENTS;
+    // Where the engine reads a signed-in user's cookies from for this download.
+    CookieSource cookies;
 };
 
 // The options for the controls' values: the quality entry's height, the folder text trimmed, and

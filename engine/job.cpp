@@ -11,6 +11,7 @@
 #include "base/numeric.h"
 #include "base/text.h"
 #include "base/timefmt.h"
+#include "engine/failures.h"
 #include "engine/runner.h"
 #include "engine/smartcut.h"
 
@@ -293,12 +294,20 @@ JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& s
         }
         EngineEnv job_env = env;
         job_env.ffmpeg_dir = ffmpeg->parent_path();
+        // The job keeps the sign-in it was queued with, whatever the setting is by the time it runs.
+        job_env.cookies = o.cookies;
 
-        std::vector<std::string> args = download_args(o, job_env.ffmpeg_dir);
-        if (!part_dir.empty()) {
-            // Relative to the output folder yt-dlp runs in; the name holds nothing -P would expand.
-            args.insert(args.end(), {"--paths", "temp:" + ctl.part_dir});
-        }
+        // The options as they run: a quality the site does not offer is stepped down from.
+        DownloadOptions now = o;
+        const auto args_for = [&](const DownloadOptions& opts) {
+            std::vector<std::string> a = download_args(opts, job_env.ffmpeg_dir);
+            if (!part_dir.empty()) {
+                // Relative to the output folder yt-dlp runs in; the name holds nothing -P would expand.
+                a.insert(a.end(), {"--paths", "temp:" + ctl.part_dir});
+            }
+            return a;
+        };
+        std::vector<std::string> args = args_for(now);
         if (auto s = stop_asked())
             return leave(*s);
         say(sink, "Starting...", "dim");
@@ -341,8 +350,33 @@ JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& s
             if (r.stopped || stop_asked())
                 return leave(stop_asked().value_or(JobEnd::cancelled));
         }
+        // A quality the site does not offer is tried again one step down at a time, saying so.
+        while ((r.crashed || r.exit_code != 0) && !now.audio_only &&
+               explain_failure(engine_message(r.err, r.exit_code, r.crashed)).kind ==
+                   FailureKind::format_unavailable) {
+            const auto lower = next_quality_down(now.height);
+            if (!lower)
+                break;
+            now.height = *lower;
+            say(sink, "That quality isn't offered for this video - trying " + std::to_string(*lower) + "p instead.",
+                "dim");
+            const bool trimmed = std::find(args.begin(), args.end(), "--trim-filenames") != args.end();
+            args = args_for(now);
+            if (trimmed)
+                args.insert(args.end(), {"--trim-filenames", std::to_string(TRIMMED_NAME_CHARS)});
+            saved = json();
+            r = attempt();
+            if (r.stopped || stop_asked())
+                return leave(stop_asked().value_or(JobEnd::cancelled));
+        }
         if (r.crashed || r.exit_code != 0) {
-            say(sink, failed(engine_message(r.err, r.exit_code, r.crashed)), "bad");
+            const std::string message = engine_message(r.err, r.exit_code, r.crashed);
+            // Failures with a known way out are told in the program's words, never the engine's advice to
+            // pass an option the user cannot type anywhere.
+            const FailureText why = explain_failure(message);
+            const bool explained = cookies_could_help(why.kind) || why.kind == FailureKind::geo_blocked ||
+                                   why.kind == FailureKind::format_unavailable;
+            say(sink, failed(explained ? why.sentence : message), "bad");
             return leave(JobEnd::failed);
         }
         // yt-dlp can end "successfully" without a usable file (a merge it skipped, a file removed under
@@ -397,7 +431,7 @@ JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& s
             bar.cut(100);
         }
         res.filepath = path_text(fs::absolute(fetched, ec));
-        say(sink, result_line(saved, o, cut), "ok");
+        say(sink, result_line(saved, now, cut), "ok");
         // Whatever yt-dlp left in the job's folder after the move is of no further use.
         return leave(JobEnd::done);
     } catch (const std::exception& e) {

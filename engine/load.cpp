@@ -1,6 +1,5 @@
 #include "engine/load.h"
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -11,42 +10,6 @@
 namespace vorn {
 
 const char* const NOT_A_LINK_MESSAGE = "That doesn't look like a link. Paste a full web address.";
-
-namespace {
-
-struct FailureRow {
-    std::vector<std::string_view> needles;
-    bool all; // every needle must occur, not just one
-    const char* message;
-};
-
-const std::array<FailureRow, 6> FAILURE_ROWS = {{
-    {{"unsupported url", "no suitable extractor"},
-     false,
-     "Couldn't find a video there - that site isn't one this can download from."},
-    {{"is not a valid url", "invalid url"}, false, NOT_A_LINK_MESSAGE},
-    {{"private", "members-only", "sign in", "login"},
-     false,
-     "That video is private or needs a sign-in, so it can't be read."},
-    {{"unavailable", "removed", "deleted", "404"}, false, "That video isn't available any more."},
-    {{"geo", "block"}, true, "That video is blocked in this country."},
-    {{"urlopen", "timed out", "connection", "resolve"},
-     false,
-     "Couldn't reach the site. Check your internet connection and try again."},
-}};
-
-bool matches(const FailureRow& row, const std::string& lower) {
-    for (std::string_view n : row.needles) {
-        const bool found = lower.find(n) != std::string::npos;
-        if (row.all && !found)
-            return false;
-        if (!row.all && found)
-            return true;
-    }
-    return row.all;
-}
-
-} // namespace
 
 bool looks_like_url(std::string_view text) {
     const std::string t = ascii_lower(trim(text));
@@ -60,17 +23,6 @@ bool looks_like_url(std::string_view text) {
     std::string_view host = rest.substr(0, rest.find('/'));
     host = host.substr(0, host.find('?'));
     return host.find('.') != std::string_view::npos && code_points(host) > 3;
-}
-
-std::string explain_load_failure(std::string_view message) {
-    const std::string lower = ascii_lower(message);
-    for (const FailureRow& row : FAILURE_ROWS)
-        if (matches(row, lower))
-            return row.message;
-    std::string_view detail = trim(message);
-    if (auto nl = detail.find_last_of("\n\r\v\f"); nl != std::string_view::npos)
-        detail = detail.substr(nl + 1);
-    return "Couldn't load that link: " + first_code_points(detail, 120);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/failures.h"
 #include "engine/runner.h"
 
 namespace vorn {
@@ -15,9 +16,6 @@ extern const char* const NOT_A_LINK_MESSAGE;
 // True for text that looks like a web link: http or https (any letter case) and a host that holds a
 // dot and is longer than three characters.
 bool looks_like_url(std::string_view text);
-
-// The status line's sentence for an engine failure message.
-std::string explain_load_failure(std::string_view message);
 
 // The link's MediaInfo, read without downloading: quietly, without warnings, one video even inside a
 // playlist, by the engine env describes. A link that is itself a playlist, a channel or an uploads page

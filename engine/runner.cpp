@@ -335,6 +335,12 @@ EngineOutput run_engine(const EngineEnv& env, const std::vector<std::string>& ar
         list << "--ffmpeg-location" << qstr(path_text(env.ffmpeg_dir));
     if (!env.js_runtime.empty() && !env.js_kind.empty() && knows_js_runtimes(env.ytdlp_version))
         list << "--js-runtimes" << qstr(env.js_kind + ":" + path_text(env.js_runtime));
+    bool names_cookies = false;
+    for (const auto& a : args)
+        names_cookies = names_cookies || a == "--cookies" || a == "--cookies-from-browser" || a == "--no-cookies";
+    if (!names_cookies)
+        for (const auto& a : cookie_args(env.cookies))
+            list << qstr(a);
     for (const auto& a : args)
         list << qstr(a);
     if (link)

@@ -48,7 +48,7 @@ std::vector<std::string> engine_base_args();
 
 // Runs engine_program(env) with engine_base_args(), then --ffmpeg-location env.ffmpeg_dir (when set and
 // args name no folder themselves), then --js-runtimes for env's runtime (when its yt-dlp knows it), then
-// args, then "--" and the link when one is given, so text that starts with "-" is never read as an option.
+// env's cookie source (when args name none themselves), then args, then "--" and the link when one is given, so text that starts with "-" is never read as an option.
 // The child's environment is the program's own with env.extra_env set on top; the program's own environment
 // is never changed. Each stdout line goes to on_line as it arrives (without its line end); without on_line
 // stdout is returned whole. The child runs in workdir when one is given. Blocks until the child has ended,

@@ -11,6 +11,8 @@ PACKAGES=(
     yt-dlp ffmpeg
     # tests and benchmarks
     libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev openssl
+    # browser cookie stores written by the sign-in tests
+    sqlite3
     # the Windows build's checks: the cross compiler, Wine, and the locale data for its code pages
     g++-mingw-w64-x86-64 googletest wine64 locales
     fonts-dejavu-core

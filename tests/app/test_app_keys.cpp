@@ -134,6 +134,7 @@ TEST_F(AppKeys, TabWalksTheControlsInReadingOrderAndShiftTabWalksBack) {
                                        "Browse",
                                        "Download",
                                        "Cancel",
+                                       "Options",
                                        "Downloads",
                                        "About this program",
                                        "Switch to the dark theme",
@@ -624,19 +625,19 @@ TEST_F(AppKeys, AnOfferOnTheStatusLineIsATabStopThatSpacePresses) {
     EXPECT_EQ(face->role(), QAccessible::Button);
     EXPECT_TRUE(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     key(Qt::Key_Tab);
-    EXPECT_EQ(focused_name(), "Downloads");
+    EXPECT_EQ(focused_name(), "Options");
     key(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(focused_name(), offer);
 
     key(Qt::Key_Space);
     EXPECT_EQ(taken, 1);
     EXPECT_FALSE(status->has_offer());
-    EXPECT_EQ(focused_name(), "Downloads") << "the focus goes on, not nowhere";
+    EXPECT_EQ(focused_name(), "Options") << "the focus goes on, not nowhere";
     EXPECT_TRUE(wait_until([&] { return status->ring() == 0.0; }));
     EXPECT_EQ(face->role(), QAccessible::StaticText);
     named(QAccessible::Button, "Cancel")->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Tab);
-    EXPECT_EQ(focused_name(), "Downloads") << "a plain status is no stop";
+    EXPECT_EQ(focused_name(), "Options") << "a plain status is no stop";
 
     status->show_link(QStringLiteral("Version 9.9 is out - click to download"), QUrl("https://example.org/"));
     named(QAccessible::Button, "Cancel")->setFocus(Qt::TabFocusReason);

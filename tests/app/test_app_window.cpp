@@ -156,8 +156,9 @@ TEST_F(AppWindow, LayoutLinesUpTheControlsAcrossTheBody) {
     EXPECT_EQ(box(ui.abitrate).width(), box(ui.quality).width());
     EXPECT_EQ(box(ui.chip).width(), cancel.right() - download.left() + 1);
 
-    // Title buttons: side by side against the window's right edge, downloads first, close last.
-    const TitleButton* order[] = {control<TitleButton>(win.get(), QAccessible::Button, "Downloads"),
+    // Title buttons: side by side against the window's right edge, options first, close last.
+    const TitleButton* order[] = {control<TitleButton>(win.get(), QAccessible::Button, "Options"),
+                                  control<TitleButton>(win.get(), QAccessible::Button, "Downloads"),
                                   ui.info,
                                   ui.theme(win.get(), false),
                                   ui.min,

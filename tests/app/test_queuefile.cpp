@@ -7,6 +7,7 @@
 
 using namespace vorn;
 using nlohmann::json;
+using nlohmann::ordered_json;
 
 namespace {
 
@@ -115,6 +116,9 @@ TEST(QueueFile, HandEditedJobsAreLeftOutAndCounted) {
         {"a section that ends before it starts", "end", 2},
         {"a name prefix that climbs out of the folder", "prefix", "../../001 - "},
         {"a name prefix that is not an index", "prefix", "x - "},
+        {"a sign-in from a browser the engine does not know", "cookies", {{"browser", "lynx"}}},
+        {"a cookies file given relative to wherever the engine runs", "cookies", {{"file", "cookies.txt"}}},
+        {"a sign-in that is not an object", "cookies", "firefox"},
     };
     for (const Case& c : cases) {
         json bad = good;
@@ -126,6 +130,25 @@ TEST(QueueFile, HandEditedJobsAreLeftOutAndCounted) {
     }
     EXPECT_EQ(queue_from_json({{"jobs", "all of them"}}).unreadable, 1);
     EXPECT_EQ(queue_from_json({{"limit", 0}}).limit, 1);
+}
+
+TEST(QueueFile, AJobKeepsTheSignInItWasQueuedWithByNameOnly) {
+    QueuedJob browser = sample(JobState::queued);
+    browser.options.cookies = {.browser = "firefox", .profile = "/home/ana/.mozilla/firefox/x.default", .file = {}};
+    QueuedJob file = sample(JobState::paused);
+    file.options.cookies = {.browser = {}, .profile = {}, .file = "/home/ana/cookies.txt"};
+    const QueuedJob plain = sample(JobState::done);
+    const ordered_json saved = queue_to_json({browser, file, plain}, 2, false);
+    EXPECT_EQ(saved["jobs"][0]["cookies"],
+              json({{"browser", "firefox"}, {"profile", "/home/ana/.mozilla/firefox/x.default"}}));
+    EXPECT_EQ(saved["jobs"][1]["cookies"], json({{"file", "/home/ana/cookies.txt"}}));
+    EXPECT_FALSE(saved["jobs"][2].contains("cookies"));
+    const SavedQueue back = queue_from_json(json::parse(saved.dump()));
+    ASSERT_EQ(back.jobs.size(), 3u);
+    EXPECT_EQ(back.jobs[0].options.cookies, browser.options.cookies);
+    EXPECT_EQ(back.jobs[1].options.cookies, file.options.cookies);
+    // A file from before the sign-in loads with none.
+    EXPECT_TRUE(back.jobs[2].options.cookies.none());
 }
 
 } // namespace

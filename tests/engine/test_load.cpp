@@ -54,8 +54,11 @@ TEST(ExplainLoadFailure, FirstMatchingRowGivesTheSentence) {
         std::string message;
         std::string expected;
     };
-    const std::string no_site = "Couldn't find a video there - that site isn't one this can download from.";
-    const std::string private_ = "That video is private or needs a sign-in, so it can't be read.";
+    const std::string no_site = "Couldn't find a video there - this engine version doesn't support that site.";
+    const std::string private_ = "That video is private, so only an account allowed to see it can load it.";
+    const std::string members = "That video is for the channel's members, so it needs their signed-in browser.";
+    const std::string age = "That video is age-restricted, so it needs a signed-in browser.";
+    const std::string login = "That video needs a sign-in, so it can't be read without a signed-in browser.";
     const std::string gone = "That video isn't available any more.";
     const std::string blocked = "That video is blocked in this country.";
     const std::string offline = "Couldn't reach the site. Check your internet connection and try again.";
@@ -65,18 +68,19 @@ TEST(ExplainLoadFailure, FirstMatchingRowGivesTheSentence) {
         {"[generic] None: 'abc' is not a valid URL. Set --default-search", NOT_A_LINK_MESSAGE},
         {"Invalid URL given", NOT_A_LINK_MESSAGE},
         {"This video is PRIVATE", private_},
-        {"Join this channel to get access to members-only content", private_},
-        {"Sign in to confirm your age", private_},
-        {"Login required", private_},
-        // Row 3 comes before row 4.
-        {"Sign in: this video is unavailable", private_},
+        {"Join this channel to get access to members-only content", members},
+        {"Sign in to confirm your age", age},
+        {"Login required", login},
+        // The sign-in rows come before the row of videos that are gone.
+        {"Sign in: this video is unavailable", login},
         {"Video unavailable", gone},
         {"This video has been removed by the uploader", gone},
         {"HTTP Error 404: Not Found", gone},
         {"The uploader has not made this video available in your country (geo restriction); blocked",
          blocked},
         {"geoblocked content", blocked},
-        {"geo restricted", "Couldn't load that link: geo restricted"}, // row 5 needs both words
+        {"geo restricted", blocked},
+        {"geography lesson", "Couldn't load that link: geography lesson"},
         {"<urlopen error [Errno 111] Connection refused>", offline},
         {"The read operation timed out", offline},
         {"Failed to resolve 'example.com'", offline},
@@ -130,7 +134,7 @@ TEST(ExtractInfo, FailuresBecomeOnePlainSentence) {
         {"-o /tmp/owned %(title)s", NOT_A_LINK_MESSAGE},
         {"cute cats", NOT_A_LINK_MESSAGE},
         {site.missing_url(), "That video isn't available any more."},
-        {site.nomedia_url(), "Couldn't find a video there - that site isn't one this can download from."},
+        {site.nomedia_url(), "Couldn't find a video there - this engine version doesn't support that site."},
         {MediaSite::closed_port_url(),
          "Couldn't reach the site. Check your internet connection and try again."},
         {site.watch_url("empty"), "Couldn't load that link: [loopbacksite] empty: No video formats found!"},

@@ -1,0 +1,59 @@
+#pragma once
+// OptionsPanel: the options card, a pop-up under the title bar's options button built like the info
+// panel (a rounded card that fades and slides in, closed by a press outside or Escape). Each option is a
+// captioned row of the program's own controls; the card shows and asks, and the window keeps the options.
+// Keys while it is open: Up and Down (Home, End) change the focused option's value.
+#include <string>
+#include <vector>
+
+#include <QPointer>
+
+#include "widgets/popups.h"
+#include "widgets/surface.h"
+
+namespace vorn {
+
+class Select;
+
+class OptionsPanel : public Popup {
+    Q_OBJECT
+public:
+    static constexpr int W = 400;
+    static constexpr int PAD = 18;
+    static constexpr int FIELD_H = 36;
+
+    // sign_in: the labels of the "Sign in with" choices; current: the one set.
+    OptionsPanel(QWidget* owner, const Palette& t, QWidget* anchor, const std::vector<std::string>& sign_in,
+                 const std::string& current);
+
+    int h() const { return h_; }
+    Select* sign_in() const { return sign_in_; }
+    // Shows value without announcing it, as after a refused choice.
+    void set_sign_in(const std::string& value);
+    // A refusal under the field, in the palette's 'bad'; empty clears it.
+    void set_note(const QString& text);
+    const TextItem& note() const { return note_; }
+    const std::vector<TextItem>& texts() const { return texts_; }
+
+Q_SIGNALS:
+    void signInChosen(const QString& label);
+
+protected:
+    void draw(QPainter& p) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void place(QWidget* anchor, QWidget* owner);
+
+    int h_ = 0;
+    std::vector<TextItem> texts_;
+    TextItem note_;
+    Select* sign_in_ = nullptr;
+    QImage photo_;
+};
+
+// What a click on the options button does: closes the card that is showing, or else opens a fresh one.
+void show_options_panel(QPointer<OptionsPanel>& panel, QWidget* owner, const Palette& t, QWidget* anchor,
+                        const std::vector<std::string>& sign_in, const std::string& current);
+
+} // namespace vorn
