@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
@@ -18,6 +21,7 @@
 
 #include "app/downloadform.h"
 #include "app/downloadspanel.h"
+#include "app/dropveil.h"
 #include "app/notifier.h"
 #include "app/queue.h"
 #include "app/quitquestion.h"
@@ -32,6 +36,8 @@
 #include "chrome/titlebutton.h"
 #include "chrome/winsys.h"
 #include "engine/groups.h"
+#include "engine/load.h"
+#include "net/handoff.h"
 #include "widgets/fonts.h"
 #include "widgets/infopanel.h"
 #include "widgets/popups.h"
@@ -109,6 +115,10 @@ MainWindow::MainWindow(const AppConfig& cfg)
     if (keeps_queue)
         sc.queue_file = settings_dir / "queue.json";
     session_ = new Session(sc, this);
+    link_settings_ = read_link_settings(cfg_.link_settings_file.empty() ? settings_dir / "links.json"
+                                                                         : cfg_.link_settings_file);
+    veil_ = new DropVeil(this);
+    setAcceptDrops(true);
     if (keeps_queue) {
         // What a killed run left running is stopped before any download resumes into the same files.
         const std::filesystem::path groups = settings_dir / "engine-groups.json";
@@ -138,12 +148,13 @@ MainWindow::MainWindow(const AppConfig& cfg)
         QMetaObject::invokeMethod(
             this,
             [this] {
+                offer_ = Offer::whole_list;
                 status_->show_offer(
                     QStringLiteral("Loaded. This video is in a playlist - click to load the whole list"));
             },
             Qt::QueuedConnection);
     });
-    connect(status_, &StatusLine::offerTaken, session_, &Session::load_whole_list);
+    connect(status_, &StatusLine::offerTaken, this, &MainWindow::take_offer);
     connect(session_, &Session::estimateChanged, form_, &DownloadForm::set_estimate);
     connect(session_, &Session::downloadProgress, form_, &DownloadForm::set_progress);
     connect(session_, &Session::downloadRunning, form_, &DownloadForm::set_downloading);
@@ -461,7 +472,115 @@ bool MainWindow::event(QEvent* e) {
     // Minimising or hiding the window closes every pop-up.
     if (e->type() == QEvent::Hide || (e->type() == QEvent::WindowStateChange && isMinimized()))
         close_all_menus();
+    // The clipboard is read as the window comes to the front, and at no other time.
+    if (e->type() == QEvent::WindowActivate)
+        check_clipboard();
     return QWidget::event(e);
+}
+
+void MainWindow::take_offer() {
+    if (offer_ == Offer::copied_link)
+        take_links({.links = {copied_link_}, .refused = {}});
+    else
+        session_->load_whole_list();
+}
+
+void MainWindow::check_clipboard() {
+    if (!link_settings_.offer_copied_link || !isActiveWindow())
+        return;
+    const QClipboard* clip = QGuiApplication::clipboard();
+    const QString text = clip ? clip->text().trimmed() : QString();
+    // Once per link: a link seen before, or the one in the link box, is not offered again.
+    if (text.isEmpty() || text.size() > 4096 || text == copied_link_ || !looks_like_url(text.toStdString()))
+        return;
+    copied_link_ = text;
+    if (text.toStdString() == form_->choices().link)
+        return;
+    offer_ = Offer::copied_link;
+    status_->show_offer(tr("Load the copied link"));
+}
+
+void MainWindow::listen_for_starts(std::unique_ptr<HandoffServer> server) {
+    handoff_ = std::move(server);
+    if (!handoff_)
+        return;
+    connect(handoff_.get(), &HandoffServer::itemsArrived, this, [this](const QStringList& items) {
+        qInfo("Another start handed over %lld item(s).", static_cast<long long>(items.size()));
+        bring_to_front();
+        take_items(items);
+    });
+}
+
+void MainWindow::take_items(const QStringList& items) {
+    if (!items.isEmpty())
+        take_links(harvest_items(items));
+}
+
+void MainWindow::take_links(const Harvest& h) {
+    if (h.links.isEmpty()) {
+        if (!h.refused.isEmpty())
+            set_status(h.refused.front(), StatusKind::bad);
+        return;
+    }
+    if (h.links.size() == 1) {
+        form_->set_link(h.links.front());
+        session_->load(h.links.front().toStdString());
+        return;
+    }
+    std::vector<std::string> links;
+    for (const QString& l : h.links)
+        links.push_back(l.toStdString());
+    remember();
+    session_->queue_links(links, form_->choices());
+    show_downloads();
+}
+
+namespace {
+
+// What a drag holds, read once as it enters: the links and the sentence the veil shows.
+Harvest dragged(const QMimeData* data) {
+    return data ? harvest_drop(*data) : Harvest{.links = {}, .refused = {}};
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
+    const Harvest h = dragged(e->mimeData());
+    const QRect body(0, form_->y(), width(), height() - form_->y());
+    if (h.links.isEmpty()) {
+        veil_->show_over(body, tr("There is no link to drop here"), true);
+        // Taken in so the veil can say so; the drop is refused and only the status line says why.
+    } else {
+        veil_->show_over(body,
+                         h.links.size() == 1 ? tr("Drop to load the link")
+                                             : tr("Drop to queue %1 links").arg(h.links.size()),
+                         false);
+    }
+    // Always a copy: a source asked to move would delete what it gave.
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* e) {
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+}
+
+void MainWindow::dragLeaveEvent(QDragLeaveEvent* e) {
+    veil_->fade_out();
+    QWidget::dragLeaveEvent(e);
+}
+
+void MainWindow::dropEvent(QDropEvent* e) {
+    veil_->fade_out();
+    const Harvest h = dragged(e->mimeData());
+    if (h.links.isEmpty()) {
+        e->ignore(); // the source keeps what it gave as it was
+    } else {
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+    }
+    take_links(h);
 }
 
 } // namespace vorn

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "app/enginekeeper.h"
+#include "app/links.h"
 #include "app/status.h"
 #include "engine/engineenv.h"
 #include "update/update.h"
@@ -25,6 +26,8 @@ namespace vorn {
 
 class DesktopNotifier;
 class DownloadForm;
+class DropVeil;
+class HandoffServer;
 class DownloadsPanel;
 class InfoPanel;
 class QuitQuestion;
@@ -50,6 +53,8 @@ struct AppConfig {
     // The folder chooser (empty result: cancelled) and the modal warning box; tests replace them.
     std::function<QString(QWidget* parent, const QString& start)> choose_folder;
     std::function<void(QWidget* parent, const QString& title, const QString& text)> warn;
+    // Where the copied-link offer's setting is kept; beside the settings file when not given.
+    std::filesystem::path link_settings_file;
     // The work area of the screen the window opens on; the window system's when not given.
     std::function<QRect(QWidget* window)> work_area;
     // Shows a saved file in its folder (show_in_folder when not given) and makes the desktop notifier (one
@@ -90,8 +95,23 @@ public:
     EngineKeeper* engine_keeper() const { return keeper_; }
     DesktopNotifier* notifier() const { return notifier_; }
 
+    // Links from outside the link box: the command line, another start, a drop. One is put in the link box
+    // and loaded; several are queued with the form's choices and the downloads list opens; none says why.
+    void take_items(const QStringList& items);
+    void take_links(const Harvest& h);
+    // Takes other starts' items from now on, bringing the window to the front for each; null: none come.
+    void listen_for_starts(std::unique_ptr<HandoffServer> server);
+    DropVeil* drop_veil() const { return veil_; }
+    // Reads the clipboard, as the window does when it comes to the front: a new link the engine can take
+    // is offered in the status line, once.
+    void check_clipboard();
+
 protected:
     bool event(QEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dragLeaveEvent(QDragLeaveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     // A close from the window system asks the same question as the close button.
     void closeEvent(QCloseEvent* e) override;
 
@@ -113,6 +133,10 @@ private:
     void setup_window_system();
     // The Tab order and the window's shortcuts.
     void setup_keys();
+    void take_offer();
+
+    // What the status line's offer does when pressed.
+    enum class Offer { whole_list, copied_link };
 
     AppConfig cfg_;
     std::string theme_name_ = "light";
@@ -131,6 +155,11 @@ private:
     bool quitting_ = false;
     int held_downloads_ = 0;                // running downloads the engine keeper has been told of
     std::unique_ptr<QLockFile> queue_lock_; // held while this window keeps the download queue
+    std::unique_ptr<HandoffServer> handoff_;
+    DropVeil* veil_;
+    Offer offer_ = Offer::whole_list;
+    LinkSettings link_settings_;
+    QString copied_link_; // the last link seen on the clipboard, offered or not
 };
 
 } // namespace vorn
