@@ -20,6 +20,8 @@ PACKAGES=(
     dbus-daemon
     # looking at the program
     xvfb xauth imagemagick
+    # the browser extension is tested in a real headless Chromium
+    chromium
 )
 
 missing=()

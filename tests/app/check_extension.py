@@ -31,6 +31,10 @@ def fail(why):
     sys.exit(1)
 
 
+class BrowserGone(Exception):
+    pass
+
+
 class Cdp:
     """The DevTools protocol over --remote-debugging-pipe: NUL-ended JSON on fds 3 (to Chromium) and 4."""
 
@@ -50,7 +54,7 @@ class Cdp:
             while b"\0" not in self.buf:
                 chunk = os.read(self.r, 65536)
                 if not chunk:
-                    fail("Chromium closed its DevTools pipe")
+                    raise BrowserGone()
                 self.buf += chunk
             raw, self.buf = self.buf.split(b"\0", 1)
             reply = json.loads(raw)
@@ -105,6 +109,7 @@ def main():
     err_path = os.path.join(work, "first.err")
     first = subprocess.Popen([program], env=env, stderr=open(err_path, "wb"), stdout=subprocess.DEVNULL)
     browser_proc = None
+    ok = False
     try:
         sock = os.path.join(run, "vorn-downloader", "links")
         end = time.time() + 30
@@ -133,15 +138,25 @@ def main():
         cdp = Cdp(to_w, from_r)
         worker = None
         end = time.time() + 30
-        while worker is None and time.time() < end:
-            for t in cdp.call("Target.getTargets")["targetInfos"]:
-                if t["type"] == "service_worker" and t["url"].startswith(ORIGIN):
-                    worker = t
-            if worker is None:
-                time.sleep(0.3)
+        try:
+            while worker is None and time.time() < end:
+                for t in cdp.call("Target.getTargets")["targetInfos"]:
+                    if t["type"] == "service_worker" and t["url"].startswith(ORIGIN):
+                        worker = t
+                if worker is None:
+                    time.sleep(0.3)
+        except BrowserGone:
+            skip("Chromium could not start (see %s/chromium.err)" % work)
         if worker is None:
             skip("Chromium did not load the extension (see %s/chromium.err)" % work)
         session = cdp.call("Target.attachToTarget", {"targetId": worker["targetId"], "flatten": True})["sessionId"]
+        # The worker may be attached before its script has run.
+        end = time.time() + 20
+        while cdp.call("Runtime.evaluate", {"expression": "typeof send", "returnByValue": True},
+                       session=session)["result"].get("value") != "function":
+            if time.time() > end:
+                fail("the extension's background script did not run")
+            time.sleep(0.2)
         # What the toolbar button does for the tab showing the page.
         result = cdp.call("Runtime.evaluate", {"expression": "send(%s).then(() => 'sent')" % json.dumps(page),
                                                "awaitPromise": True, "returnByValue": True}, session=session)
@@ -151,6 +166,7 @@ def main():
         while time.time() < end:
             if b"Another start handed over 1 item(s)." in open(err_path, "rb").read():
                 print("extension ok: Chromium sent %s to the running program" % page)
+                ok = True
                 return 0
             time.sleep(0.2)
         fail("the program did not get the link: " + open(err_path).read())
@@ -161,6 +177,8 @@ def main():
         first.kill()
         first.wait()
         server.shutdown()
+        if ok:
+            shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == "__main__":
