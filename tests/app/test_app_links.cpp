@@ -1,5 +1,7 @@
 // Links reaching the real window on the offscreen platform: drops of each kind of data, with the veil that
 // says where they land, and the copied-link offer, shown once per link and never while the window is behind.
+#include <cstdlib>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDragEnterEvent>
@@ -19,6 +21,7 @@
 #include "tests/support/find.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/wait.h"
+#include "widgets/palette.h"
 
 using namespace vorn;
 using vorn::test::TempDir;
@@ -126,6 +129,22 @@ TEST_F(WindowLinks, TheVeilSaysWhereADragWillLandAndGoesWhenItLeaves) {
     // It covers the body, not the title bar, and lies above the form.
     EXPECT_EQ(veil->geometry().top(), win->form()->y());
     EXPECT_TRUE(wait_until([&] { return veil->shown() == 1.0; }, 2000));
+    // Drawn in the palette's accent, in both palettes.
+    for (int pass = 0; pass < 2; ++pass) {
+        const QImage shot = win->grab().toImage();
+        if (qEnvironmentVariableIsSet("VORN_SHOT_DIR"))
+            shot.save(qEnvironmentVariable("VORN_SHOT_DIR") + QStringLiteral("/veil-%1.png").arg(pass));
+        const QColor accent = win->palette()[Role::accent];
+        int ink = 0;
+        for (int y = veil->y(); y < veil->y() + veil->height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x * shot.width() / win->width(), y * shot.height() / win->height());
+                ink += std::abs(c.red() - accent.red()) + std::abs(c.green() - accent.green()) +
+                           std::abs(c.blue() - accent.blue()) < 30;
+            }
+        EXPECT_GT(ink, 500) << "pass " << pass;
+        win->apply_theme(THEMES.at(win->theme_name() == "light" ? "dark" : "light"));
+    }
     QDragLeaveEvent leave;
     QApplication::sendEvent(win.get(), &leave);
     EXPECT_TRUE(wait_until([&] { return !veil->isVisible(); }, 2000));
