@@ -161,10 +161,14 @@ TEST_F(WindowLinks, ACopiedLinkIsOfferedOnceWhenTheWindowComesToTheFront) {
     QClipboard* clip = QGuiApplication::clipboard();
     QWidget other;
     other.show();
+    // Asked again while waiting: the window's own start-up activation may still come after the first ask.
     auto bring = [&](QWidget* w) {
-        w->activateWindow();
-        return wait_until([&] { return w->isActiveWindow(); }, 3000);
+        return wait_until([&] {
+            w->activateWindow();
+            return w->isActiveWindow();
+        }, 5000);
     };
+    ASSERT_TRUE(bring(win.get()));
     ASSERT_TRUE(bring(&other));
 
     // Copied while the window is behind: nothing is offered until it comes to the front.
@@ -206,10 +210,11 @@ TEST_F(WindowLinks, TheOfferCanBeTurnedOff) {
     QGuiApplication::clipboard()->setText(LINK_A);
     QWidget other;
     other.show();
-    other.activateWindow();
-    ASSERT_TRUE(wait_until([&] { return other.isActiveWindow(); }, 3000));
-    win->activateWindow();
-    ASSERT_TRUE(wait_until([&] { return win->isActiveWindow(); }, 3000));
+    for (QWidget* w : {static_cast<QWidget*>(win.get()), &other, static_cast<QWidget*>(win.get())})
+        ASSERT_TRUE(wait_until([&] {
+            w->activateWindow();
+            return w->isActiveWindow();
+        }, 5000));
     QApplication::processEvents();
     EXPECT_FALSE(status()->has_offer());
 }
