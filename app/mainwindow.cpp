@@ -4,16 +4,16 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QMimeData>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -115,8 +115,7 @@ MainWindow::MainWindow(const AppConfig& cfg)
     if (keeps_queue)
         sc.queue_file = settings_dir / "queue.json";
     session_ = new Session(sc, this);
-    link_settings_ = read_link_settings(cfg_.link_settings_file.empty() ? settings_dir / "links.json"
-                                                                         : cfg_.link_settings_file);
+    link_settings_ = read_link_settings(settings_dir / "links.json");
     veil_ = new DropVeil(this);
     setAcceptDrops(true);
     if (keeps_queue) {

@@ -53,8 +53,6 @@ struct AppConfig {
     // The folder chooser (empty result: cancelled) and the modal warning box; tests replace them.
     std::function<QString(QWidget* parent, const QString& start)> choose_folder;
     std::function<void(QWidget* parent, const QString& title, const QString& text)> warn;
-    // Where the copied-link offer's setting is kept; beside the settings file when not given.
-    std::filesystem::path link_settings_file;
     // The work area of the screen the window opens on; the window system's when not given.
     std::function<QRect(QWidget* window)> work_area;
     // Shows a saved file in its folder (show_in_folder when not given) and makes the desktop notifier (one
