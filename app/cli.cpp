@@ -11,6 +11,7 @@
 #endif
 
 #include "app/enginekeeper.h"
+#include "app/nativehost.h"
 #include "base/constants.h"
 #include "base/paths.h"
 #include "base/text.h"
@@ -42,14 +43,21 @@ void out(const std::string& line) {
 }
 
 const char* const HELP = R"(Usage: vorn-downloader [option]
+       vorn-downloader [LINK|FILE...]
 
-Without an option the window opens.
+Without an option the window opens. One link is put in the link box and loaded; several are queued with
+the saved choices and the downloads list opens. A FILE is an Internet shortcut (.url), a desktop link
+(.desktop), a .webloc file or a text file of links, and gives the links it holds. While the program runs,
+starting it again hands the links to the open window, which comes to the front, and ends at once.
 
   --version         print the program's version and exit
   --help            print this help and exit
   --engine-info     print which yt-dlp and JavaScript runtime would run, with versions and paths, and exit
   --update-engine   update yt-dlp (and Deno where it is used) now, without a window; exit status 0 when
                     up to date or updated, 1 with the reason on stderr otherwise
+  --native-messaging
+                    serve the browser extension (native messaging on stdin and stdout); browsers start
+                    the program this way through the host manifests named vornapps.vevaroziduraro
 
 Environment: VORN_ENGINE_RELEASE_URL and VORN_DENO_RELEASE_URL name other release folders (mirrors);
 VORN_RELEASE_CA_FILE names certificates to trust for them.)";
@@ -116,6 +124,8 @@ int update_engine() {
 } // namespace
 
 std::optional<int> run_command_line(int argc, char** argv) {
+    if (started_by_browser(argc, argv))
+        return serve_native_messages(stdin, stdout, send_link_to_program);
     const auto cmd = command_of(argc, argv);
     if (!cmd)
         return std::nullopt;

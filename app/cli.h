@@ -1,7 +1,8 @@
 #pragma once
-// The command line, for scripts and support: --version, --help, --engine-info and --update-engine. Each
+// The command line, for scripts and support: --version, --help, --engine-info and --update-engine, and the
+// browser's --native-messaging (app/nativehost.h). Each
 // runs without a window or a display, writes to stdout (reasons for failure to stderr) and gives the
-// process's exit status. Anything else on the command line is left to the window.
+// process's exit status. Links and files on the command line are left to the window (app/links.h).
 #include <optional>
 
 namespace vorn {

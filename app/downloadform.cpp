@@ -198,6 +198,10 @@ QWidget* DownloadForm::last_tab_stop() const {
     return cancel_;
 }
 
+void DownloadForm::set_link(const QString& link) {
+    url_->field()->setText(link);
+}
+
 void DownloadForm::focus_link() {
     url_->field()->setFocus(Qt::ShortcutFocusReason);
     url_->field()->selectAll();

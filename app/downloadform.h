@@ -74,6 +74,8 @@ public:
     StoryboardFrames& frames() const { return *frames_; }
     // The form builds its controls in reading order, which is their Tab order; this is the last of them.
     QWidget* last_tab_stop() const;
+    // A link from outside the box (a drop, the command line, another start) in place of what it held.
+    void set_link(const QString& link);
     // Ctrl+L: the link box takes the focus with its text selected, ready to be typed over.
     void focus_link();
     // Ctrl+Return: Download, when it can be pressed.

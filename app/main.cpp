@@ -2,15 +2,33 @@
 #include <cstdlib>
 
 #include "app/cli.h"
+#include "app/links.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "engine/runner.h"
+#include "net/handoff.h"
 
 int main(int argc, char** argv) {
     if (const auto status = vorn::run_command_line(argc, argv))
         return *status;
+    // One window: while the program runs, a start hands its links over and ends before making anything.
+    const std::vector<std::string> items = vorn::command_line_items(argc, argv);
+    vorn::HandoffClaim claim = vorn::try_hand_off(items);
+    if (claim.outcome() == vorn::Handoff::delivered) {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+    if (claim.outcome() == vorn::Handoff::refused)
+        std::fprintf(stderr, "%s\n", claim.reason().toLocal8Bit().constData());
     vorn::StartOptions options;
-    options.make_main = [] { return std::unique_ptr<QObject>(new vorn::MainWindow()); };
+    options.make_main = [&claim, &items] {
+        auto window = std::make_unique<vorn::MainWindow>();
+        window->listen_for_starts(claim.listen());
+        if (claim.outcome() == vorn::Handoff::first && !claim.reason().isEmpty())
+            std::fprintf(stderr, "%s\n", claim.reason().toLocal8Bit().constData());
+        window->take_items(vorn::qt_items(items));
+        return std::unique_ptr<QObject>(window.release());
+    };
     const int status = vorn::start_program(argc, argv, options);
     // Nothing is waited for: a running load ends with the process, and so does a download, whose engine
     // children are stopped first so that nothing goes on writing after the window has gone.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFileDialog>
@@ -12,6 +14,7 @@
 #include <QKeySequence>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -19,6 +22,7 @@
 
 #include "app/downloadform.h"
 #include "app/downloadspanel.h"
+#include "app/dropveil.h"
 #include "app/notifier.h"
 #include "app/optionspanel.h"
 #include "app/queue.h"
@@ -35,6 +39,8 @@
 #include "chrome/winsys.h"
 #include "engine/cookiefile.h"
 #include "engine/groups.h"
+#include "engine/load.h"
+#include "net/handoff.h"
 #include "widgets/fonts.h"
 #include "widgets/infopanel.h"
 #include "widgets/popups.h"
@@ -116,6 +122,9 @@ MainWindow::MainWindow(const AppConfig& cfg)
     if (keeps_queue)
         sc.queue_file = settings_dir / "queue.json";
     session_ = new Session(sc, this);
+    link_settings_ = read_link_settings(settings_dir / "links.json");
+    veil_ = new DropVeil(this);
+    setAcceptDrops(true);
     if (keeps_queue) {
         // What a killed run left running is stopped before any download resumes into the same files.
         const std::filesystem::path groups = settings_dir / "engine-groups.json";
@@ -143,8 +152,7 @@ MainWindow::MainWindow(const AppConfig& cfg)
     connect(session_, &Session::loadFailed, this, &MainWindow::offer_way_out);
     connect(session_, &Session::loaded, this, &MainWindow::show_loaded);
     connect(session_, &Session::listOffered, this, [this] {
-        offer_ = Offer::whole_list;
-        show_offer_later(QStringLiteral("Loaded. This video is in a playlist - click to load the whole list"));
+        show_offer_later(Offer::whole_list, QStringLiteral("Loaded. This video is in a playlist - click to load the whole list"));
     });
     connect(status_, &StatusLine::offerTaken, this, &MainWindow::take_offer);
     connect(session_, &Session::estimateChanged, form_, &DownloadForm::set_estimate);
@@ -394,22 +402,25 @@ std::optional<CookieSource> MainWindow::ask_cookie_file(OptionsPanel* panel) {
     return CookieSource{.browser = {}, .profile = {}, .file = path_text(path)};
 }
 
-void MainWindow::show_offer_later(const QString& text) {
-    // After the status the offer belongs to, which is itself shown once the current event is over.
-    QMetaObject::invokeMethod(this, [this, text] { status_->show_offer(text); }, Qt::QueuedConnection);
+void MainWindow::show_offer_later(Offer offer, const QString& text) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, offer, text] {
+            offer_ = offer;
+            status_->show_offer(text);
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::offer_way_out() {
     const LoadFailure& f = session_->last_failure();
     if (cookies_could_help(f.kind)) {
         const std::optional<BrowserProfile> offer = sign_in_offer(browser_profiles(), f.cookies);
-        offer_ = offer ? Offer::sign_in : Offer::cookie_file;
         offered_ = offer ? offer->source : CookieSource{};
-        show_offer_later(tr(sign_in_offer_text(f.sentence, offer).c_str()));
+        show_offer_later(offer ? Offer::sign_in : Offer::cookie_file, tr(sign_in_offer_text(f.sentence, offer).c_str()));
     } else if (f.kind == FailureKind::unsupported && keeper_ && f.engine_age_days && *f.engine_age_days > 60) {
         // Sites change and the engine follows: an old one may simply not know this site yet.
-        offer_ = Offer::update_engine;
-        show_offer_later(qstr(f.sentence) + tr(" Update the engine"));
+        show_offer_later(Offer::update_engine, qstr(f.sentence) + tr(" Update the engine"));
     }
 }
 
@@ -422,11 +433,7 @@ void MainWindow::ask_to_keep() {
     // Two turns later: after the "Loaded" status and after the playlist offer, both of which wait one.
     QMetaObject::invokeMethod(
         this,
-        [this, text] {
-            offer_ = Offer::keep_source;
-            show_offer_later(text);
-        },
-        Qt::QueuedConnection);
+        [this, text] { show_offer_later(Offer::keep_source, text); }, Qt::QueuedConnection);
 }
 
 void MainWindow::take_offer() {
@@ -451,6 +458,9 @@ void MainWindow::take_offer() {
     case Offer::update_engine:
         if (keeper_)
             keeper_->update_now();
+        break;
+    case Offer::copied_link:
+        take_links({.links = {copied_link_}, .refused = {}});
         break;
     }
 }
@@ -597,7 +607,108 @@ bool MainWindow::event(QEvent* e) {
     // Minimising or hiding the window closes every pop-up.
     if (e->type() == QEvent::Hide || (e->type() == QEvent::WindowStateChange && isMinimized()))
         close_all_menus();
+    // The clipboard is read as the window comes to the front, and at no other time.
+    if (e->type() == QEvent::WindowActivate)
+        check_clipboard();
     return QWidget::event(e);
+}
+
+void MainWindow::check_clipboard() {
+    if (!link_settings_.offer_copied_link || !isActiveWindow())
+        return;
+    const QClipboard* clip = QGuiApplication::clipboard();
+    const QString text = clip ? clip->text().trimmed() : QString();
+    // Once per link: a link seen before, or the one in the link box, is not offered again.
+    if (text.isEmpty() || text.size() > 4096 || text == copied_link_ || !looks_like_url(text.toStdString()))
+        return;
+    copied_link_ = text;
+    if (text.toStdString() == form_->choices().link)
+        return;
+    offer_ = Offer::copied_link;
+    status_->show_offer(tr("Load the copied link"));
+}
+
+void MainWindow::listen_for_starts(std::unique_ptr<HandoffServer> server) {
+    handoff_ = std::move(server);
+    if (!handoff_)
+        return;
+    connect(handoff_.get(), &HandoffServer::itemsArrived, this, [this](const QStringList& items) {
+        qInfo("Another start handed over %lld item(s).", static_cast<long long>(items.size()));
+        bring_to_front();
+        take_items(items);
+    });
+}
+
+void MainWindow::take_items(const QStringList& items) {
+    if (!items.isEmpty())
+        take_links(harvest_items(items));
+}
+
+void MainWindow::take_links(const Harvest& h) {
+    if (h.links.isEmpty()) {
+        if (!h.refused.isEmpty())
+            set_status(h.refused.front(), StatusKind::bad);
+        return;
+    }
+    if (h.links.size() == 1) {
+        form_->set_link(h.links.front());
+        session_->load(h.links.front().toStdString());
+        return;
+    }
+    std::vector<std::string> links;
+    for (const QString& l : h.links)
+        links.push_back(l.toStdString());
+    remember();
+    session_->queue_links(links, form_->choices());
+    show_downloads();
+}
+
+namespace {
+
+// What a drag holds, read once as it enters: the links and the sentence the veil shows.
+Harvest dragged(const QMimeData* data) {
+    return data ? harvest_drop(*data) : Harvest{.links = {}, .refused = {}};
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
+    const Harvest h = dragged(e->mimeData());
+    const QRect body(0, form_->y(), width(), height() - form_->y());
+    if (h.links.isEmpty()) {
+        veil_->show_over(body, tr("There is no link to drop here"), true);
+        // Taken in so the veil can say so; the drop is refused and only the status line says why.
+    } else {
+        veil_->show_over(body,
+                         h.links.size() == 1 ? tr("Drop to load the link")
+                                             : tr("Drop to queue %1 links").arg(h.links.size()),
+                         false);
+    }
+    // Always a copy: a source asked to move would delete what it gave.
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* e) {
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+}
+
+void MainWindow::dragLeaveEvent(QDragLeaveEvent* e) {
+    veil_->fade_out();
+    QWidget::dragLeaveEvent(e);
+}
+
+void MainWindow::dropEvent(QDropEvent* e) {
+    veil_->fade_out();
+    const Harvest h = dragged(e->mimeData());
+    if (h.links.isEmpty()) {
+        e->ignore(); // the source keeps what it gave as it was
+    } else {
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+    }
+    take_links(h);
 }
 
 } // namespace vorn

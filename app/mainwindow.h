@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "app/enginekeeper.h"
+#include "app/links.h"
 #include "app/options.h"
 #include "app/signin.h"
 #include "app/status.h"
@@ -28,6 +29,8 @@ namespace vorn {
 
 class DesktopNotifier;
 class DownloadForm;
+class DropVeil;
+class HandoffServer;
 class DownloadsPanel;
 class InfoPanel;
 class OptionsPanel;
@@ -103,12 +106,30 @@ public:
     EngineKeeper* engine_keeper() const { return keeper_; }
     DesktopNotifier* notifier() const { return notifier_; }
 
+    // Links from outside the link box: the command line, another start, a drop. One is put in the link box
+    // and loaded; several are queued with the form's choices and the downloads list opens; none says why.
+    void take_items(const QStringList& items);
+    void take_links(const Harvest& h);
+    // Takes other starts' items from now on, bringing the window to the front for each; null: none come.
+    void listen_for_starts(std::unique_ptr<HandoffServer> server);
+    DropVeil* drop_veil() const { return veil_; }
+    // Reads the clipboard, as the window does when it comes to the front: a new link the engine can take
+    // is offered in the status line, once.
+    void check_clipboard();
+
 protected:
     bool event(QEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dragLeaveEvent(QDragLeaveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     // A close from the window system asks the same question as the close button.
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // What the status line's offer does when pressed.
+    enum class Offer { whole_list, sign_in, cookie_file, keep_source, update_engine, copied_link };
+
     void load();
     void download();
     void estimate();
@@ -127,7 +148,9 @@ private:
     // After a retry signed in has loaded, the question whether to keep its source, asked once.
     void ask_to_keep();
     void take_offer();
-    void show_offer_later(const QString& text);
+    // Shows an offer once the status it belongs to is shown, which itself waits for the current event;
+    // what pressing it does is set with it, so an offer shown in between cannot take its place.
+    void show_offer_later(Offer offer, const QString& text);
     // A download that ended while the window was behind others is told of on the desktop.
     void tell_desktop(std::uint64_t id);
     void show_file(const QString& file);
@@ -157,8 +180,6 @@ private:
     Options options_;
     std::filesystem::path options_file_;
     std::vector<SignInChoice> sign_in_choices_;
-    // What the status line's offer does when pressed.
-    enum class Offer { whole_list, sign_in, cookie_file, keep_source, update_engine };
     Offer offer_ = Offer::whole_list;
     CookieSource offered_;                     // the source a sign-in offer tries
     std::optional<CookieSource> retried_with_; // the source of the last retry the user took
@@ -166,6 +187,10 @@ private:
     bool quitting_ = false;
     int held_downloads_ = 0;                // running downloads the engine keeper has been told of
     std::unique_ptr<QLockFile> queue_lock_; // held while this window keeps the download queue
+    std::unique_ptr<HandoffServer> handoff_;
+    DropVeil* veil_;
+    LinkSettings link_settings_;
+    QString copied_link_; // the last link seen on the clipboard, offered or not
 };
 
 } // namespace vorn

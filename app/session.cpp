@@ -187,6 +187,22 @@ void Session::download(const Choices& c) {
         Q_EMIT status(QStringLiteral("Queued - it starts when a running download ends"), StatusKind::dim);
 }
 
+void Session::queue_links(const std::vector<std::string>& links, const Choices& c) {
+    Choices whole = c;
+    whole.duration = 0; // a cut is for the loaded video
+    whole.entries.clear();
+    const DownloadOptions options = whole.download(cfg_.default_outdir);
+    std::vector<NewJob> jobs;
+    for (const std::string& link : links)
+        if (looks_like_url(link))
+            jobs.push_back({link, {}, options});
+    if (jobs.empty())
+        return;
+    const std::size_t n = jobs.size();
+    queue_->add(std::move(jobs));
+    Q_EMIT status(n == 1 ? tr("Queued 1 link") : tr("Queued %1 links").arg(n), StatusKind::dim);
+}
+
 void Session::download_entries(const Choices& c) {
     Choices whole = c;
     whole.duration = 0; // a cut is for one video

@@ -72,6 +72,9 @@ public:
     // for each picked entry that can be fetched, whole (no cut), into a subfolder named after the list,
     // the entry's index in front of its name; each job resolves its own formats when it starts.
     void download(const Choices& c);
+    // Queues a download of each link, whole, with the choices' formats and folder (links from the command
+    // line, another start or a drop).
+    void queue_links(const std::vector<std::string>& links, const Choices& c);
     // Asks the update manifest once; a newer version arrives as updateAvailable.
     void check_for_update();
     // Runs the look-up's engine from the next load, estimate or download on; what the configuration

@@ -22,6 +22,8 @@ PACKAGES=(
     dbus-daemon
     # looking at the program
     xvfb xauth imagemagick
+    # the browser extension is tested in a real headless Chromium
+    chromium
 )
 
 missing=()

@@ -36,6 +36,12 @@ expect=(./usr/bin/vorn-downloader
         ./usr/share/man/man1/vorn-downloader.1.gz
         ./usr/share/vorn-downloader/icon.ico
         ./usr/share/icons/hicolor/scalable/apps/vorn-downloader.svg)
+# The browser extension's host manifests, for Firefox and for the Chromium family.
+hosts=(./usr/lib/mozilla/native-messaging-hosts/vornapps.vevaroziduraro.json
+       ./etc/chromium/native-messaging-hosts/vornapps.vevaroziduraro.json
+       ./etc/opt/chrome/native-messaging-hosts/vornapps.vevaroziduraro.json
+       ./etc/opt/edge/native-messaging-hosts/vornapps.vevaroziduraro.json)
+expect+=("${hosts[@]}")
 for s in 16 24 32 48 64 128 256; do
     expect+=("./usr/share/icons/hicolor/${s}x${s}/apps/vorn-downloader.png")
 done
@@ -54,6 +60,20 @@ done
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.vornapps.VevaRoziduraro.metainfo.xml" >"$work/as.log" 2>&1 ||
     { cat "$work/as.log" >&2; fail "the AppStream file does not validate"; }
 zcat "$root/usr/share/man/man1/vorn-downloader.1.gz" | grep -q '^\.SH OPTIONS' || fail "the manual page is empty"
+
+for h in "${hosts[@]}"; do
+    python3 - "$root/$h" <<'PY' || fail "$h is not the program's host manifest"
+import json, sys
+m = json.load(open(sys.argv[1]))
+assert m["name"] == "vornapps.vevaroziduraro" and m["type"] == "stdio", m
+assert m["path"] == "/usr/bin/vorn-downloader", m["path"]
+allowed = m.get("allowed_extensions") or m.get("allowed_origins")
+assert allowed in (["vorn-downloader@vornapps.vevaroziduraro"],
+                   ["chrome-extension://ghdeflnjlnbkpcjpomllglocomkbocdj/"]), allowed
+PY
+done
+grep -qx 'Exec=vorn-downloader %U' "$root/usr/share/applications/VornApps.VevaRoziduraro.desktop" ||
+    fail "the desktop entry does not pass links to the program"
 
 out=$(timeout 20 "$root/usr/bin/vorn-downloader" --version) || fail "the unpacked program's --version failed"
 [[ $out == *"$version"* ]] || fail "--version printed '$out'"

@@ -54,7 +54,8 @@ TEST_F(CommandLine, VersionAndHelp) {
     EXPECT_EQ(v.out, "Vorn Downloader 1.0.0\n");
     const ChildRun h = run({"--help"});
     EXPECT_EQ(h.status, 0);
-    for (const char* option : {"--version", "--engine-info", "--update-engine", "VORN_ENGINE_RELEASE_URL"})
+    for (const char* option : {"--version", "--engine-info", "--update-engine", "--native-messaging", "[LINK|FILE...]",
+                               "VORN_ENGINE_RELEASE_URL"})
         EXPECT_NE(h.out.find(option), std::string::npos) << option;
 }
 
