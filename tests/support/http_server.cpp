@@ -40,8 +40,12 @@ const Certificate& certificate() {
 
 HttpServer::HttpServer(Scheme scheme) : tls_(scheme == Scheme::Https) {
     if (tls_) {
+#ifdef CPPHTTPLIB_OPENSSL_SUPPORT
         const auto& c = certificate();
         server_ = std::make_unique<httplib::SSLServer>(c.cert.c_str(), c.key.c_str());
+#else
+        throw std::runtime_error("this build's test server has no TLS");
+#endif
     } else {
         server_ = std::make_unique<httplib::Server>();
     }
@@ -70,6 +74,14 @@ HttpServer::~HttpServer() {
 
 std::string HttpServer::url(const std::string& path) const {
     return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+bool HttpServer::has_tls() {
+#ifdef CPPHTTPLIB_OPENSSL_SUPPORT
+    return true;
+#else
+    return false;
+#endif
 }
 
 fs::path HttpServer::ca_file() {

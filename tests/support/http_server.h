@@ -38,6 +38,8 @@ public:
     // "http://127.0.0.1:PORT" + path (https for the TLS variant); path starts with "/".
     std::string url(const std::string& path) const;
     static std::filesystem::path ca_file();
+    // False where cpp-httplib was built without OpenSSL (the Windows test build): Https throws there.
+    static bool has_tls();
 
     // Every request seen so far, in arrival order.
     std::vector<SeenRequest> requests() const;
