@@ -5,7 +5,8 @@
 # programs left out by label, and the log's end of every failure.
 # Usage: run-tests.sh BUILD_DIR SDK_DIR OUT_DIR LOCALE:CODEPAGE...   (LABELS defaults to "unit gui")
 set -euo pipefail
-build=$1 SDK=$2 out=$3
+mkdir -p "$3"
+build=$(cd "$1" && pwd) SDK=$(cd "$2" && pwd) out=$(cd "$3" && pwd)
 shift 3
 labels=${LABELS:-unit gui}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -24,6 +25,7 @@ one() { # name limit codepage locale
     # The working folder is the program's own, as under CTest.
     (cd "$(dirname "$exe")" && LC_ALL=$locale VORN_EXPECT_ACP=$acp timeout -k 10 $((limit + 60)) \
         "$wine" "$exe" --gtest_color=no >"$log" 2>&1) || rc=$?
+    sed -i 's/\r$//' "$log" # Windows line ends
     echo "$rc" >"$log.rc"
 }
 export -f one

@@ -186,7 +186,8 @@ TEST_F(DownloadsWindow, AScreenReaderFindsTheListItsRowsAndTheirActions) {
 }
 
 TEST_F(DownloadsWindow, ClosingWhileADownloadRunsAsksAndStoppingKeepsItForNextTime) {
-    VORN_SKIP_ON_WINDOWS("the engine's process groups are POSIX; on Windows its job object ends them (tests/windows)");
+    VORN_SKIP_ON_WINDOWS(
+        "the engine's process groups are POSIX; on Windows its job object ends them (tests/windows)");
     write_queue({saved_job("Running one", JobState::queued, dir / "out", 7)}, /*resume_on_start=*/true);
     auto win = make();
     DownloadQueue* q = win->session()->queue();
@@ -229,6 +230,7 @@ TEST_F(DownloadsWindow, ClosingWhileADownloadRunsAsksAndStoppingKeepsItForNextTi
 }
 
 TEST_F(DownloadsWindow, CancelBesideDownloadStopsTheFollowedJob) {
+    VORN_SKIP_ON_WINDOWS("its stand-in engine is a shell script, which Windows does not start");
     write_queue({saved_job("Running one", JobState::queued, dir / "out", 9)}, true);
     auto win = make();
     DownloadQueue* q = win->session()->queue();
@@ -243,7 +245,8 @@ TEST_F(DownloadsWindow, CancelBesideDownloadStopsTheFollowedJob) {
 }
 
 TEST_F(DownloadsWindow, ASecondProgramLeavesTheFirstOnesDownloadsAlone) {
-    VORN_SKIP_ON_WINDOWS("the engine's process groups are POSIX; on Windows its job object ends them (tests/windows)");
+    VORN_SKIP_ON_WINDOWS(
+        "the engine's process groups are POSIX; on Windows its job object ends them (tests/windows)");
     write_queue({saved_job("Running one", JobState::queued, dir / "out", 11)}, true);
     auto first = make();
     ASSERT_TRUE(wait_until([&] { return !running_engine_groups().empty(); }));

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
         } else if (fs::is_regular_file(arg)) {
             inputs.push_back(arg);
         } else {
-            std::fprintf(stderr, "no such input: %s\n", reinterpret_cast<const char*>(arg.u8string().c_str()));
+            std::fprintf(stderr, "no such input: %s\n",
+                         reinterpret_cast<const char*>(arg.u8string().c_str()));
             return 2;
         }
     }

@@ -139,11 +139,12 @@ void HttpServer::start_tls_front(int inner_port) {
     tls_front_ = std::make_unique<QProcess>();
     tls_front_->setWorkingDirectory(QString::fromStdU16String(c.dir.path().u16string()));
     tls_front_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    tls_front_->start(QStringLiteral("socat"),
-                      {QStringLiteral("OPENSSL-LISTEN:%1,bind=127.0.0.1,reuseaddr,fork,cert=cert.pem,key=key.pem,"
-                                      "verify=0")
-                           .arg(outer),
-                       QStringLiteral("TCP:127.0.0.1:%1").arg(inner_port)});
+    tls_front_->start(
+        QStringLiteral("socat"),
+        {QStringLiteral("OPENSSL-LISTEN:%1,bind=127.0.0.1,reuseaddr,fork,cert=cert.pem,key=key.pem,"
+                        "verify=0")
+             .arg(outer),
+         QStringLiteral("TCP:127.0.0.1:%1").arg(inner_port)});
     if (!tls_front_->waitForStarted(30000))
         throw std::runtime_error("socat, the TLS front of the test server, could not start");
     for (int i = 0; i < 600 && !accepts(outer); ++i)

@@ -31,7 +31,8 @@ void set(const std::string& name, const std::optional<std::string>& value) {
 
 } // namespace
 
-ScopedEnv::ScopedEnv(const char* name, std::optional<std::string> value) : name_(name), old_(env_value(name)) {
+ScopedEnv::ScopedEnv(const char* name, std::optional<std::string> value)
+    : name_(name), old_(env_value(name)) {
     set(name_, value);
 }
 

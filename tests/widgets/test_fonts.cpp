@@ -10,6 +10,8 @@ using namespace vorn;
 // Where the named face is missing, the text is drawn in an installed sans-serif face at the asked size,
 // never in whatever the font mapper picks (a serif face under Wine without its fonts).
 TEST(Fonts, AMissingFaceFallsBackToAnInstalledSansSerif) {
+    if (QFontInfo(QFont()).family().isEmpty())
+        GTEST_SKIP() << "this platform has no fonts to draw with (the offscreen platform on Windows)";
     for (const char* family : {"Vorn Missing Face", "Vorn Missing Face Semibold"}) {
         SCOPED_TRACE(family);
         const QFont f = ui_font(family, 9);

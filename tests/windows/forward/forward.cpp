@@ -1,10 +1,10 @@
 // A Windows program that runs a program of the machine under it: the stand-in that lets Windows code
 // under Wine start this machine's yt-dlp, ffmpeg and ffprobe. Copied as yt-dlp.exe (say), it runs a
 // program named yt-dlp beside it (a test's stand-in script), else the one VORN_FORWARD_YT_DLP names, else
-// /usr/bin/yt-dlp, with its own arguments, Windows paths among them turned into Unix ones. Wine starts a Unix program but neither waits for it nor learns its exit
-// code, so a small shell runs it and writes the code into a file this program waits for; the shell also
-// watches this program's Unix process, so when it is ended (the engine's stop, a job object closing)
-// the program it runs ends too.
+// /usr/bin/yt-dlp, with its own arguments, Windows paths among them turned into Unix ones. Wine starts a Unix
+// program but neither waits for it nor learns its exit code, so a small shell runs it and writes the code
+// into a file this program waits for; the shell also watches this program's Unix process, so when it is ended
+// (the engine's stop, a job object closing) the program it runs ends too.
 #include <windows.h>
 
 #include <cstdio>
@@ -17,8 +17,8 @@ namespace {
 using unix_name_fn = char*(CDECL*)(const wchar_t*);
 
 std::string unix_path(const std::wstring& windows_path) {
-    static const auto fn = reinterpret_cast<unix_name_fn>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    static const auto fn = reinterpret_cast<unix_name_fn>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
     if (!fn)
         return {};
     char* p = fn(windows_path.c_str());
@@ -30,7 +30,8 @@ std::string unix_path(const std::wstring& windows_path) {
 }
 
 std::string utf8(const std::wstring& w) {
-    const int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
+    const int n =
+        WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
     std::string s(static_cast<std::size_t>(n), '\0');
     WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), s.data(), n, nullptr, nullptr);
     return s;
@@ -53,8 +54,8 @@ std::string translate(const std::wstring& a) {
     std::size_t at = std::wstring::npos;
     if (drive_path_at(a, 0))
         at = 0;
-    else if (const std::size_t colon = a.find(L':'); colon != std::wstring::npos && colon > 1 &&
-                                                    drive_path_at(a, colon + 1))
+    else if (const std::size_t colon = a.find(L':');
+             colon != std::wstring::npos && colon > 1 && drive_path_at(a, colon + 1))
         at = colon + 1;
     if (at == std::wstring::npos)
         return utf8(a);
@@ -103,15 +104,16 @@ int wmain(int argc, wchar_t** argv) {
     wchar_t target[4096];
     const DWORD n = GetEnvironmentVariableW(var.c_str(), target, 4096);
     const DWORD sibling_attributes = GetFileAttributesW(sibling.c_str());
-    const std::string program = sibling_attributes != INVALID_FILE_ATTRIBUTES &&
-                                        !(sibling_attributes & FILE_ATTRIBUTE_DIRECTORY)
-                                    ? unix_path(sibling)
-                                : n > 0 && n < 4096 ? utf8(target)
-                                                    : "/usr/bin/" + utf8(name);
+    const std::string program =
+        sibling_attributes != INVALID_FILE_ATTRIBUTES && !(sibling_attributes & FILE_ATTRIBUTE_DIRECTORY)
+            ? unix_path(sibling)
+        : n > 0 && n < 4096 ? utf8(target)
+                            : "/usr/bin/" + utf8(name);
 
     wchar_t tmp[MAX_PATH];
     GetTempPathW(MAX_PATH, tmp);
-    const std::wstring status = std::wstring(tmp) + L"vorn-forward-" + std::to_wstring(GetCurrentProcessId()) + L".rc";
+    const std::wstring status =
+        std::wstring(tmp) + L"vorn-forward-" + std::to_wstring(GetCurrentProcessId()) + L".rc";
     DeleteFileW(status.c_str());
     const std::string status_unix = unix_path(status);
 
@@ -130,10 +132,11 @@ int wmain(int argc, wchar_t** argv) {
     std::string script = quoted(program);
     for (int i = 1; i < argc; ++i)
         script += " " + quoted(translate(argv[i]));
-    script += " </dev/null & c=$!; (while kill -0 " + std::to_string(self_pid) +
-              " 2>/dev/null; do sleep 0.2; done; kill $c 2>/dev/null) & w=$!; wait $c; r=$?; kill $w 2>/dev/null; "
-              "echo $r >" + quoted(status_unix + ".part") + " && mv " + quoted(status_unix + ".part") + " " +
-              quoted(status_unix);
+    script +=
+        " </dev/null & c=$!; (while kill -0 " + std::to_string(self_pid) +
+        " 2>/dev/null; do sleep 0.2; done; kill $c 2>/dev/null) & w=$!; wait $c; r=$?; kill $w 2>/dev/null; "
+        "echo $r >" +
+        quoted(status_unix + ".part") + " && mv " + quoted(status_unix + ".part") + " " + quoted(status_unix);
 
     STARTUPINFOW si{};
     si.cb = sizeof si;
@@ -148,8 +151,8 @@ int wmain(int argc, wchar_t** argv) {
         return 127;
     }
     for (;;) {
-        const HANDLE f = CreateFileW(status.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
-                                     OPEN_EXISTING, 0, nullptr);
+        const HANDLE f = CreateFileW(status.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, 0, nullptr);
         if (f != INVALID_HANDLE_VALUE) {
             char buf[16] = {};
             DWORD got = 0;
