@@ -32,13 +32,18 @@ if [[ ! -f $out/httplib/httplib.h ]]; then
     scripts/windows/fetch-httplib.sh "$out/httplib"
 fi
 
+# ccache, where the machine has it, carries objects over to a fresh clone's build.
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
 if [[ ! -f $out/build/build.ninja ]]; then
     # -O1: the cross build compiles on the test machine's two cores every run the tree is new, and -O2
     # costs far more time there than its faster code saves in the tests.
     cmake -S . -B "$out/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64.cmake" \
         -DVORN_WINSDK="$SDK" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" -DVORN_WERROR=ON \
-        -DVORN_BUILD_BENCH=OFF -DVORN_HTTPLIB_DIR="$out/httplib" >"$out/configure.log" ||
+        -DVORN_BUILD_BENCH=OFF -DVORN_HTTPLIB_DIR="$out/httplib" "${launcher[@]}" >"$out/configure.log" ||
         { cat "$out/configure.log" >&2; exit 1; }
 fi
 cmake --build "$out/build" -j2 >"$out/build.log" || { grep -v '^\[' "$out/build.log" | head -200 >&2; exit 1; }
