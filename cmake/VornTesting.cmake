@@ -1,4 +1,11 @@
-find_package(GTest REQUIRED)
+if(CMAKE_CROSSCOMPILING AND WIN32)
+    # GoogleTest from Debian's source package, built for Windows with the program.
+    set(GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources")
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory(${GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+else()
+    find_package(GTest REQUIRED)
+endif()
 include(GoogleTest)
 
 # The environment every test and benchmark run gets from CTest: one variable, because
@@ -27,7 +34,13 @@ function(vorn_add_test name)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()
-    gtest_discover_tests(${name}
-        DISCOVERY_MODE PRE_TEST
-        PROPERTIES LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${VORN_TEST_ENV}")
+    if(CMAKE_CROSSCOMPILING)
+        # Run under Wine by scripts/windows/run-tests.sh, a whole program at a time, from the list
+        # tests/CMakeLists.txt writes.
+        set_property(GLOBAL APPEND PROPERTY VORN_TEST_PROGRAMS "${name} ${T_LABEL} ${T_TIMEOUT}")
+    else()
+        gtest_discover_tests(${name}
+            DISCOVERY_MODE PRE_TEST
+            PROPERTIES LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${VORN_TEST_ENV}")
+    endif()
 endfunction()

@@ -243,8 +243,9 @@ void check_not_older(const std::string& offered, const std::string& in_use, std:
 // folder or start at the root mark an archive built to write elsewhere: it is refused whole.
 void unpack_deno(const fs::path& zip_path, const fs::path& dest, const std::string& name, std::uint64_t max) {
     int code = 0;
-    std::unique_ptr<zip_t, decltype(&zip_discard)> za(zip_open(zip_path.string().c_str(), ZIP_RDONLY, &code),
-                                                      &zip_discard);
+    // libzip takes UTF-8 names on Windows too; string() would give the ANSI code page's, or throw.
+    std::unique_ptr<zip_t, decltype(&zip_discard)> za(
+        zip_open(path_text(zip_path).c_str(), ZIP_RDONLY, &code), &zip_discard);
     if (!za)
         throw Refusal("the Deno archive is damaged");
     std::optional<zip_uint64_t> found;

@@ -13,8 +13,10 @@ PACKAGES=(
     libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev openssl
     # browser cookie stores written by the sign-in tests
     sqlite3
-    # the Windows build's checks: the cross compiler, Wine, and the locale data for its code pages
-    g++-mingw-w64-x86-64 googletest wine64 locales
+    # the Windows build and its checks: the cross compiler, zlib for it, this machine's Qt tools (moc, rcc,
+    # uic) for the Windows SDK's Qt, Wine, the locale data for its code pages, and socat, the TLS front of
+    # the test server under Wine
+    g++-mingw-w64-x86-64 libz-mingw-w64-dev qt6-base-dev-tools googletest wine64 locales socat
     fonts-dejavu-core
     # the package and its checks
     dpkg-dev appstream

@@ -24,6 +24,7 @@
 #include "engine/runner.h"
 #include "tests/support/app_paths.h"
 #include "tests/support/find.h"
+#include "tests/support/skip.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/wait.h"
 #include "widgets/button.h"
@@ -34,6 +35,15 @@ using vorn::test::wait_until;
 namespace fs = std::filesystem;
 
 namespace {
+
+bool group_alive(long long g) {
+#ifdef _WIN32
+    (void)g;
+    return false; // no process groups; the tests that ask are skipped there
+#else
+    return ::kill(static_cast<pid_t>(-g), 0) == 0;
+#endif
+}
 
 QueuedJob saved_job(const std::string& title, JobState s, const fs::path& outdir, int n) {
     QueuedJob j;
@@ -176,6 +186,8 @@ TEST_F(DownloadsWindow, AScreenReaderFindsTheListItsRowsAndTheirActions) {
 }
 
 TEST_F(DownloadsWindow, ClosingWhileADownloadRunsAsksAndStoppingKeepsItForNextTime) {
+    VORN_SKIP_ON_WINDOWS(
+        "the engine's process groups are POSIX; on Windows its job object ends them (tests/windows)");
     write_queue({saved_job("Running one", JobState::queued, dir / "out", 7)}, /*resume_on_start=*/true);
     auto win = make();
     DownloadQueue* q = win->session()->queue();
@@ -208,7 +220,7 @@ TEST_F(DownloadsWindow, ClosingWhileADownloadRunsAsksAndStoppingKeepsItForNextTi
     EXPECT_FALSE(win->isVisible());
     EXPECT_TRUE(wait_until([&] {
         for (long long g : groups)
-            if (::kill(static_cast<pid_t>(-g), 0) == 0)
+            if (group_alive(g))
                 return false;
         return true;
     }));
@@ -218,6 +230,7 @@ TEST_F(DownloadsWindow, ClosingWhileADownloadRunsAsksAndStoppingKeepsItForNextTi
 }
 
 TEST_F(DownloadsWindow, CancelBesideDownloadStopsTheFollowedJob) {
+    VORN_SKIP_ON_WINDOWS("its stand-in engine is a shell script, which Windows does not start");
     write_queue({saved_job("Running one", JobState::queued, dir / "out", 9)}, true);
     auto win = make();
     DownloadQueue* q = win->session()->queue();
@@ -232,6 +245,8 @@ TEST_F(DownloadsWindow, CancelBesideDownloadStopsTheFollowedJob) {
 }
 
 TEST_F(DownloadsWindow, ASecondProgramLeavesTheFirstOnesDownloadsAlone) {
+    VORN_SKIP_ON_WINDOWS(
+        "the engine's process groups are POSIX; on Windows its job object ends them (tests/windows)");
     write_queue({saved_job("Running one", JobState::queued, dir / "out", 11)}, true);
     auto first = make();
     ASSERT_TRUE(wait_until([&] { return !running_engine_groups().empty(); }));
@@ -241,6 +256,6 @@ TEST_F(DownloadsWindow, ASecondProgramLeavesTheFirstOnesDownloadsAlone) {
     EXPECT_TRUE(second->session()->queue()->jobs().empty()) << "the queue is the first program's";
     EXPECT_EQ(first->session()->queue()->running(), 1);
     for (long long g : groups)
-        EXPECT_EQ(::kill(static_cast<pid_t>(-g), 0), 0) << "a running download is no leftover";
+        EXPECT_TRUE(group_alive(g)) << "a running download is no leftover";
     first->session()->stop_all();
 }

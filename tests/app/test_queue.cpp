@@ -27,7 +27,12 @@ namespace fs = std::filesystem;
 namespace {
 
 bool group_gone(long long g) {
+#ifdef _WIN32
+    (void)g;
+    return true; // no process groups: the job object ends the engine's children
+#else
     return ::kill(static_cast<pid_t>(-g), 0) == -1 && errno == ESRCH;
+#endif
 }
 
 class QueueTest : public ::testing::Test {

@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <gtest/gtest.h>
 
 #include "app/settings.h"
+#include "tests/support/skip.h"
 #include "tests/support/tempdir.h"
 
 using namespace vorn;
@@ -152,6 +155,9 @@ TEST(Settings, MissingOrUnreadableIsNotBroken) {
 }
 
 TEST(Settings, AFailedSaveKeepsThePreviousFile) {
+    VORN_SKIP_ON_WINDOWS(
+        "a file-size limit (POSIX) makes the write fail; tests/windows covers the atomic save");
+#ifndef _WIN32
     TempDir dir;
     const auto file = dir / "settings.json";
     save_settings(file, sample());
@@ -175,6 +181,7 @@ TEST(Settings, AFailedSaveKeepsThePreviousFile) {
 
     save_settings(dir / "no" / "such" / "folder" / "settings.json", other); // silent
     EXPECT_FALSE(std::filesystem::exists(dir / "no"));
+#endif
 }
 
 TEST(Settings, StoredValuesAreTakenByTheirRules) {

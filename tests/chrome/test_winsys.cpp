@@ -14,6 +14,7 @@
 
 #include "chrome/winsys.h"
 #include "chrome/winsys_calls.h"
+#include "tests/support/skip.h"
 #include "tests/support/tempdir.h"
 #include "widgets/palette.h"
 
@@ -256,6 +257,7 @@ TEST(WinsysWorkArea, LogicalPixelsAtThePrimaryDisplaysScale) {
 
 // Here the toolkit stands in for every Windows call.
 TEST(WinsysToolkit, CallsWithoutWindowsAreSilentAndUseTheToolkit) {
+    VORN_SKIP_ON_WINDOWS("there the calls are Windows' own, run on a real window by tests/windows");
     QWidget root;
     root.resize(300, 200);
     root.show();
@@ -289,6 +291,8 @@ TEST(WinsysToolkit, CallsWithoutWindowsAreSilentAndUseTheToolkit) {
 }
 
 TEST(WinsysToolkit, WindowIconFromTheIconFileAndTheDesktopIdentity) {
+    VORN_SKIP_ON_WINDOWS(
+        "there the icon comes from the program's resources and the identity from the taskbar");
     test::TempDir dir;
     const auto ico = dir / "icon.ico";
     QImage img(32, 32, QImage::Format_ARGB32);

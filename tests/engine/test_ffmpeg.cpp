@@ -15,6 +15,7 @@
 #include <zip.h>
 
 #include "base/paths.h"
+#include "base/text.h"
 #include "engine/ffmpeg.h"
 #include "tests/support/http_server.h"
 #include "tests/support/scoped_env.h"
@@ -38,7 +39,7 @@ using Entries = std::vector<std::pair<std::string, std::string>>; // name, conte
 // A real ZIP made with libzip; stored entries keep the contents visible in the bytes for damage tests.
 std::string make_zip(const fs::path& file, const Entries& entries, bool store = false) {
     int err = 0;
-    zip_t* za = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    zip_t* za = zip_open(path_text(file).c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     if (!za)
         throw std::runtime_error("zip_open failed");
     for (const auto& [name, data] : entries) {

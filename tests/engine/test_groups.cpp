@@ -14,6 +14,7 @@
 #include "engine/groups.h"
 #include "engine/runner.h"
 #include "tests/engine/engine_env.h"
+#include "tests/support/skip.h"
 
 namespace vorn {
 namespace {
@@ -44,8 +45,10 @@ struct Orphaning {
         }
     }
     ~Orphaning() {
+#ifndef _WIN32
         if (group > 1)
             ::kill(static_cast<pid_t>(-group), SIGKILL);
+#endif
         stop.request(StopReason::cancel);
         if (out.valid())
             out.wait();
@@ -71,6 +74,7 @@ long long group_of(long pid) {
 }
 
 TEST(Groups, WhileAChildRunsItsGroupIsOnRecord) {
+    VORN_SKIP_ON_WINDOWS("process groups are POSIX; on Windows the engine's job object ends its children");
     test::TempDir dir;
     const fs::path rec = dir / "engine-groups.json";
     record_engine_groups(rec);
@@ -88,6 +92,7 @@ TEST(Groups, WhileAChildRunsItsGroupIsOnRecord) {
 }
 
 TEST(Groups, AGroupWhoseLeaderDiedWithTheProgramIsStoppedAtTheNextStart) {
+    VORN_SKIP_ON_WINDOWS("process groups are POSIX; on Windows the engine's job object ends its children");
     // What a killed run leaves: the engine (the group's leader) died with it, the ffmpeg it started did
     // not.
     test::TempDir dir;
@@ -109,6 +114,7 @@ TEST(Groups, AGroupWhoseLeaderDiedWithTheProgramIsStoppedAtTheNextStart) {
 }
 
 TEST(Groups, ARecordThatCannotBeProvedOursStopsNothing) {
+    VORN_SKIP_ON_WINDOWS("process groups are POSIX; on Windows the engine's job object ends its children");
     test::TempDir dir;
     Orphaning o;
     o.start();
@@ -136,6 +142,7 @@ TEST(Groups, ARecordThatCannotBeProvedOursStopsNothing) {
 }
 
 TEST(Groups, StoppingARunningCallEndsItsWholeGroupAtOnce) {
+    VORN_SKIP_ON_WINDOWS("process groups are POSIX; on Windows the engine's job object ends its children");
     Orphaning o;
     o.start();
     ASSERT_GT(o.group, 1);

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
         } else if (fs::is_regular_file(arg)) {
             inputs.push_back(arg);
         } else {
-            std::fprintf(stderr, "no such input: %s\n", arg.c_str());
+            std::fprintf(stderr, "no such input: %s\n",
+                         reinterpret_cast<const char*>(arg.u8string().c_str()));
             return 2;
         }
     }
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
     }
     std::sort(inputs.begin(), inputs.end());
     for (const auto& p : inputs) {
-        std::fprintf(stderr, "replaying %s\n", p.c_str());
+        std::fprintf(stderr, "replaying %s\n", reinterpret_cast<const char*>(p.u8string().c_str()));
         std::ifstream in(p, std::ios::binary);
         const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());

@@ -19,6 +19,7 @@
 #include "preview/storyboard.h"
 #include "tests/fixtures/media.h"
 #include "tests/fixtures/site.h"
+#include "tests/support/skip.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/wait.h"
 #include "widgets/palette.h"
@@ -59,6 +60,8 @@ json absolute_record(const MediaSite& site, const std::string& id) {
 } // namespace
 
 TEST(SiteStoryboards, EachTimeShowsTheVideosOwnFrameOfThatSecond) {
+    VORN_SKIP_ON_WINDOWS(
+        "the loopback site's media, made by ffmpeg through its stand-in, do not come out yet under Wine");
     MediaSite& site = MediaSite::shared();
     const json info = absolute_record(site, "clip");
     const auto sb = read_storyboard(info);

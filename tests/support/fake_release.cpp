@@ -5,6 +5,7 @@
 
 #include <zip.h>
 
+#include "base/text.h"
 #include "tests/support/tempdir.h"
 
 namespace vorn::test {
@@ -44,7 +45,7 @@ std::string zip_bytes(const std::vector<std::pair<std::string, std::string>>& en
     TempDir dir;
     const fs::path file = dir / "a.zip";
     int err = 0;
-    zip_t* z = zip_open(file.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    zip_t* z = zip_open(path_text(file).c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     for (const auto& [name, contents] : entries) {
         zip_source_t* src = zip_source_buffer(z, contents.data(), contents.size(), 0);
         zip_file_add(z, name.c_str(), src, ZIP_FL_ENC_UTF_8);

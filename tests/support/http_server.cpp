@@ -6,6 +6,19 @@
 #include <fstream>
 #include <stdexcept>
 
+#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
+#include <QString>
+#ifdef _WIN32
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+#endif
+
 #include "tests/support/tempdir.h"
 
 namespace vorn::test {
@@ -40,8 +53,12 @@ const Certificate& certificate() {
 
 HttpServer::HttpServer(Scheme scheme) : tls_(scheme == Scheme::Https) {
     if (tls_) {
+#ifdef CPPHTTPLIB_OPENSSL_SUPPORT
         const auto& c = certificate();
         server_ = std::make_unique<httplib::SSLServer>(c.cert.c_str(), c.key.c_str());
+#else
+        server_ = std::make_unique<httplib::Server>();
+#endif
     } else {
         server_ = std::make_unique<httplib::Server>();
     }
@@ -59,9 +76,88 @@ HttpServer::HttpServer(Scheme scheme) : tls_(scheme == Scheme::Https) {
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     for (int i = 0; i < 500 && !server_->is_running(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
+#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
+    if (tls_)
+        start_tls_front(port_);
+#endif
 }
 
+#ifdef CPPHTTPLIB_OPENSSL_SUPPORT
+void HttpServer::start_tls_front(int) {}
+#else
+namespace {
+
+void close_socket(socket_t fd) {
+#ifdef _WIN32
+    ::closesocket(fd);
+#else
+    ::close(fd);
+#endif
+}
+
+sockaddr_in loopback(int port) {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<unsigned short>(port));
+    return a;
+}
+
+// A port that was free a moment ago.
+int free_port() {
+    const socket_t fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a = loopback(0);
+    socklen_t len = sizeof a;
+    int port = -1;
+    if (fd != INVALID_SOCKET && ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+        port = ntohs(a.sin_port);
+    if (fd != INVALID_SOCKET)
+        close_socket(fd);
+    return port;
+}
+
+bool accepts(int port) {
+    const socket_t fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd == INVALID_SOCKET)
+        return false;
+    sockaddr_in a = loopback(port);
+    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    close_socket(fd);
+    return ok;
+}
+
+} // namespace
+
+// socat takes the connections on a port of its own and hands each, decrypted, to the plain server. It
+// runs in the certificate's folder, so its options name the files without a drive's colon in them.
+void HttpServer::start_tls_front(int inner_port) {
+    const auto& c = certificate();
+    const int outer = free_port();
+    if (outer <= 0)
+        throw std::runtime_error("no free port for the TLS front");
+    tls_front_ = std::make_unique<QProcess>();
+    tls_front_->setWorkingDirectory(QString::fromStdU16String(c.dir.path().u16string()));
+    tls_front_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    tls_front_->start(
+        QStringLiteral("socat"),
+        {QStringLiteral("OPENSSL-LISTEN:%1,bind=127.0.0.1,reuseaddr,fork,cert=cert.pem,key=key.pem,"
+                        "verify=0")
+             .arg(outer),
+         QStringLiteral("TCP:127.0.0.1:%1").arg(inner_port)});
+    if (!tls_front_->waitForStarted(30000))
+        throw std::runtime_error("socat, the TLS front of the test server, could not start");
+    for (int i = 0; i < 600 && !accepts(outer); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    port_ = outer;
+}
+#endif
+
 HttpServer::~HttpServer() {
+    if (tls_front_) {
+        tls_front_->kill();
+        tls_front_->waitForFinished(10000);
+    }
     stopping_ = true;
     server_->stop();
     if (thread_.joinable())

@@ -16,6 +16,8 @@
 
 #include <httplib.h>
 
+class QProcess;
+
 namespace vorn::test {
 
 struct SeenRequest {
@@ -28,7 +30,9 @@ public:
     enum class Scheme { Http, Https };
 
     // Https serves with a self-signed certificate for 127.0.0.1, made once per test process;
-    // ca_file() is that certificate, for a client that chooses to trust it.
+    // ca_file() is that certificate, for a client that chooses to trust it. Where cpp-httplib has no
+    // OpenSSL (the Windows test build: its SDK has none), this machine's socat ends TLS in front of a
+    // plain server, started as a child process.
     explicit HttpServer(Scheme scheme = Scheme::Http);
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
@@ -69,7 +73,10 @@ public:
     bool nap(std::chrono::milliseconds d) const;
 
 private:
+    void start_tls_front(int inner_port);
+
     std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<QProcess> tls_front_;
     std::thread thread_;
     int port_ = 0;
     bool tls_ = false;

@@ -1,12 +1,10 @@
 // The main of SCALED GUI tests: the offscreen platform configured with the two screens of
 // scaled_screens.h before the application object reads it.
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QString>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "tests/support/scaled_screens.h"
 
@@ -14,7 +12,9 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
-    const QString config = QDir::temp().filePath(QStringLiteral("vorn-screens-%1.json").arg(getpid()));
+    // In the working folder (the build tree's), named without a folder: the platform's arguments are split
+    // at colons, and a Windows path has one after its drive.
+    const QString config = QStringLiteral("vorn-screens-%1.json").arg(QCoreApplication::applicationPid());
     QFile f(config);
     if (!f.open(QIODevice::WriteOnly))
         return 1;

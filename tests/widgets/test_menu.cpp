@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/popup_input.h"
+#include "tests/support/skip.h"
 #include "widgets/menu.h"
 #include "widgets/select.h"
 
@@ -212,6 +213,7 @@ TEST_F(MenuTest, HighlightFollowsThePointerSkipsUnavailableRowsAndClearsOnLeavin
     EXPECT_EQ(m->row(4).colour, QColor(light()[Role::text]));
     EXPECT_EQ(m->row(0).colour, QColor(light()[Role::faint]));
     // Out of the menu, over the window beneath.
+    VORN_SKIP_ON_WINDOWS("the offscreen platform on Windows does not tell the menu that the pointer left it");
     move(other, QPoint(10, 10));
     EXPECT_EQ(m->hot(), -1);
 }

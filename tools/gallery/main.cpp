@@ -283,7 +283,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "vorn-gallery: the scale must be a number from 0.5 to 8\n");
                 return 2;
             }
-            setenv("QT_SCALE_FACTOR", argv[i], 1);
+            qputenv("QT_SCALE_FACTOR", argv[i]);
         } else {
             out_path = argv[i];
         }

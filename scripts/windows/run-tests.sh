@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Runs the test programs of the Windows build (BUILD/test-programs.txt: name, label, time limit) whose
+# label is in LABELS under Wine on the offscreen platform, two at a time, once under each ANSI code page
+# given (LOCALE:CODEPAGE ...). Prints each code page's result, every skipped test with its reason, the
+# programs left out by label, and the log's end of every failure.
+# Usage: run-tests.sh BUILD_DIR SDK_DIR OUT_DIR LOCALE:CODEPAGE...   (LABELS defaults to "unit gui")
+set -euo pipefail
+mkdir -p "$3"
+build=$(cd "$1" && pwd) SDK=$(cd "$2" && pwd) out=$(cd "$3" && pwd)
+shift 3
+labels=${LABELS:-unit gui}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=wine.sh
+. "$here/wine.sh"
+export build out wine
+# The offscreen platform for every Qt program in the prefix (see wine.sh for why not the environment).
+"$wine" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /t REG_SZ /d offscreen /f >/dev/null
+# The stand-ins that start this machine's yt-dlp, ffmpeg, ffprobe, openssl and socat come first on the PATH.
+WINEPATH="$(winpath "$build/forward");$WINEPATH"
+
+one() { # name limit codepage locale
+    local name=$1 limit=$2 acp=$3 locale=$4 exe log=$out/$3/$1.log rc=0
+    exe=$(find "$build/tests" -name "$name.exe" -print -quit)
+    [[ -n $exe ]] || { echo "no $name.exe in $build/tests" >"$log"; echo 1 >"$log.rc"; return; }
+    # The working folder is the program's own, as under CTest.
+    (cd "$(dirname "$exe")" && LC_ALL=$locale VORN_EXPECT_ACP=$acp timeout -k 10 $((limit + 60)) \
+        "$wine" "$exe" --gtest_color=no >"$log" 2>&1) || rc=$?
+    sed -i 's/\r$//' "$log" # Windows line ends
+    echo "$rc" >"$log.rc"
+}
+export -f one
+
+chosen=() left=()
+while read -r name label limit; do
+    [[ -n $name ]] || continue
+    if [[ " $labels " == *" $label "* ]]; then chosen+=("$name $limit"); else left+=("$name ($label)"); fi
+done <"$build/test-programs.txt"
+
+status=0
+for run in "$@"; do
+    locale=${run%%:*} acp=${run##*:}
+    mkdir -p "$out/$acp"
+    rm -f "$out/$acp"/*.log "$out/$acp"/*.rc
+    start=$SECONDS
+    printf '%s\n' "${chosen[@]}" | while read -r name limit; do echo "$name $limit $acp $locale"; done |
+        xargs -P 2 -L 1 bash -c 'one "$@"' _
+    failed=() tests=0 skipped=0
+    for log in "$out/$acp"/*.log; do
+        name=$(basename "$log" .log)
+        tests=$((tests + $(grep -c '^\[       OK \]' "$log" || true)))
+        skipped=$((skipped + $(grep -c '^\[  SKIPPED \] .* ([0-9]* ms)$' "$log" || true)))
+        [[ $(cat "$log.rc") == 0 ]] || failed+=("$name")
+    done
+    echo "windows tests, code page $acp: ${#chosen[@]} programs in $((SECONDS - start)) s: $tests passed," \
+         "$skipped skipped, ${#failed[@]} programs failed"
+    # A skip's reason is the line after gtest's "Skipped".
+    awk '/: Skipped$/ { getline why; next } /^\[  SKIPPED \] .* \([0-9]+ ms\)$/ { sub(/ \([0-9]+ ms\)$/, ""); print "  skipped " $4 ": " why }' \
+        "$out/$acp"/*.log
+    for name in "${failed[@]}"; do
+        echo "---- $name failed (exit $(cat "$out/$acp/$name.log.rc")), the end of its log:"
+        tail -n 60 "$out/$acp/$name.log"
+        status=1
+    done
+done
+[[ ${#left[@]} -eq 0 ]] || echo "windows tests: not run under Wine (labels other than \"$labels\"): ${left[*]}"
+exit $status
