@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLockFile>
@@ -152,7 +152,9 @@ MainWindow::MainWindow(const AppConfig& cfg)
     connect(session_, &Session::loadFailed, this, &MainWindow::offer_way_out);
     connect(session_, &Session::loaded, this, &MainWindow::show_loaded);
     connect(session_, &Session::listOffered, this, [this] {
-        show_offer_later(Offer::whole_list, QStringLiteral("Loaded. This video is in a playlist - click to load the whole list"));
+        show_offer_later(
+            Offer::whole_list,
+            QStringLiteral("Loaded. This video is in a playlist - click to load the whole list"));
     });
     connect(status_, &StatusLine::offerTaken, this, &MainWindow::take_offer);
     connect(session_, &Session::estimateChanged, form_, &DownloadForm::set_estimate);
@@ -164,6 +166,7 @@ MainWindow::MainWindow(const AppConfig& cfg)
     connect(queue, &DownloadQueue::jobRemoved, this, &MainWindow::show_count);
     notifier_ = cfg_.make_notifier ? cfg_.make_notifier(this) : new DesktopNotifier(this);
     connect(queue, &DownloadQueue::jobEnded, this, &MainWindow::tell_desktop);
+    connect(queue, &DownloadQueue::jobEnded, this, &MainWindow::after_job);
     connect(notifier_, &DesktopNotifier::showFileRequested, this, &MainWindow::show_file);
     connect(notifier_, &DesktopNotifier::raiseRequested, this, &MainWindow::bring_to_front);
     connect(session_, &Session::updateAvailable, this, &MainWindow::show_notice);
@@ -284,7 +287,8 @@ void MainWindow::load() {
 }
 
 void MainWindow::show_loaded() {
-    ask_to_keep();
+    if (retried_with_ && session_->loaded_with() == *retried_with_)
+        ask_to_keep(*retried_with_, false);
     if (session_->playlist())
         form_->show_list(session_->playlist(), session_->loaded_link());
     else
@@ -389,7 +393,8 @@ std::optional<CookieSource> MainWindow::ask_cookie_file(OptionsPanel* panel) {
                                                             tr("Cookies files (*.txt);;All files (*)"));
     if (file.isEmpty())
         return std::nullopt;
-    const std::filesystem::path path(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()).toStdU16String());
+    const std::filesystem::path path(
+        QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()).toStdU16String());
     // Read where it is to check its form; the engine reads it there too, and nothing of it is kept.
     if (const CookieFileCheck c = check_cookie_file(path); c != CookieFileCheck::ok) {
         const QString why = tr(cookie_file_message(c));
@@ -414,26 +419,29 @@ void MainWindow::show_offer_later(Offer offer, const QString& text) {
 
 void MainWindow::offer_way_out() {
     const LoadFailure& f = session_->last_failure();
+    offered_job_.reset();
     if (cookies_could_help(f.kind)) {
         const std::optional<BrowserProfile> offer = sign_in_offer(browser_profiles(), f.cookies);
         offered_ = offer ? offer->source : CookieSource{};
-        show_offer_later(offer ? Offer::sign_in : Offer::cookie_file, tr(sign_in_offer_text(f.sentence, offer).c_str()));
-    } else if (f.kind == FailureKind::unsupported && keeper_ && f.engine_age_days && *f.engine_age_days > 60) {
+        show_offer_later(offer ? Offer::sign_in : Offer::cookie_file,
+                         tr(sign_in_offer_text(f.sentence, offer).c_str()));
+    } else if (f.kind == FailureKind::unsupported && keeper_ && f.engine_age_days &&
+               *f.engine_age_days > 60) {
         // Sites change and the engine follows: an old one may simply not know this site yet.
         show_offer_later(Offer::update_engine, qstr(f.sentence) + tr(" Update the engine"));
     }
 }
 
-void MainWindow::ask_to_keep() {
-    if (!retried_with_ || !(session_->loaded_with() == *retried_with_) || options_.sign_in == *retried_with_ ||
-        std::find(asked_to_keep_.begin(), asked_to_keep_.end(), *retried_with_) != asked_to_keep_.end())
+void MainWindow::ask_to_keep(const CookieSource& used, bool downloaded) {
+    if (options_.sign_in == used ||
+        std::find(asked_to_keep_.begin(), asked_to_keep_.end(), used) != asked_to_keep_.end())
         return;
-    asked_to_keep_.push_back(*retried_with_);
-    const QString text = tr(keep_source_text(*retried_with_).c_str());
+    asked_to_keep_.push_back(used);
+    retried_with_ = used;
+    const QString text = tr(keep_source_text(used, downloaded).c_str());
     // Two turns later: after the "Loaded" status and after the playlist offer, both of which wait one.
     QMetaObject::invokeMethod(
-        this,
-        [this, text] { show_offer_later(Offer::keep_source, text); }, Qt::QueuedConnection);
+        this, [this, text] { show_offer_later(Offer::keep_source, text); }, Qt::QueuedConnection);
 }
 
 void MainWindow::take_offer() {
@@ -443,12 +451,18 @@ void MainWindow::take_offer() {
         break;
     case Offer::sign_in:
         retried_with_ = offered_;
-        session_->retry_signed_in(offered_);
+        if (offered_job_)
+            retry_jobs_signed_in(offered_);
+        else
+            session_->retry_signed_in(offered_);
         break;
     case Offer::cookie_file:
         if (const auto source = ask_cookie_file(nullptr)) {
             retried_with_ = *source;
-            session_->retry_signed_in(*source);
+            if (offered_job_)
+                retry_jobs_signed_in(*source);
+            else
+                session_->retry_signed_in(*source);
         }
         break;
     case Offer::keep_source:
@@ -463,6 +477,41 @@ void MainWindow::take_offer() {
         take_links({.links = {copied_link_}, .refused = {}});
         break;
     }
+}
+
+void MainWindow::after_job(std::uint64_t id) {
+    const QueuedJob* j = session_->queue()->find(id);
+    if (!j)
+        return;
+    if (j->state == JobState::done && retried_job_ == id) {
+        retried_job_.reset();
+        ask_to_keep(j->options.cookies, true);
+        return;
+    }
+    if (j->state != JobState::failed || !cookies_could_help(j->failure))
+        return;
+    const std::optional<BrowserProfile> offer = sign_in_offer(browser_profiles(), j->options.cookies);
+    offered_ = offer ? offer->source : CookieSource{};
+    offered_job_ = id;
+    // The job's failure is the status line's text already; the offer adds its way out to it.
+    show_offer_later(offer ? Offer::sign_in : Offer::cookie_file,
+                     tr(sign_in_offer_text(j->message, offer).c_str()));
+}
+
+void MainWindow::retry_jobs_signed_in(const CookieSource& source) {
+    DownloadQueue* queue = session_->queue();
+    const QueuedJob* offered = queue->find(*offered_job_);
+    offered_job_.reset();
+    if (!offered)
+        return;
+    const CookieSource failed_with = offered->options.cookies;
+    retried_job_ = offered->id;
+    std::vector<std::uint64_t> ids;
+    for (const QueuedJob& j : queue->jobs())
+        if (j.state == JobState::failed && cookies_could_help(j.failure) && j.options.cookies == failed_with)
+            ids.push_back(j.id);
+    for (std::uint64_t id : ids)
+        queue->retry_signed_in(id, source);
 }
 
 void MainWindow::show_count() {

@@ -2,8 +2,8 @@
 // MainWindow: the program's one window, frameless, with its own title bar over the download form and the
 // status line. It keeps the palette and its cross-fade, the settings, and the wiring between the form,
 // which shows and asks, and the session, which does the work.
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -145,8 +145,14 @@ private:
     std::vector<BrowserProfile> browser_profiles() const;
     // What a failed load offers on the status line: a retry signed in, or a newer engine.
     void offer_way_out();
-    // After a retry signed in has loaded, the question whether to keep its source, asked once.
-    void ask_to_keep();
+    // After a retry signed in has loaded or downloaded, the question whether to keep its source, asked once
+    // a run for each source.
+    void ask_to_keep(const CookieSource& used, bool downloaded);
+    // A queued download that ended: one that failed for want of a sign-in gets the same offer as a load.
+    void after_job(std::uint64_t id);
+    // Queues again, reading cookies from source, every failed download that a sign-in could mend and that
+    // used the same source as the one offered for.
+    void retry_jobs_signed_in(const CookieSource& source);
     void take_offer();
     // Shows an offer once the status it belongs to is shown, which itself waits for the current event;
     // what pressing it does is set with it, so an offer shown in between cannot take its place.
@@ -183,6 +189,8 @@ private:
     Offer offer_ = Offer::whole_list;
     CookieSource offered_;                     // the source a sign-in offer tries
     std::optional<CookieSource> retried_with_; // the source of the last retry the user took
+    std::optional<std::uint64_t> offered_job_; // the download a sign-in offer is for; none: the load
+    std::optional<std::uint64_t> retried_job_; // the download whose retry signed in may ask to keep
     std::vector<CookieSource> asked_to_keep_;  // sources already asked about this run
     bool quitting_ = false;
     int held_downloads_ = 0;                // running downloads the engine keeper has been told of

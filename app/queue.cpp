@@ -202,6 +202,14 @@ void DownloadQueue::retry(std::uint64_t id) {
     pump();
 }
 
+void DownloadQueue::retry_signed_in(std::uint64_t id, const CookieSource& cookies) {
+    QueuedJob* j = job(id);
+    if (!j || (j->state != JobState::failed && j->state != JobState::cancelled))
+        return;
+    j->options.cookies = cookies;
+    retry(id);
+}
+
 void DownloadQueue::remove(std::uint64_t id) {
     QueuedJob* j = job(id);
     if (!j || j->state == JobState::running)
@@ -307,17 +315,20 @@ void DownloadQueue::start(QueuedJob& j) {
          ff = cfg_.ffmpeg, q = reports_, this, id]() mutable {
             ctl.stop = stop.get();
             const JobResult r = run(link, o, sink, env, ff, ctl);
-            q.post([this, id, end = static_cast<int>(r.end), path = r.filepath] { finish(id, end, path); });
+            q.post([this, id, end = static_cast<int>(r.end), path = r.filepath, why = r.failure] {
+                finish(id, end, path, why);
+            });
         },
         [] {}, download_pool());
 }
 
-void DownloadQueue::finish(std::uint64_t id, int end, const std::string& filepath) {
+void DownloadQueue::finish(std::uint64_t id, int end, const std::string& filepath, FailureKind failure) {
     stops_.erase(id);
     QueuedJob* j = job(id);
     if (!j)
         return;
     j->stopping = false;
+    j->failure = failure;
     j->speed.reset();
     j->eta.reset();
     switch (static_cast<JobEnd>(end)) {

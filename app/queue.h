@@ -23,6 +23,7 @@
 #include "app/status.h"
 #include "base/guiqueue.h"
 #include "engine/engineenv.h"
+#include "engine/failures.h"
 #include "engine/ffmpeg.h"
 #include "engine/format.h"
 #include "engine/stop.h"
@@ -41,6 +42,8 @@ struct QueuedJob {
     std::string message;   // the last thing the job said: its progress, result line or failure
     std::string filepath;  // the saved file, once done
     bool stopping = false; // a cancel or pause has been asked of the running worker
+    // Why the last run failed, when the engine said; not kept in the queue file.
+    FailureKind failure = FailureKind::other;
 };
 
 // A download to be added: its link, the title the list shows until it runs, and its choices.
@@ -79,6 +82,8 @@ public:
     void pause(std::uint64_t id);  // queued, running -> paused; partial files kept
     void resume(std::uint64_t id); // paused -> queued
     void retry(std::uint64_t id);  // failed, cancelled -> queued
+    // A failed or cancelled job queued again, reading cookies from `cookies` from now on.
+    void retry_signed_in(std::uint64_t id, const CookieSource& cookies);
     void remove(std::uint64_t id); // any but running; a paused job's partial files go with it
     // Pauses every running job at once and keeps the rest as they are, for quitting.
     void pause_all();
@@ -117,7 +122,7 @@ private:
     QueuedJob* job(std::uint64_t id);
     void pump();
     void start(QueuedJob& j);
-    void finish(std::uint64_t id, int end, const std::string& filepath);
+    void finish(std::uint64_t id, int end, const std::string& filepath, FailureKind failure);
     void changed(const QueuedJob& j, bool save_now = true);
     void say(const QueuedJob& j, const QString& text, StatusKind kind);
     void save() const;

@@ -7,7 +7,8 @@
 
 namespace vorn {
 
-std::vector<SignInChoice> sign_in_choices(const std::vector<BrowserProfile>& found, const CookieSource& current) {
+std::vector<SignInChoice> sign_in_choices(const std::vector<BrowserProfile>& found,
+                                          const CookieSource& current) {
     std::vector<SignInChoice> out;
     out.push_back({SIGN_IN_NONE, CookieSource{}});
     bool has_current = current.none();
@@ -42,7 +43,8 @@ std::string source_name(const CookieSource& s) {
     return "nothing";
 }
 
-std::optional<BrowserProfile> sign_in_offer(const std::vector<BrowserProfile>& found, const CookieSource& failed_with) {
+std::optional<BrowserProfile> sign_in_offer(const std::vector<BrowserProfile>& found,
+                                            const CookieSource& failed_with) {
     std::vector<BrowserProfile> others;
     std::copy_if(found.begin(), found.end(), std::back_inserter(others),
                  [&](const BrowserProfile& p) { return !(p.source == failed_with); });
@@ -57,10 +59,12 @@ std::string sign_in_offer_text(const std::string& sentence, const std::optional<
     return sentence + " Try again with a cookies file";
 }
 
-std::string keep_source_text(const CookieSource& source) {
+std::string keep_source_text(const CookieSource& source, bool downloaded) {
+    const std::string done = downloaded ? "Downloaded" : "Loaded";
     if (!source.file.empty())
-        return "Loaded with the cookies file - click to keep signing in with it";
-    return "Loaded signed in with " + browser_display(source.browser) + " - click to keep signing in with it";
+        return done + " with the cookies file - click to keep signing in with it";
+    return done + " signed in with " + browser_display(source.browser) +
+           " - click to keep signing in with it";
 }
 
 } // namespace vorn

@@ -22,7 +22,8 @@ inline constexpr const char* SIGN_IN_ASK_FILE = "A cookies file...";
 
 // None, every profile found, the current source when it is not among them (a file, or a profile no
 // longer found), and the row that asks for a file.
-std::vector<SignInChoice> sign_in_choices(const std::vector<BrowserProfile>& found, const CookieSource& current);
+std::vector<SignInChoice> sign_in_choices(const std::vector<BrowserProfile>& found,
+                                          const CookieSource& current);
 
 // The label of source among choices; SIGN_IN_NONE when it is not there.
 std::string sign_in_label(const std::vector<SignInChoice>& choices, const CookieSource& source);
@@ -32,13 +33,14 @@ std::string source_name(const CookieSource& s);
 
 // What a failure that a sign-in could mend offers: the most recently used browser profile other than the
 // one that just failed, or nothing, in which case a cookies file is offered.
-std::optional<BrowserProfile> sign_in_offer(const std::vector<BrowserProfile>& found, const CookieSource& failed_with);
+std::optional<BrowserProfile> sign_in_offer(const std::vector<BrowserProfile>& found,
+                                            const CookieSource& failed_with);
 
 // The status line's offer: the failure's sentence, then "Try again signed in with Firefox" or "Try again
 // with a cookies file".
 std::string sign_in_offer_text(const std::string& sentence, const std::optional<BrowserProfile>& offer);
 
-// After a retry with source worked: the question whether to keep it.
-std::string keep_source_text(const CookieSource& source);
+// After a retry with source worked: the question whether to keep it. A download's retry says it downloaded.
+std::string keep_source_text(const CookieSource& source, bool downloaded = false);
 
 } // namespace vorn

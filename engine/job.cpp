@@ -377,6 +377,7 @@ JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& s
             const bool explained = cookies_could_help(why.kind) || why.kind == FailureKind::geo_blocked ||
                                    why.kind == FailureKind::format_unavailable;
             say(sink, failed(explained ? why.sentence : message), "bad");
+            res.failure = why.kind;
             return leave(JobEnd::failed);
         }
         // yt-dlp can end "successfully" without a usable file (a merge it skipped, a file removed under

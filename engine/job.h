@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/failures.h"
 #include "engine/ffmpeg.h"
 #include "engine/format.h"
 #include "engine/stop.h"
@@ -31,6 +32,8 @@ enum class JobEnd { done, failed, cancelled, paused };
 struct JobResult {
     JobEnd end = JobEnd::failed;
     std::string filepath; // the saved file, absolute, when done
+    // Why it failed, when the engine's message says; a sign-in failure is one the window can offer to mend.
+    FailureKind failure = FailureKind::other;
 };
 
 // What a queue needs beyond a single download.

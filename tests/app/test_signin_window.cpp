@@ -61,7 +61,8 @@ TEST(SignInWindow, TheOfferLoadsTheVideoSignedInAndKeepingItSurvivesARestart) {
     set_paths(p);
     AppConfig cfg = test::temp_app_config(p);
     cfg.engine = MediaSite::engine_env();
-    cfg.browser_roots = BrowserRoots{.home = home.path(), .config_home = {}, .appdata = {}, .local_appdata = {}};
+    cfg.browser_roots =
+        BrowserRoots{.home = home.path(), .config_home = {}, .appdata = {}, .local_appdata = {}};
     cfg.browser_platform = BrowserPlatform::linux_os;
     const CookieSource firefox{.browser = "firefox", .profile = profile.string(), .file = {}};
     const fs::path out = dir / "out";
@@ -75,9 +76,9 @@ TEST(SignInWindow, TheOfferLoadsTheVideoSignedInAndKeepingItSurvivesARestart) {
         url->field()->setText(QString::fromStdString(test::signin_url(site)));
         QTest::mouseClick(load, Qt::LeftButton);
         ASSERT_TRUE(wait_until([&] { return status->has_offer(); }, 120000)) << status->text().toStdString();
-        const QString offer =
-            "The site wants to be sure you're not a bot, which a signed-in browser shows. Try again signed in "
-            "with Firefox";
+        const QString offer = "The site wants to be sure you're not a bot, which a signed-in browser shows. "
+                              "Try again signed in "
+                              "with Firefox";
         EXPECT_EQ(status->text(), offer);
         EXPECT_EQ(accessible_name(status), offer);
         EXPECT_EQ(QAccessible::queryAccessibleInterface(status)->role(), QAccessible::Button);
@@ -117,7 +118,8 @@ TEST(SignInWindow, TheOfferLoadsTheVideoSignedInAndKeepingItSurvivesARestart) {
         win.session()->load(test::signin_url(site));
         ASSERT_TRUE(wait_until([&] { return status->has_offer(); }, 120000));
         status->press();
-        ASSERT_TRUE(wait_until([&] { return status->has_offer() && status->text().startsWith("Loaded"); }, 120000))
+        ASSERT_TRUE(
+            wait_until([&] { return status->has_offer() && status->text().startsWith("Loaded"); }, 120000))
             << status->text().toStdString();
         status->press();
         EXPECT_EQ(win.options().sign_in, firefox);
@@ -137,8 +139,9 @@ TEST(SignInWindow, TheOfferLoadsTheVideoSignedInAndKeepingItSurvivesARestart) {
         ASSERT_EQ(q->jobs().size(), 2u);
         EXPECT_EQ(q->jobs()[0].options.cookies, firefox);
         EXPECT_EQ(q->jobs()[1].options.cookies, firefox);
-        ASSERT_TRUE(wait_until([&] { return q->jobs()[1].state == JobState::done || q->jobs()[1].state == JobState::failed; },
-                               240000));
+        ASSERT_TRUE(wait_until(
+            [&] { return q->jobs()[1].state == JobState::done || q->jobs()[1].state == JobState::failed; },
+            240000));
         EXPECT_EQ(q->jobs()[1].state, JobState::done) << q->jobs()[1].message;
         // The queue file names the profile, never the cookie.
         const std::string queue = test::read_file(dir / "queue.json");
@@ -146,6 +149,46 @@ TEST(SignInWindow, TheOfferLoadsTheVideoSignedInAndKeepingItSurvivesARestart) {
     }
 
     // Nothing the program wrote holds the cookie: settings, options, the queue, the downloads.
+    EXPECT_TRUE(files_holding(dir.path(), test::SIGNIN_COOKIE_VALUE).empty());
+}
+
+// A download queued without a load meets the same wall: the offer retries it signed in, and after it has
+// come down the question to keep the browser is asked.
+TEST(SignInWindow, AQueuedDownloadThatWantsASignInIsOfferedTheBrowserToo) {
+    MediaSite& site = MediaSite::shared();
+    TempDir dir, home;
+    const fs::path profile = home / ".mozilla/firefox/q5ue.default-release";
+    test::write_firefox_profile(profile);
+    const AppPaths p = vorn::test::temp_app_paths(dir);
+    set_paths(p);
+    AppConfig cfg = test::temp_app_config(p);
+    cfg.engine = MediaSite::engine_env();
+    cfg.browser_roots =
+        BrowserRoots{.home = home.path(), .config_home = {}, .appdata = {}, .local_appdata = {}};
+    cfg.browser_platform = BrowserPlatform::linux_os;
+    const CookieSource firefox{.browser = "firefox", .profile = profile.string(), .file = {}};
+
+    MainWindow win(cfg);
+    auto* status = test::described<StatusLine>(&win, "Status");
+    ASSERT_TRUE(status);
+    Choices c = win.form()->choices();
+    c.link = test::signin_url(site, "walled");
+    c.folder = (dir / "out").string();
+    win.session()->download(c);
+    DownloadQueue* q = win.session()->queue();
+    ASSERT_EQ(q->jobs().size(), 1u);
+    ASSERT_TRUE(wait_until([&] { return status->has_offer(); }, 240000)) << status->text().toStdString();
+    EXPECT_EQ(q->jobs()[0].state, JobState::failed);
+    EXPECT_TRUE(status->text().endsWith("Try again signed in with Firefox")) << status->text().toStdString();
+
+    status->press();
+    ASSERT_TRUE(wait_until([&] { return q->jobs()[0].state == JobState::done; }, 240000))
+        << q->jobs()[0].message;
+    EXPECT_EQ(q->jobs()[0].options.cookies, firefox);
+    ASSERT_TRUE(wait_until([&] { return status->has_offer(); })) << status->text().toStdString();
+    EXPECT_EQ(status->text(), "Downloaded signed in with Firefox - click to keep signing in with it");
+    status->press();
+    EXPECT_EQ(win.options().sign_in, firefox);
     EXPECT_TRUE(files_holding(dir.path(), test::SIGNIN_COOKIE_VALUE).empty());
 }
 
@@ -158,7 +201,8 @@ TEST(SignInWindow, TheOptionsCardSetsTheSourceAndRefusesAFileThatIsNoCookiesFile
     const AppPaths p = vorn::test::temp_app_paths(dir);
     set_paths(p);
     AppConfig cfg = test::temp_app_config(p);
-    cfg.browser_roots = BrowserRoots{.home = home.path(), .config_home = {}, .appdata = {}, .local_appdata = {}};
+    cfg.browser_roots =
+        BrowserRoots{.home = home.path(), .config_home = {}, .appdata = {}, .local_appdata = {}};
     cfg.browser_platform = BrowserPlatform::linux_os;
     fs::path chosen = bad;
     cfg.choose_cookie_file = [&chosen](QWidget*) { return QString::fromStdString(chosen.string()); };
