@@ -6,7 +6,9 @@
 ; /ALLUSERS for every user of the machine into Program Files (that one asks for administrator rights).
 ; The uninstaller removes what the installer wrote and leaves the user's settings and downloads alone.
 
-Unicode true
+; A 64-bit Unicode installer for a 64-bit program: it runs wherever the program does, Wine without its
+; 32-bit half included.
+Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
