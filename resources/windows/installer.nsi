@@ -138,10 +138,12 @@ Section "Uninstall"
     DeleteRegKey SHCTX "${UNINSTALL_KEY}"
 
     !insertmacro VORN_REMOVE_FILES
-    ; The engine the program fetched for itself beside it belongs to the installation too.
+    ; The engine and ffmpeg the program fetched for itself beside it belong to the installation too.
     RMDir /r "$INSTDIR\engine"
+    RMDir /r "$INSTDIR\ffmpeg"
     Delete "$INSTDIR\Uninstall.exe"
-    ; Only when empty: whatever else is left there is not ours to remove.
+    ; Only when empty: a per-user install saves downloads in its own downloads folder by default, and
+    ; those, like anything else left there, are the user's.
     SetOutPath "$TEMP"
     RMDir "$INSTDIR"
 SectionEnd

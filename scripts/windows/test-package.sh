@@ -51,7 +51,6 @@ done
 "$wineserver" -w
 appdata=$(unixpath "$("$wine" cmd /c 'echo %APPDATA%' | tr -d '\r')")
 localappdata=$(unixpath "$("$wine" cmd /c 'echo %LOCALAPPDATA%' | tr -d '\r')")
-profile=$(unixpath "$("$wine" cmd /c 'echo %USERPROFILE%' | tr -d '\r')")
 [[ -d $appdata && -d $localappdata ]] || fail "the fresh prefix has no per-user folders"
 step "a fresh Wine prefix"
 
@@ -139,22 +138,25 @@ xvfb-run -a -s '-screen 0 1280x800x24' bash -c '
 "$wineserver" -w
 step "its window appears and it quits when closed"
 
-# What belongs to the user, and what the program itself put beside it (the engine it fetches).
+# What belongs to the user (the settings, and the downloads, which a per-user install saves in its own
+# downloads folder by default), and what the program itself put beside it (the engine and ffmpeg it
+# fetches).
 settings_dir="$appdata/VevaRoziduraro"
-mkdir -p "$settings_dir" "$profile/Downloads" "$inst/engine"
+mkdir -p "$settings_dir" "$inst/downloads" "$inst/engine" "$inst/ffmpeg"
 echo '{"version": 1, "marker": "the user'"'"'s own"}' >"$settings_dir/settings.json"
-echo "a download" >"$profile/Downloads/clip.mp4"
+echo "a download" >"$inst/downloads/clip.mp4"
 echo "engine" >"$inst/engine/yt-dlp.exe"
+echo "ffmpeg" >"$inst/ffmpeg/ffmpeg.exe"
 
 # The uninstaller copies itself away and returns at once: the wine server says when it is done.
 "$wine" "$inst/Uninstall.exe" /S >"$logs/uninstall.log" 2>&1 || fail "the uninstaller ended with status $?"
 "$wineserver" -w
-[[ ! -e $inst ]] || fail "the uninstaller left $inst: $(find "$inst" | head -5)"
+left=$(cd "$inst" 2>/dev/null && find . -mindepth 1 | sort | tr '\n' ' ') || left="nothing, not even the downloads"
+[[ $left == "./downloads ./downloads/clip.mp4 " ]] || fail "the uninstaller left in $inst: $left"
 [[ ! -e $shortcut ]] || fail "the uninstaller left the Start menu entry"
 regkey_exists "$key" && fail "the uninstaller left $key"
 for host in "${hosts[@]}"; do
     ! regkey_exists "${host%=*}" || fail "the uninstaller left ${host%=*}"
 done
 grep -q "the user's own" "$settings_dir/settings.json" 2>/dev/null || fail "the uninstaller took the user's settings"
-[[ -f $profile/Downloads/clip.mp4 ]] || fail "the uninstaller took the user's downloads"
 step "uninstalled: nothing left but the user's settings and downloads"
