@@ -14,6 +14,9 @@ setup=$(find "$pkg" -maxdepth 1 -name 'vorn-downloader-*-setup.exe' -print -quit
 version=${setup##*/vorn-downloader-}
 version=${version%-setup.exe}
 
+for tool in xvfb-run xwininfo unzip; do
+    command -v "$tool" >/dev/null || { echo "test-package: $tool not found (scripts/deps.sh installs it)" >&2; exit 1; }
+done
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -105,6 +108,14 @@ step "installed for the user: $(cd "$inst" && find . -type f | wc -l) files, the
 out=$("$wine" "$inst/vorn-downloader.exe" --version 2>&1 | tr -d '\r') || fail "--version ended with status $?: $out"
 [[ $out == *"$version"* ]] || fail "--version answered '$out', without $version"
 step "--version answers: $out"
+
+# The portable ZIP runs from wherever it is unpacked, the same way.
+portable=$WINEPREFIX/drive_c/portable
+unzip -q "$pkg/vorn-downloader-$version-windows-x64.zip" -d "$portable"
+out=$("$wine" "$portable/Vorn Downloader/vorn-downloader.exe" --version 2>&1 | tr -d '\r') ||
+    fail "the portable program's --version ended with status $?: $out"
+[[ $out == *"$version"* ]] || fail "the portable program's --version answered '$out', without $version"
+step "the portable ZIP's program answers too"
 
 # Its window, on the windows platform; closed as a user closes it, it quits cleanly. The Wine session
 # of the commands before, which has no display, must be over first, or the program joins it.
