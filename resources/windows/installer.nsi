@@ -27,7 +27,7 @@ RequestExecutionLevel user
 
 Name "${NAME}"
 OutFile "${OUT_FILE}"
-InstallDir "$LOCALAPPDATA\Programs\${NAME}"
+; No InstallDir: .onInit picks the folder for the scope, unless /D= gave one.
 BrandingText "${NAME} ${VERSION}"
 
 VIProductVersion "${VERSION}.0"
@@ -79,9 +79,11 @@ Function .onInit
             SetErrorLevel 740
             Quit
         ${EndIf}
-        ; A folder given with /D= wins over the default.
-        StrCmp $INSTDIR "$LOCALAPPDATA\Programs\${NAME}" 0 +2
+        ${If} $INSTDIR == ""
             StrCpy $INSTDIR "$PROGRAMFILES64\${NAME}"
+        ${EndIf}
+    ${ElseIf} $INSTDIR == ""
+        StrCpy $INSTDIR "$LOCALAPPDATA\Programs\${NAME}"
     ${EndIf}
 FunctionEnd
 

@@ -2,7 +2,8 @@
 # The Windows installer, tested under Wine in a prefix of its own made for the run: a silent install for
 # the current user, the files, Start menu entry and registry keys it leaves, the installed program
 # answering --version and showing its window on the windows platform, then a silent uninstall that must
-# take all of that away again and leave the user's settings and downloads where they were.
+# take all of that away again and leave the user's settings and downloads where they were; the program
+# from the portable ZIP answering too; and an install and uninstall for every user (/ALLUSERS).
 #   test-package.sh PACKAGE_DIR
 # PACKAGE_DIR is package.sh's output. Runs under a display server of its own (xvfb-run).
 set -euo pipefail
@@ -171,3 +172,23 @@ for host in "${hosts[@]}"; do
 done
 grep -q "the user's own" "$settings_dir/settings.json" 2>/dev/null || fail "the uninstaller took the user's settings"
 step "uninstalled: nothing left but the user's settings and downloads"
+
+# For every user of the machine: Wine's user counts as an administrator, so /ALLUSERS goes through here.
+"$wine" "$setup" /S /ALLUSERS >"$logs/install-all.log" 2>&1 || fail "the per-machine install ended with status $?"
+"$wineserver" -w
+programfiles=$("$wine" cmd /c 'echo %ProgramFiles%' | tr -d '\r')
+common_appdata=$(unixpath "$("$wine" cmd /c 'echo %ProgramData%' | tr -d '\r')")
+inst=$(unixpath "$programfiles\\Vorn Downloader")
+[[ -f $inst/vorn-downloader.exe && -f $inst/Uninstall.exe ]] || fail "nothing was installed in $inst for every user"
+shortcut="$common_appdata/Microsoft/Windows/Start Menu/Programs/Vorn Downloader.lnk"
+[[ -f $shortcut ]] || fail "no Start menu entry for every user at $shortcut"
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\VornDownloader'
+want="\"$programfiles\\Vorn Downloader\\Uninstall.exe\" /S /ALLUSERS"
+got=$(regvalue "$key" QuietUninstallString)
+[[ $got == "$want" ]] || fail "$key QuietUninstallString is '$got', not '$want'"
+"$wine" "$inst/Uninstall.exe" /S /ALLUSERS >"$logs/uninstall-all.log" 2>&1 || fail "the per-machine uninstaller ended with status $?"
+"$wineserver" -w
+[[ ! -e $inst ]] || fail "the per-machine uninstaller left $inst"
+[[ ! -e $shortcut ]] || fail "the per-machine uninstaller left the Start menu entry"
+regkey_exists "$key" && fail "the per-machine uninstaller left $key"
+step "installed for every user into $programfiles and uninstalled again"
