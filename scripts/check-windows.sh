@@ -4,9 +4,12 @@
 #  1. the whole program, the gallery and every test program build for Windows (warnings as errors) in
 #     build/win/build, which later runs reuse;
 #  2. the Windows code that needs no Qt (tests/windows) and every test program run under Wine, once under
-#     the Western and once under the Cyrillic ANSI code page.
-# Wine that cannot start (no display server, a broken prefix) skips step 2 with a message; everything
-# else that fails fails the check.
+#     the Western and once under the Cyrillic ANSI code page;
+#  3. the Windows package (scripts/windows/package.sh: the program folder, its portable ZIP and the NSIS
+#     installer, in build/win/package) is made, then installed, started and uninstalled under Wine in a
+#     fresh prefix (scripts/windows/test-package.sh).
+# Wine that cannot start (no display server, a broken prefix) skips the runs under Wine with a message;
+# everything else that fails fails the check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -50,6 +53,10 @@ cmake --build "$out/build" -j2 >"$out/build.log" || { grep -v '^\[' "$out/build.
 echo "check-windows: the program, the gallery and $(grep -c . "$out/build/test-programs.txt") test programs" \
      "build for Windows ($((SECONDS - start)) s)"
 
+pkgstart=$SECONDS
+scripts/windows/package.sh "$out/build" "$SDK" "$out/package" >/dev/null
+echo "check-windows: the portable ZIP and the installer are made ($((SECONDS - pkgstart)) s)"
+
 cmake -S tests/windows -B "$out/qtfree" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64.cmake" >"$out/qtfree-configure.log"
 cmake --build "$out/qtfree" >"$out/qtfree-build.log" || { cat "$out/qtfree-build.log" >&2; exit 1; }
@@ -76,4 +83,7 @@ for run in "de_DE.UTF-8 1252" "ru_RU.UTF-8 1251"; do
     LC_ALL=$locale VORN_EXPECT_ACP=$acp xvfb-run -a "$wine" "$out/qtfree/vorn-windows-tests.exe" --gtest_brief=1
 done
 scripts/windows/run-tests.sh "$out/build" "$SDK" "$out/test-logs" de_DE.UTF-8:1252 ru_RU.UTF-8:1251
+pkgstart=$SECONDS
+scripts/windows/test-package.sh "$out/package"
+echo "check-windows: the installer installs, runs and uninstalls under Wine ($((SECONDS - pkgstart)) s)"
 echo "check-windows: done in $((SECONDS - start)) s"

@@ -18,6 +18,8 @@ PACKAGES=(
     # the test server under Wine
     g++-mingw-w64-x86-64 libz-mingw-w64-dev qt6-base-dev-tools googletest wine64 locales socat
     fonts-dejavu-core
+    # the Windows package: its portable ZIP, its installer, and xwininfo to see the installed program's window
+    nsis zip unzip x11-utils
     # the package and its checks
     dpkg-dev appstream
     # desktop notifications are tested against a private session bus
