@@ -77,10 +77,27 @@ if ! xvfb-run -a "$wine" cmd /c exit 0 >"$out/wine-start.log" 2>&1; then
     echo "check-windows: SKIPPED the Windows tests: Wine could not start (see $out/wine-start.log)" >&2
     exit 0
 fi
+# Once in a heavily loaded run the Qt-free program stopped, idle, inside Wine; the run is bounded, names the
+# test it stopped in, and is given one more try only for that. A failing test fails at once.
+qtfree() {
+    LC_ALL=$1 VORN_EXPECT_ACP=$2 timeout -k 10 300 xvfb-run -a "$wine" "$out/qtfree/vorn-windows-tests.exe" \
+        >"$out/qtfree-$2.log" 2>&1
+}
 for run in "de_DE.UTF-8 1252" "ru_RU.UTF-8 1251"; do
     read -r locale acp <<<"$run"
     echo "check-windows: the Qt-free Windows tests under Wine, ANSI code page $acp"
-    LC_ALL=$locale VORN_EXPECT_ACP=$acp xvfb-run -a "$wine" "$out/qtfree/vorn-windows-tests.exe" --gtest_brief=1
+    rc=0
+    qtfree "$locale" "$acp" || rc=$?
+    if [[ $rc -eq 124 ]]; then
+        echo "check-windows: the Qt-free tests stopped responding in: $(grep '^\[ RUN' "$out/qtfree-$acp.log" | tail -1); once more" >&2
+        rc=0
+        qtfree "$locale" "$acp" || rc=$?
+    fi
+    if [[ $rc -ne 0 ]]; then
+        cat "$out/qtfree-$acp.log" >&2
+        exit 1
+    fi
+    grep -E '^\[  (PASSED|SKIPPED) ' "$out/qtfree-$acp.log"
 done
 scripts/windows/run-tests.sh "$out/build" "$SDK" "$out/test-logs" de_DE.UTF-8:1252 ru_RU.UTF-8:1251
 pkgstart=$SECONDS
