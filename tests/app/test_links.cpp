@@ -30,7 +30,14 @@ QStringList q(std::initializer_list<const char*> l) {
 TEST(CommandLineItems, OptionsAndQtValuesAreNoItemsAndFilesBecomeAbsolute) {
     TempDir dir;
     write_file(dir / "list.txt", "https://example.com/a\n");
-    const std::string rel = std::filesystem::relative(dir / "list.txt").string();
+    // Relative to a working folder beside it: the temporary folder may be on another drive than the one
+    // the test starts in, where no relative path leads.
+    struct InFolder {
+        std::filesystem::path was = std::filesystem::current_path();
+        explicit InFolder(const std::filesystem::path& p) { std::filesystem::current_path(p); }
+        ~InFolder() { std::filesystem::current_path(was); }
+    } in_dir(dir.path());
+    const std::string rel = "list.txt";
     struct Case {
         const char* what;
         std::vector<std::string> args;

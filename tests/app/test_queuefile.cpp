@@ -2,8 +2,11 @@
 // been damaged or edited by hand.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/jobtext.h"
 #include "app/queuefile.h"
+#include "base/text.h"
 
 using namespace vorn;
 using nlohmann::json;
@@ -133,15 +136,17 @@ TEST(QueueFile, HandEditedJobsAreLeftOutAndCounted) {
 }
 
 TEST(QueueFile, AJobKeepsTheSignInItWasQueuedWithByNameOnly) {
+    // Absolute as this platform writes it ("/home/ana/..." is no absolute path on Windows).
+    const std::string profile = path_text(std::filesystem::absolute("ana/.mozilla/firefox/x.default"));
+    const std::string cookies_txt = path_text(std::filesystem::absolute("ana/cookies.txt"));
     QueuedJob browser = sample(JobState::queued);
-    browser.options.cookies = {.browser = "firefox", .profile = "/home/ana/.mozilla/firefox/x.default", .file = {}};
+    browser.options.cookies = {.browser = "firefox", .profile = profile, .file = {}};
     QueuedJob file = sample(JobState::paused);
-    file.options.cookies = {.browser = {}, .profile = {}, .file = "/home/ana/cookies.txt"};
+    file.options.cookies = {.browser = {}, .profile = {}, .file = cookies_txt};
     const QueuedJob plain = sample(JobState::done);
     const ordered_json saved = queue_to_json({browser, file, plain}, 2, false);
-    EXPECT_EQ(saved["jobs"][0]["cookies"],
-              json({{"browser", "firefox"}, {"profile", "/home/ana/.mozilla/firefox/x.default"}}));
-    EXPECT_EQ(saved["jobs"][1]["cookies"], json({{"file", "/home/ana/cookies.txt"}}));
+    EXPECT_EQ(saved["jobs"][0]["cookies"], json({{"browser", "firefox"}, {"profile", profile}}));
+    EXPECT_EQ(saved["jobs"][1]["cookies"], json({{"file", cookies_txt}}));
     EXPECT_FALSE(saved["jobs"][2].contains("cookies"));
     const SavedQueue back = queue_from_json(json::parse(saved.dump()));
     ASSERT_EQ(back.jobs.size(), 3u);

@@ -101,8 +101,11 @@ TEST(BrowserFind, FindsEveryPlatformsLayouts) {
               (std::vector<std::string>{"Firefox: default-release", "Firefox: work", "Firefox (snap)", "Chrome",
                                         "Chromium (flatpak)", "Brave (snap)", "Opera"}));
     ASSERT_EQ(linux_found.size(), 7u);
-    EXPECT_EQ(linux_found[0].source, (CookieSource{"firefox", (home / ".mozilla/firefox/x1.default-release").string(), ""}));
-    EXPECT_EQ(linux_found[6].source, (CookieSource{"opera", (home / ".config/opera").string(), ""}));
+    // As paths, not text: on Windows the separators of the two may differ.
+    EXPECT_EQ(linux_found[0].source.browser, "firefox");
+    EXPECT_EQ(fs::path(linux_found[0].source.profile), home / ".mozilla/firefox/x1.default-release");
+    EXPECT_EQ(linux_found[6].source.browser, "opera");
+    EXPECT_EQ(fs::path(linux_found[6].source.profile), home / ".config/opera");
     EXPECT_EQ(most_recent_profile(linux_found)->label, "Firefox: work");
 
     const BrowserRoots win_roots{.home = win,
