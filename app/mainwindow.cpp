@@ -345,9 +345,14 @@ void MainWindow::show_options() {
     for (const SignInChoice& c : sign_in_choices_)
         labels.push_back(c.label);
     show_options_panel(options_panel_, this, palette_, title_bar_->options_button(), labels,
-                       sign_in_label(sign_in_choices_, options_.sign_in));
-    if (options_panel_)
-        connect(options_panel_, &OptionsPanel::signInChosen, this, &MainWindow::choose_sign_in);
+                       sign_in_label(sign_in_choices_, options_.sign_in), link_settings_.offer_copied_link);
+    if (!options_panel_)
+        return;
+    connect(options_panel_, &OptionsPanel::signInChosen, this, &MainWindow::choose_sign_in);
+    connect(options_panel_, &OptionsPanel::copiedLinkOfferToggled, this, [this](bool on) {
+        link_settings_.offer_copied_link = on;
+        write_link_settings(cfg_.settings_file.parent_path() / "links.json", link_settings_);
+    });
 }
 
 std::vector<BrowserProfile> MainWindow::browser_profiles() const {

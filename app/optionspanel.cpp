@@ -11,11 +11,13 @@
 #include "widgets/fonts.h"
 #include "widgets/select.h"
 #include "widgets/shapes.h"
+#include "widgets/toggle.h"
 
 namespace vorn {
 
 OptionsPanel::OptionsPanel(QWidget* owner, const Palette& t, QWidget* anchor,
-                           const std::vector<std::string>& sign_in, const std::string& current)
+                           const std::vector<std::string>& sign_in, const std::string& current,
+                           bool offer_copied_link)
     : Popup(owner, t, 6) {
     setAccessibleName(tr("Options"));
     const int wrap = W - 2 * PAD;
@@ -58,22 +60,38 @@ OptionsPanel::OptionsPanel(QWidget* owner, const Palette& t, QWidget* anchor,
     note_.pos = QPointF(PAD, y);
     // Room for a two-line refusal, so the card does not jump when one appears.
     const QFontMetrics fm(body);
-    y += 2 * fm.lineSpacing();
-    h_ = y + PAD - 6;
+    y += 2 * fm.lineSpacing() + 6;
+
+    copied_link_ =
+        new Toggle(this, tr("Offer a link I copy"), {.checked = offer_copied_link, .on = Role::card});
+    copied_link_->setAccessibleName(tr("Offer a link I copy"));
+    copied_link_->setGeometry(PAD, y, wrap, Toggle::H);
+    // Pointer and screen reader only, as the info panel's switches: the keyboard stays with the window's
+    // focused field.
+    copied_link_->setFocusPolicy(Qt::NoFocus);
+    copied_link_->theme(t);
+    connect(copied_link_, &Toggle::toggled, this, &OptionsPanel::copiedLinkOfferToggled);
+    y += Toggle::H + 4;
+    add(text(tr("When the window comes to the front with a new link on the clipboard, the status line "
+                "offers to load it."),
+             body, Role::dim),
+        0);
+    h_ = y + PAD;
     place(anchor, owner);
 }
 
 void OptionsPanel::place(QWidget* anchor, QWidget* owner) {
-    photo_ = layered(Look{ShapePart{0, 0, W, h_, 16, palette_at_open()[Role::card],
-                                    palette_at_open()[Role::border], 1}},
-                     owner ? owner->devicePixelRatio() : devicePixelRatio());
+    photo_ = layered(
+        Look{ShapePart{0, 0, W, h_, 16, palette_at_open()[Role::card], palette_at_open()[Role::border], 1}},
+        owner ? owner->devicePixelRatio() : devicePixelRatio());
     int x = 0, y0 = 0;
     if (anchor) {
         const QPoint a = anchor->mapToGlobal(QPoint(0, 0));
         const QScreen* screen = anchor->screen();
         const QRect whole = screen ? screen->geometry() : QRect();
         // Flush with the anchor's right edge, kept on the screen, as the info panel is.
-        x = std::clamp(a.x() + anchor->width() - W, whole.x() + 8, std::max(whole.x() + 8, whole.right() - W - 8));
+        x = std::clamp(a.x() + anchor->width() - W, whole.x() + 8,
+                       std::max(whole.x() + 8, whole.right() - W - 8));
         y0 = a.y() + anchor->height() + 6;
     }
     open_at(x, y0, W, h_);
@@ -114,18 +132,21 @@ void OptionsPanel::draw(QPainter& p) {
     if (!note_.text.isEmpty())
         note_.draw(p);
     // The fade-out window paints only this picture, so the field joins it there.
-    if (closing())
+    if (closing()) {
         sign_in_->render(&p, sign_in_->pos(), QRegion(), QWidget::DrawChildren);
+        copied_link_->render(&p, copied_link_->pos(), QRegion(), QWidget::DrawChildren);
+    }
 }
 
 void show_options_panel(QPointer<OptionsPanel>& panel, QWidget* owner, const Palette& t, QWidget* anchor,
-                        const std::vector<std::string>& sign_in, const std::string& current) {
+                        const std::vector<std::string>& sign_in, const std::string& current,
+                        bool offer_copied_link) {
     if (panel && !panel->closing()) {
         panel->close_popup();
         panel = nullptr;
         return;
     }
-    panel = new OptionsPanel(owner, t, anchor, sign_in, current);
+    panel = new OptionsPanel(owner, t, anchor, sign_in, current, offer_copied_link);
 }
 
 } // namespace vorn

@@ -14,6 +14,7 @@
 namespace vorn {
 
 class Select;
+class Toggle;
 
 class OptionsPanel : public Popup {
     Q_OBJECT
@@ -22,12 +23,14 @@ public:
     static constexpr int PAD = 18;
     static constexpr int FIELD_H = 36;
 
-    // sign_in: the labels of the "Sign in with" choices; current: the one set.
+    // sign_in: the labels of the "Sign in with" choices; current: the one set. offer_copied_link: whether a
+    // newly copied link is offered when the window comes to the front.
     OptionsPanel(QWidget* owner, const Palette& t, QWidget* anchor, const std::vector<std::string>& sign_in,
-                 const std::string& current);
+                 const std::string& current, bool offer_copied_link);
 
     int h() const { return h_; }
     Select* sign_in() const { return sign_in_; }
+    Toggle* copied_link() const { return copied_link_; }
     // Shows value without announcing it, as after a refused choice.
     void set_sign_in(const std::string& value);
     // A refusal under the field, in the palette's 'bad'; empty clears it.
@@ -37,6 +40,7 @@ public:
 
 Q_SIGNALS:
     void signInChosen(const QString& label);
+    void copiedLinkOfferToggled(bool on);
 
 protected:
     void draw(QPainter& p) override;
@@ -49,11 +53,13 @@ private:
     std::vector<TextItem> texts_;
     TextItem note_;
     Select* sign_in_ = nullptr;
+    Toggle* copied_link_ = nullptr;
     QImage photo_;
 };
 
 // What a click on the options button does: closes the card that is showing, or else opens a fresh one.
 void show_options_panel(QPointer<OptionsPanel>& panel, QWidget* owner, const Palette& t, QWidget* anchor,
-                        const std::vector<std::string>& sign_in, const std::string& current);
+                        const std::vector<std::string>& sign_in, const std::string& current,
+                        bool offer_copied_link);
 
 } // namespace vorn

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/downloadform.h"
+#include "app/links.h"
 #include "app/mainwindow.h"
 #include "app/optionspanel.h"
 #include "app/queue.h"
@@ -28,6 +29,7 @@
 #include "widgets/button.h"
 #include "widgets/entry.h"
 #include "widgets/select.h"
+#include "widgets/toggle.h"
 
 using namespace vorn;
 using vorn::test::MediaSite;
@@ -244,4 +246,15 @@ TEST(SignInWindow, TheOptionsCardSetsTheSourceAndRefusesAFileThatIsNoCookiesFile
     EXPECT_EQ(win.options().sign_in.browser, "firefox");
     EXPECT_EQ(test::read_file(dir / "options.json").find(test::SIGNIN_COOKIE_VALUE), std::string::npos);
     EXPECT_TRUE(files_holding(dir.path(), test::SIGNIN_COOKIE_VALUE).empty());
+
+    // The copied-link offer is switched off here and stays off in links.json.
+    Toggle* copied = card->copied_link();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(accessible_name(copied), "Offer a link I copy");
+    EXPECT_TRUE(copied->isChecked());
+    QTest::mouseClick(copied, Qt::LeftButton);
+    EXPECT_FALSE(copied->isChecked());
+    EXPECT_FALSE(read_link_settings(dir / "links.json").offer_copied_link);
+    QTest::mouseClick(copied, Qt::LeftButton);
+    EXPECT_TRUE(read_link_settings(dir / "links.json").offer_copied_link);
 }
