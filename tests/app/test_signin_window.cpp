@@ -52,12 +52,9 @@ QString accessible_name(QWidget* w) {
     return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
 }
 
-} // namespace
-
-TEST(SignInWindow, TheOfferLoadsTheVideoSignedInAndKeepingItSurvivesARestart) {
-    MediaSite& site = MediaSite::shared();
-    TempDir dir, home;
-    const fs::path profile = home / ".mozilla/firefox/t3st.default-release";
+// The window's configuration in dir, with the loopback site's engine and a Firefox profile holding the
+// site's session cookie under a Linux home.
+AppConfig signed_in_config(const TempDir& dir, const TempDir& home, const fs::path& profile) {
     test::write_firefox_profile(profile);
     const AppPaths p = vorn::test::temp_app_paths(dir);
     set_paths(p);
@@ -66,6 +63,16 @@ TEST(SignInWindow, TheOfferLoadsTheVideoSignedInAndKeepingItSurvivesARestart) {
     cfg.browser_roots =
         BrowserRoots{.home = home.path(), .config_home = {}, .appdata = {}, .local_appdata = {}};
     cfg.browser_platform = BrowserPlatform::linux_os;
+    return cfg;
+}
+
+} // namespace
+
+TEST(SignInWindow, TheOfferLoadsTheVideoSignedInAndKeepingItSurvivesARestart) {
+    MediaSite& site = MediaSite::shared();
+    TempDir dir, home;
+    const fs::path profile = home / ".mozilla/firefox/t3st.default-release";
+    const AppConfig cfg = signed_in_config(dir, home, profile);
     const CookieSource firefox{.browser = "firefox", .profile = profile.string(), .file = {}};
     const fs::path out = dir / "out";
     {
@@ -160,14 +167,7 @@ TEST(SignInWindow, AQueuedDownloadThatWantsASignInIsOfferedTheBrowserToo) {
     MediaSite& site = MediaSite::shared();
     TempDir dir, home;
     const fs::path profile = home / ".mozilla/firefox/q5ue.default-release";
-    test::write_firefox_profile(profile);
-    const AppPaths p = vorn::test::temp_app_paths(dir);
-    set_paths(p);
-    AppConfig cfg = test::temp_app_config(p);
-    cfg.engine = MediaSite::engine_env();
-    cfg.browser_roots =
-        BrowserRoots{.home = home.path(), .config_home = {}, .appdata = {}, .local_appdata = {}};
-    cfg.browser_platform = BrowserPlatform::linux_os;
+    const AppConfig cfg = signed_in_config(dir, home, profile);
     const CookieSource firefox{.browser = "firefox", .profile = profile.string(), .file = {}};
 
     MainWindow win(cfg);
