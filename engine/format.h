@@ -42,7 +42,7 @@ std::optional<int> abitrate_kbps(std::string_view abitrate);
 std::string build_format(int height, std::string_view vcodec, std::string_view acodec,
                          std::string_view abitrate, bool audio_only);
 
-// Fragments fetched at once by default. Measured against a loopback site with 50 ms of latency a request
+// Fragments fetched at once by default. Measured against a loopback site with 100 ms of latency a request
 // and a per-connection rate cap (bench/engine/bench_fragments.cpp): one at a time spends most of a
 // download waiting; from 8 on the link's total rate is the limit, and more only adds connections.
 inline constexpr int DEFAULT_FRAGMENTS = 8;
