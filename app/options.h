@@ -1,5 +1,5 @@
 #pragma once
-// The options beyond the specification's settings, kept in a file of their own beside settings.json
+// The options beyond the settings file's own keys, kept in a file of their own beside settings.json
 // (options.json): a version field and every option, each read with its default when the file lacks it
 // or holds something the program does not write. Widget-free, so the card only shows and asks.
 #include <filesystem>

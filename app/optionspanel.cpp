@@ -1,6 +1,5 @@
 #include "app/optionspanel.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <QFontMetrics>
@@ -9,6 +8,7 @@
 #include <QScreen>
 
 #include "widgets/fonts.h"
+#include "widgets/infopanel.h"
 #include "widgets/select.h"
 #include "widgets/shapes.h"
 #include "widgets/toggle.h"
@@ -89,9 +89,7 @@ void OptionsPanel::place(QWidget* anchor, QWidget* owner) {
         const QPoint a = anchor->mapToGlobal(QPoint(0, 0));
         const QScreen* screen = anchor->screen();
         const QRect whole = screen ? screen->geometry() : QRect();
-        // Flush with the anchor's right edge, kept on the screen, as the info panel is.
-        x = std::clamp(a.x() + anchor->width() - W, whole.x() + 8,
-                       std::max(whole.x() + 8, whole.right() - W - 8));
+        x = info_panel_x(a.x(), anchor->width(), whole.x(), whole.width(), W);
         y0 = a.y() + anchor->height() + 6;
     }
     open_at(x, y0, W, h_);

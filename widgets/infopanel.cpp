@@ -28,9 +28,9 @@ const std::array<InfoPanel::Line, 4> InfoPanel::LINES = {{
      false},
 }};
 
-int info_panel_x(int anchor_left, int anchor_width, int screen_left, int screen_width) {
-    int x = anchor_left + anchor_width - InfoPanel::W;
-    x = std::min(x, screen_left + screen_width - InfoPanel::W - 8);
+int info_panel_x(int anchor_left, int anchor_width, int screen_left, int screen_width, int panel_width) {
+    int x = anchor_left + anchor_width - panel_width;
+    x = std::min(x, screen_left + screen_width - panel_width - 8);
     return std::max(x, screen_left + 8);
 }
 
@@ -145,7 +145,7 @@ void InfoPanel::place(QWidget* anchor, QWidget* owner, const Palette& t) {
         const QPoint a = anchor->mapToGlobal(QPoint(0, 0));
         const QScreen* screen = anchor->screen();
         const QRect whole = screen ? screen->geometry() : QRect();
-        x = info_panel_x(a.x(), anchor->width(), whole.x(), whole.width());
+        x = info_panel_x(a.x(), anchor->width(), whole.x(), whole.width(), W);
         y0 = a.y() + anchor->height() + 6;
     }
     open_at(x, y0, W, h_);

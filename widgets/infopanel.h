@@ -18,7 +18,7 @@ namespace vorn {
 
 // The panel's left edge: its right edge flush with the anchor's, then kept at least 8 px inside the
 // screen on the right and then on the left.
-int info_panel_x(int anchor_left, int anchor_width, int screen_left, int screen_width);
+int info_panel_x(int anchor_left, int anchor_width, int screen_left, int screen_width, int panel_width);
 
 // The text blocks' tops and the panel's height, from the measured heights of the title and the body
 // lines: 18 px margin at top and bottom, 10 px after the title, 9 px after each body line.

@@ -30,7 +30,8 @@ TEST(InfoPanelRules, RightEdgeFlushWithTheAnchorAndKept8PxInsideTheScreen) {
              Case{100, 44, 0, 300, 8},       // a screen narrower than the panel: the left edge wins
              Case{1900, 44, 1920, 800, 1928} // a second screen to the right of the first
          })
-        EXPECT_EQ(info_panel_x(c.left, c.width, c.screen_left, c.screen_width), c.want) << c.left;
+        EXPECT_EQ(info_panel_x(c.left, c.width, c.screen_left, c.screen_width, InfoPanel::W), c.want)
+            << c.left;
 }
 
 TEST(InfoPanelRules, HeightFromTheMeasuredBlocks) {
