@@ -305,6 +305,15 @@ void DownloadForm::mark_missing_qualities(const nlohmann::json& info) {
     quality_->set_notes(notes);
 }
 
+void DownloadForm::set_lossless_audio(bool on) {
+    Notes notes;
+    if (on)
+        for (const char* b : ABITRATES)
+            if (std::string_view(b) != BEST_AVAILABLE)
+                notes[b] = tr("FLAC and WAV keep every bit, so there is no bitrate to choose").toStdString();
+    abitrate_->set_notes(notes);
+}
+
 void DownloadForm::set_estimate(const QString& text) {
     chip_->set_text(text);
 }

@@ -63,6 +63,9 @@ public:
     Button* download_button() const { return download_; }
     Screen* screen() const { return screen_; }
     void set_estimate(const QString& text);
+    // With a lossless audio format set in Options there is no bitrate to choose: the bitrates are greyed
+    // with why, leaving "Best available".
+    void set_lossless_audio(bool on);
     void set_progress(double pct);
 
     // Makes the body at most `height` tall where it can: first the preview panel gets less height

@@ -5,6 +5,7 @@
 
 #include "base/timefmt.h"
 #include "engine/job.h"
+#include "engine/outputargs.h"
 
 namespace vorn {
 
@@ -22,12 +23,14 @@ std::string short_codec(const std::string& entry) {
 } // namespace
 
 std::string what_text(const DownloadOptions& o) {
-    std::string s = o.audio_only ? "audio " + audio_codec(o.acodec)
+    std::string s = o.audio_only ? "audio " + audio_format_for(o)
                                  : std::to_string(o.height) + "p " + short_codec(o.vcodec) + " + " +
                                        short_codec(o.acodec);
     if (o.rng)
         s += ", cut " + fmt_time(static_cast<double>(o.rng->first)) + "-" +
              fmt_time(static_cast<double>(o.rng->second));
+    if (const std::string more = output_summary(o.output, o.audio_only); !more.empty())
+        s += ", " + more;
     return s;
 }
 

@@ -23,14 +23,19 @@
 #include "app/downloadform.h"
 #include "app/downloadspanel.h"
 #include "app/dropveil.h"
+#include "app/generalsection.h"
+#include "app/namesection.h"
+#include "app/networksection.h"
 #include "app/notifier.h"
 #include "app/optionspanel.h"
+#include "app/outputsection.h"
 #include "app/queue.h"
 #include "app/quitquestion.h"
 #include "app/session.h"
 #include "app/settings.h"
 #include "app/showfile.h"
 #include "app/statusline.h"
+#include "base/background.h"
 #include "base/constants.h"
 #include "base/paths.h"
 #include "base/text.h"
@@ -40,6 +45,8 @@
 #include "engine/cookiefile.h"
 #include "engine/groups.h"
 #include "engine/load.h"
+#include "engine/outputargs.h"
+#include "net/http.h"
 #include "net/handoff.h"
 #include "widgets/fonts.h"
 #include "widgets/infopanel.h"
@@ -91,6 +98,7 @@ MainWindow::MainWindow(const AppConfig& cfg)
     title_bar_ = new TitleBar(this, QString::fromUtf8(APP_NAME), theme_name_ == "dark");
     rule_ = new Rule(this);
     form_ = new DownloadForm(this, stored);
+    form_->set_lossless_audio(lossless(options_.output.audio));
     auto* status_row = new StatusRow(this);
     status_ = status_row->line();
 
@@ -110,6 +118,7 @@ MainWindow::MainWindow(const AppConfig& cfg)
     sc.update = cfg_.update;
     sc.engine = cfg_.engine;
     sc.engine.cookies = options_.sign_in;
+    sc.engine.proxy = options_.output.proxy;
     // One program at a time keeps the queue and the record of engine groups: a second one started beside
     // it must neither stop the first one's downloads as leftovers nor run its jobs a second time.
     const std::filesystem::path settings_dir = cfg_.settings_file.parent_path();
@@ -122,6 +131,7 @@ MainWindow::MainWindow(const AppConfig& cfg)
     if (keeps_queue)
         sc.queue_file = settings_dir / "queue.json";
     session_ = new Session(sc, this);
+    session_->set_output(options_.output);
     link_settings_ = read_link_settings(settings_dir / "links.json");
     veil_ = new DropVeil(this);
     setAcceptDrops(true);
@@ -340,19 +350,101 @@ void MainWindow::show_downloads() {
 }
 
 void MainWindow::show_options() {
+    if (!toggle_options_panel(options_panel_, this, palette_, title_bar_->options_button()))
+        return;
     sign_in_choices_ = sign_in_choices(browser_profiles(), options_.sign_in);
     std::vector<std::string> labels;
     for (const SignInChoice& c : sign_in_choices_)
         labels.push_back(c.label);
-    show_options_panel(options_panel_, this, palette_, title_bar_->options_button(), labels,
-                       sign_in_label(sign_in_choices_, options_.sign_in), link_settings_.offer_copied_link);
-    if (!options_panel_)
-        return;
-    connect(options_panel_, &OptionsPanel::signInChosen, this, &MainWindow::choose_sign_in);
-    connect(options_panel_, &OptionsPanel::copiedLinkOfferToggled, this, [this](bool on) {
+    auto* general = options_panel_->add(new GeneralSection(options_panel_->body(), labels,
+                                                           sign_in_label(sign_in_choices_, options_.sign_in),
+                                                           link_settings_.offer_copied_link));
+    connect(general, &GeneralSection::signInChosen, this, &MainWindow::choose_sign_in);
+    connect(general, &GeneralSection::copiedLinkOfferToggled, this, [this](bool on) {
         link_settings_.offer_copied_link = on;
         write_link_settings(cfg_.settings_file.parent_path() / "links.json", link_settings_);
     });
+    add_output_sections(options_panel_);
+    options_panel_->open();
+}
+
+void MainWindow::add_output_sections(OptionsPanel* card) {
+    const OutputOptions& o = options_.output;
+    auto* output = card->add(new OutputSection(card->body(), o));
+    connect(output, &OutputSection::containerChosen, this, [this](Container c) {
+        OutputOptions next = options_.output;
+        next.container = c;
+        set_output(next);
+    });
+    connect(output, &OutputSection::audioFormatChosen, this, [this](AudioFormat a) {
+        OutputOptions next = options_.output;
+        next.audio = a;
+        set_output(next);
+    });
+    auto* names = card->add(new NameSection(card->body(), o.name));
+    DownloadOptions now = form_->choices().download(cfg_.default_outdir);
+    now.output = o;
+    names->set_example_source(session_->info().get(), output_extension(now));
+    connect(names, &NameSection::nameChanged, this, [this](const QString& name) {
+        OutputOptions next = options_.output;
+        next.name = name.toStdString();
+        set_output(next);
+    });
+    auto* network = card->add(new NetworkSection(card->body(), o));
+    connect(network, &NetworkSection::rateLimitChanged, this, [this](qlonglong bytes) {
+        OutputOptions next = options_.output;
+        next.rate_limit = bytes;
+        set_output(next);
+    });
+    connect(network, &NetworkSection::proxyChanged, this, [this](const QString& proxy) {
+        OutputOptions next = options_.output;
+        next.proxy = proxy.toStdString();
+        set_output(next);
+    });
+    connect(network, &NetworkSection::fragmentsChosen, this, [this](int n) {
+        OutputOptions next = options_.output;
+        next.fragments = n;
+        set_output(next);
+    });
+    connect(network, &NetworkSection::proxyTestAsked, this, &MainWindow::test_proxy);
+}
+
+void MainWindow::set_output(const OutputOptions& o) {
+    options_.output = o;
+    save_options(options_file_, options_);
+    session_->set_output(o);
+    form_->set_lossless_audio(lossless(o.audio));
+}
+
+void MainWindow::test_proxy(const QString& proxy) {
+    NetworkSection* network = options_panel_ ? options_panel_->section<NetworkSection>() : nullptr;
+    if (network)
+        network->set_testing(true);
+    HttpRequest req;
+    req.url = cfg_.proxy_test_url;
+    req.timeout = std::chrono::seconds(10);
+    req.proxy = proxy.toStdString();
+    run_in_background(
+        this,
+        [req] {
+            // A small page through the proxy: the address it answers for, or why it did not.
+            try {
+                http_get(req, 64 * 1024);
+                return std::string();
+            } catch (const std::exception& e) {
+                return std::string(e.what());
+            }
+        },
+        [this](const std::string& why) {
+            NetworkSection* now = options_panel_ ? options_panel_->section<NetworkSection>() : nullptr;
+            if (!now)
+                return;
+            now->set_testing(false);
+            if (why.empty())
+                now->show_test(true, tr("The proxy works: a test page came through it."));
+            else
+                now->show_test(false, tr("Nothing came through the proxy: %1").arg(QString::fromStdString(why)));
+        });
 }
 
 std::vector<BrowserProfile> MainWindow::browser_profiles() const {
@@ -365,15 +457,16 @@ void MainWindow::choose_sign_in(const QString& label) {
                                  [&](const SignInChoice& c) { return c.label == chosen; });
     if (it == sign_in_choices_.end())
         return;
-    if (options_panel_)
-        options_panel_->set_note({});
+    GeneralSection* general = options_panel_ ? options_panel_->section<GeneralSection>() : nullptr;
+    if (general)
+        general->set_refusal({});
     std::optional<CookieSource> source = it->source;
     if (!source) {
-        source = ask_cookie_file(options_panel_);
+        source = ask_cookie_file(general);
         if (!source) {
             // Refused or cancelled: the setting stays as it was, and the field says so.
-            if (options_panel_)
-                options_panel_->set_sign_in(sign_in_label(sign_in_choices_, options_.sign_in));
+            if (general)
+                general->set_sign_in(sign_in_label(sign_in_choices_, options_.sign_in));
             return;
         }
     }
@@ -391,7 +484,7 @@ void MainWindow::set_sign_in(const CookieSource& s) {
                    StatusKind::ok);
 }
 
-std::optional<CookieSource> MainWindow::ask_cookie_file(OptionsPanel* panel) {
+std::optional<CookieSource> MainWindow::ask_cookie_file(GeneralSection* panel) {
     const QString file = cfg_.choose_cookie_file
                              ? cfg_.choose_cookie_file(this)
                              : QFileDialog::getOpenFileName(this, tr("Choose a cookies file"), QString(),
@@ -404,7 +497,7 @@ std::optional<CookieSource> MainWindow::ask_cookie_file(OptionsPanel* panel) {
     if (const CookieFileCheck c = check_cookie_file(path); c != CookieFileCheck::ok) {
         const QString why = tr(cookie_file_message(c));
         if (panel)
-            panel->set_note(why);
+            panel->set_refusal(why);
         else
             set_status(why, StatusKind::bad);
         return std::nullopt;

@@ -33,6 +33,7 @@ class DropVeil;
 class HandoffServer;
 class DownloadsPanel;
 class InfoPanel;
+class GeneralSection;
 class OptionsPanel;
 class QuitQuestion;
 class Session;
@@ -68,6 +69,8 @@ struct AppConfig {
     // on the session bus when not given); tests replace them.
     std::function<void(const QString& file)> show_file;
     std::function<DesktopNotifier*(QObject* parent)> make_notifier;
+    // The small page the options card's proxy test loads through the proxy.
+    std::string proxy_test_url = "https://example.com/";
 };
 AppConfig default_app_config();
 
@@ -141,7 +144,11 @@ private:
     void choose_sign_in(const QString& label);
     void set_sign_in(const CookieSource& s);
     // The cookies file chooser; the checked file's source, or nothing (cancelled or refused, said where).
-    std::optional<CookieSource> ask_cookie_file(OptionsPanel* panel);
+    std::optional<CookieSource> ask_cookie_file(GeneralSection* panel);
+    // The card's output, file name and network sections, and what their changes do.
+    void add_output_sections(OptionsPanel* card);
+    void set_output(const OutputOptions& o);
+    void test_proxy(const QString& proxy);
     std::vector<BrowserProfile> browser_profiles() const;
     // What a failed load offers on the status line: a retry signed in, or a newer engine.
     void offer_way_out();

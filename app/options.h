@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/cookiesource.h"
+#include "engine/outputoptions.h"
 
 namespace vorn {
 
@@ -16,6 +17,8 @@ inline constexpr int OPTIONS_VERSION = 1;
 struct Options {
     // "Sign in with": where loads and downloads read a signed-in user's cookies from; none by default.
     CookieSource sign_in;
+    // What downloads save and how they fetch it: container, audio format, name, speed, proxy, fragments.
+    OutputOptions output;
 
     bool operator==(const Options&) const = default;
 };

@@ -1,65 +1,93 @@
 #pragma once
 // OptionsPanel: the options card, a pop-up under the title bar's options button built like the info
-// panel (a rounded card that fades and slides in, closed by a press outside or Escape). Each option is a
-// captioned row of the program's own controls; the card shows and asks, and the window keeps the options.
-// Keys while it is open: Up and Down (Home, End) change the focused option's value.
-#include <string>
+// panel (a rounded card that fades and slides in, closed by a press outside it or Escape). It holds a list
+// of sections (OptionsSection) stacked under its caption; when they are taller than the room below the
+// button, the sections scroll inside the card (wheel, or the focus moving to a field out of view) and a
+// thin bar shows where the view is. The card takes the keyboard: its first field has the focus when it
+// opens, Tab and Shift+Tab go through its fields, and Escape closes it.
+//
+// The window makes the card, adds its sections (each made inside body()) and opens it:
+//     card->add(new MySection(card->body(), ...));
 #include <vector>
 
 #include <QPointer>
 
+#include "app/optionssection.h"
 #include "widgets/popups.h"
 #include "widgets/surface.h"
 
 namespace vorn {
 
-class Select;
-class Toggle;
-
 class OptionsPanel : public Popup {
     Q_OBJECT
 public:
-    static constexpr int W = 400;
+    static constexpr int W = 440;
     static constexpr int PAD = 18;
-    static constexpr int FIELD_H = 36;
+    // Space between two sections, and the least and the most height the card is ever given: below the
+    // button it never reaches past the window or the screen's work area, and on a tall screen it stays a
+    // card rather than a column.
+    static constexpr int GAP = 22;
+    static constexpr int MIN_H = 180;
+    static constexpr int MAX_H = 620;
 
-    // sign_in: the labels of the "Sign in with" choices; current: the one set. offer_copied_link: whether a
-    // newly copied link is offered when the window comes to the front.
-    OptionsPanel(QWidget* owner, const Palette& t, QWidget* anchor, const std::vector<std::string>& sign_in,
-                 const std::string& current, bool offer_copied_link);
+    OptionsPanel(QWidget* owner, const Palette& t, QWidget* anchor);
 
+    // Where sections are made.
+    QWidget* body() const { return content_; }
+    // Adds a section under the others, themed with the card's palette.
+    template <class S>
+    S* add(S* s) {
+        add_section(s);
+        return s;
+    }
+    void add_section(OptionsSection* s);
+    // Lays the sections out, focuses the first field and shows the card.
+    void open();
+
+    const std::vector<OptionsSection*>& sections() const { return sections_; }
+    // The first section of type S, if any.
+    template <class S>
+    S* section() const {
+        for (OptionsSection* s : sections_)
+            if (auto* x = qobject_cast<S*>(s))
+                return x;
+        return nullptr;
+    }
     int h() const { return h_; }
-    Select* sign_in() const { return sign_in_; }
-    Toggle* copied_link() const { return copied_link_; }
-    // Shows value without announcing it, as after a refused choice.
-    void set_sign_in(const std::string& value);
-    // A refusal under the field, in the palette's 'bad'; empty clears it.
-    void set_note(const QString& text);
-    const TextItem& note() const { return note_; }
-    const std::vector<TextItem>& texts() const { return texts_; }
-
-Q_SIGNALS:
-    void signInChosen(const QString& label);
-    void copiedLinkOfferToggled(bool on);
+    // How far the sections are scrolled, and how far they can be.
+    int scroll() const { return scroll_; }
+    int max_scroll() const;
+    void scroll_to(int y);
+    // Scrolls the least that brings w (inside a section) wholly into view.
+    void show_widget(QWidget* w);
+    const TextItem& title() const { return title_; }
 
 protected:
     void draw(QPainter& p) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
-    void place(QWidget* anchor, QWidget* owner);
+    void refit();
+    int view_h() const;
 
+    QPointer<QWidget> anchor_;
+    QWidget* owner_;
+    QWidget* view_;
+    QWidget* content_;
+    std::vector<OptionsSection*> sections_;
+    TextItem title_;
+    int head_ = 0;
+    int content_h_ = 0;
+    int max_h_ = 0;
     int h_ = 0;
-    std::vector<TextItem> texts_;
-    TextItem note_;
-    Select* sign_in_ = nullptr;
-    Toggle* copied_link_ = nullptr;
+    int scroll_ = 0;
+    bool opened_ = false;
     QImage photo_;
 };
 
-// What a click on the options button does: closes the card that is showing, or else opens a fresh one.
-void show_options_panel(QPointer<OptionsPanel>& panel, QWidget* owner, const Palette& t, QWidget* anchor,
-                        const std::vector<std::string>& sign_in, const std::string& current,
-                        bool offer_copied_link);
+// What a click on the options button does: closes the card that is showing and returns false, or makes a
+// fresh card (not yet open) in panel and returns true.
+bool toggle_options_panel(QPointer<OptionsPanel>& panel, QWidget* owner, const Palette& t, QWidget* anchor);
 
 } // namespace vorn

@@ -68,6 +68,9 @@ std::optional<QueuedJob> job_from(const json& e) {
             return std::nullopt;
         o.cookies = *source;
     }
+    // Older files have no output options: the defaults are what they were queued with.
+    if (auto it = e.find("output"); it != e.end())
+        o.output = output_options_from_json(*it);
     if (auto it = e.find("audio_only"); it != e.end() && it->is_boolean())
         o.audio_only = it->get<bool>();
     const auto start = whole(e, "start"), end = whole(e, "end");
@@ -123,6 +126,7 @@ ordered_json queue_to_json(const std::vector<QueuedJob>& jobs, int limit, bool r
         // The source's name only: the engine reads the cookies where they are when the job runs.
         if (!o.cookies.none())
             e["cookies"] = cookie_source_json(o.cookies);
+        e["output"] = output_options_json(o.output);
         e["part_dir"] = j.part_dir;
         e["pct"] = j.pct;
         e["message"] = j.message;

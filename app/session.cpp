@@ -88,6 +88,30 @@ void Session::set_sign_in(const CookieSource& s) {
     queue_->set_engine(cfg_.engine);
 }
 
+void Session::set_output(const OutputOptions& o) {
+    output_ = o;
+    cfg_.engine.proxy = o.proxy;
+    configured_engine_.proxy = o.proxy;
+    queue_->set_engine(cfg_.engine);
+}
+
+bool Session::refuse_clash(const Choices& c) {
+    switch (container_clash(output_.container, c.vcodec, c.acodec, c.audio_only)) {
+    case ContainerClash::none:
+        return false;
+    case ContainerClash::video_codec:
+        Q_EMIT status(tr("WebM holds only VP9 or AV1 video: pick one of them as the video codec, or MP4 or MKV "
+                         "in Options."),
+                      StatusKind::bad);
+        return true;
+    case ContainerClash::audio_codec:
+        Q_EMIT status(tr("WebM holds only Opus audio: pick Opus as the audio codec, or MP4 or MKV in Options."),
+                      StatusKind::bad);
+        return true;
+    }
+    return false;
+}
+
 void Session::retry_signed_in(const CookieSource& cookies) {
     if (!failure_.link.empty())
         load(failure_.link, failure_.whole_list, cookies);
@@ -172,6 +196,8 @@ void Session::estimate(const Choices& c) {
 }
 
 void Session::download(const Choices& c) {
+    if (refuse_clash(c))
+        return;
     if (list_ && c.link == loaded_link_) {
         download_entries(c);
         return;
@@ -180,6 +206,7 @@ void Session::download(const Choices& c) {
     if (info_ && c.link == loaded_link_)
         title = text_field(*info_, "title");
     DownloadOptions o = c.download(cfg_.default_outdir);
+    o.output = output_;
     // The link loaded signed in downloads signed in the same way; any other link by the setting.
     o.cookies = c.link == loaded_link_ ? loaded_with_ : cfg_.engine.cookies;
     const auto id = queue_->add(c.link, title, std::move(o));
@@ -191,7 +218,10 @@ void Session::queue_links(const std::vector<std::string>& links, const Choices& 
     Choices whole = c;
     whole.duration = 0; // a cut is for the loaded video
     whole.entries.clear();
-    const DownloadOptions options = whole.download(cfg_.default_outdir);
+    if (refuse_clash(whole))
+        return;
+    DownloadOptions options = whole.download(cfg_.default_outdir);
+    options.output = output_;
     std::vector<NewJob> jobs;
     for (const std::string& link : links)
         if (looks_like_url(link))
@@ -208,6 +238,8 @@ void Session::download_entries(const Choices& c) {
     whole.duration = 0; // a cut is for one video
     DownloadOptions base = whole.download(cfg_.default_outdir);
     base.cookies = loaded_with_;
+    base.output = output_;
+    base.output.list_title = list_->title;
     // One folder for the list inside the chosen one; its name can hold no path of its own.
     const std::string folder = safe_folder_name(list_->title);
     const std::string outdir = path_text(utf8_path(base.outdir) / utf8_path(folder));
@@ -222,6 +254,7 @@ void Session::download_entries(const Choices& c) {
         j.options.rng.reset();
         j.options.outdir = outdir;
         j.options.name_prefix = index_prefix(e.index, last_index);
+        j.options.output.list_index = e.index;
         jobs.push_back(std::move(j));
     }
     if (jobs.empty()) {

@@ -83,6 +83,9 @@ public:
     // The "Sign in with" setting: loads and newly queued downloads read cookies from it.
     void set_sign_in(const CookieSource& s);
     const CookieSource& sign_in() const { return cfg_.engine.cookies; }
+    // The output options newly queued downloads take; loads go through its proxy from now on.
+    void set_output(const OutputOptions& o);
+    const OutputOptions& output() const { return output_; }
     // Stops every running engine child with everything it started, so nothing goes on downloading once
     // the window has gone. Running downloads are kept as paused, with their partial files.
     void stop_all();
@@ -117,6 +120,8 @@ Q_SIGNALS:
 
 private:
     void download_entries(const Choices& c);
+    // Says why, when the form's codecs cannot go into the chosen container.
+    bool refuse_clash(const Choices& c);
 
     SessionConfig cfg_;
     EngineEnv configured_engine_; // the configuration's own, before any look-up filled it in
@@ -126,6 +131,7 @@ private:
     std::string loaded_link_;                  // the link info_ was read from
     CookieSource loaded_with_;                 // the cookie source info_ was read with
     LoadFailure failure_;
+    OutputOptions output_;
     DownloadQueue* queue_;
 };
 

@@ -24,6 +24,8 @@ struct EngineEnv {
     std::vector<std::pair<std::string, std::string>> extra_env;
     // Where a signed-in user's cookies are read from; named to every run that does not name its own.
     CookieSource cookies;
+    // The proxy every run goes through ("socks5://host:port"); empty: the system's own, if any.
+    std::string proxy;
 };
 
 } // namespace vorn

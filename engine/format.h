@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/cookiesource.h"
+#include "engine/outputoptions.h"
 
 namespace vorn {
 
@@ -42,11 +43,6 @@ std::optional<int> abitrate_kbps(std::string_view abitrate);
 std::string build_format(int height, std::string_view vcodec, std::string_view acodec,
                          std::string_view abitrate, bool audio_only);
 
-// Fragments fetched at once by default. Measured against a loopback site with 100 ms of latency a request
-// and a per-connection rate cap (bench/engine/bench_fragments.cpp): one at a time spends most of a
-// download waiting; from 8 on the link's total rate is the limit, and more only adds connections.
-inline constexpr int DEFAULT_FRAGMENTS = 8;
-
 struct DownloadOptions {
     int height = 1080;
     std::string vcodec = VCODECS[0];
@@ -60,8 +56,8 @@ struct DownloadOptions {
     std::string name_suffix;
     // Put before the name ("003 - "), so the files of a list's entries sort in the list's order.
     std::string name_prefix;
-    // Fragments of an HLS or DASH stream fetched at once; a single-file download is unaffected.
-    int fragments = DEFAULT_FRAGMENTS;
+    // The container or audio format, the file name, the speed limit, the proxy, the fragments at once.
+    OutputOptions output;
     // Where the engine reads a signed-in user's cookies from for this download.
     CookieSource cookies;
 };

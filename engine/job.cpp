@@ -12,6 +12,8 @@
 #include "base/text.h"
 #include "base/timefmt.h"
 #include "engine/failures.h"
+#include "engine/nametemplate.h"
+#include "engine/outputargs.h"
 #include "engine/runner.h"
 #include "engine/smartcut.h"
 
@@ -132,7 +134,9 @@ std::string name_template(const DownloadOptions& o) {
             out += ch == '%' ? std::string("%%") : std::string(1, ch);
         return out;
     };
-    std::string t = literal(o.name_prefix) + "%(title)s";
+    std::string t = engine_name(o.output.name, {.list_index = o.output.list_index,
+                                                 .list_title = o.output.list_title,
+                                                 .prefix = o.name_prefix});
     if (o.rng)
         t += "_" + std::to_string(o.rng->first) + "-" + std::to_string(o.rng->second) + "s";
     return t + literal(o.name_suffix) + ".%(ext)s";
@@ -153,8 +157,7 @@ std::vector<std::string> download_args(const DownloadOptions& o, const fs::path&
                                   "download:" + std::string(PROGRESS_MARK) + "%(progress)j", "--retries", "4",
                                   "--fragment-retries", "4",
                                   // A missing fragment would otherwise leave a silent gap in the file.
-                                  "--abort-on-unavailable-fragment", "--windows-filenames", "--no-mtime",
-                                  "--concurrent-fragments", std::to_string(std::max(1, o.fragments))};
+                                  "--abort-on-unavailable-fragment", "--windows-filenames", "--no-mtime"};
     if (!ffmpeg_dir.empty()) {
         a.push_back("--ffmpeg-location");
         a.push_back(path_text(ffmpeg_dir));
@@ -173,15 +176,8 @@ std::vector<std::string> download_args(const DownloadOptions& o, const fs::path&
             a.push_back("--force-keyframes-at-cuts");
         a.insert(a.end(), {"--downloader-args", fetch_args});
     }
-    if (o.audio_only) {
-        // Without --audio-quality yt-dlp converts at its own default of 5, well below the best; an empty
-        // value asks the encoder for nothing, so "Best available" keeps the encoder's own quality.
-        const auto kbps = abitrate_kbps(o.abitrate);
-        a.insert(a.end(), {"-x", "--audio-format", audio_codec(o.acodec), "--audio-quality",
-                           kbps ? std::to_string(*kbps) + "K" : std::string()});
-    } else {
-        a.insert(a.end(), {"--merge-output-format", "mp4"});
-    }
+    const std::vector<std::string> out = output_args(o);
+    a.insert(a.end(), out.begin(), out.end());
     a.insert(a.end(), {"--print",
                        "after_move:" + std::string(SAVED_MARK) + "%(.{filepath,height,vcodec,acodec,ext})j"});
     return a;
@@ -296,6 +292,7 @@ JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& s
         job_env.ffmpeg_dir = ffmpeg->parent_path();
         // The job keeps the sign-in it was queued with, whatever the setting is by the time it runs.
         job_env.cookies = o.cookies;
+        job_env.proxy = o.output.proxy;
 
         // The options as they run: a quality the site does not offer is stepped down from.
         DownloadOptions now = o;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "engine/runner.h"
 
 #include <map>
@@ -341,6 +342,8 @@ EngineOutput run_engine(const EngineEnv& env, const std::vector<std::string>& ar
     if (!names_cookies)
         for (const auto& a : cookie_args(env.cookies))
             list << qstr(a);
+    if (!env.proxy.empty() && std::find(args.begin(), args.end(), "--proxy") == args.end())
+        list << "--proxy" << qstr(env.proxy);
     for (const auto& a : args)
         list << qstr(a);
     if (link)

@@ -134,6 +134,8 @@ void perform(const HttpRequest& req, const BodySink& sink) {
     const char* protocols = req.https_only ? "https" : "http,https";
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, protocols);
     curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+    if (!req.proxy.empty())
+        curl_easy_setopt(h, CURLOPT_PROXY, req.proxy.c_str());
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);

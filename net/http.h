@@ -23,6 +23,9 @@ struct HttpRequest {
     // Refuses plain http, for the request and for every redirect it follows: a download that will be run
     // as a program must not pass through anyone able to rewrite it on the way.
     bool https_only = false;
+    // The proxy the request goes through ("http://", "https://", "socks5://" with host and port); empty:
+    // none named, so curl follows the usual proxy variables.
+    std::string proxy;
 };
 
 // Every failure of a request: curl's own description, or "HTTP Error N: Reason" for a response whose

@@ -297,7 +297,7 @@ void BM_FragmentsAt(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
         DownloadOptions o = runs.fresh();
-        o.fragments = static_cast<int>(state.range(0));
+        o.output.fragments = static_cast<int>(state.range(0));
         total += timed([&] { runs.ours(f.link, o); });
     }
     const double mean = total / static_cast<double>(state.iterations());

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/downloadform.h"
+#include "app/generalsection.h"
 #include "app/links.h"
 #include "app/mainwindow.h"
 #include "app/optionspanel.h"
@@ -217,7 +218,11 @@ TEST(SignInWindow, TheOptionsCardSetsTheSourceAndRefusesAFileThatIsNoCookiesFile
     QTest::mouseClick(options, Qt::LeftButton);
     OptionsPanel* card = win.options_panel();
     ASSERT_TRUE(card);
-    Select* sign_in = card->sign_in();
+    GeneralSection* general = card->section<GeneralSection>();
+    ASSERT_TRUE(general);
+    Select* sign_in = general->sign_in();
+    // The keyboard comes into the card with it.
+    EXPECT_TRUE(sign_in->hasFocus());
     EXPECT_EQ(sign_in->accessibleName(), "Sign in with");
     EXPECT_EQ(sign_in->values(), (std::vector<std::string>{"None", "Firefox", "A cookies file..."}));
     EXPECT_EQ(sign_in->get(), "None");
@@ -226,29 +231,29 @@ TEST(SignInWindow, TheOptionsCardSetsTheSourceAndRefusesAFileThatIsNoCookiesFile
 
     // A file that is no cookies file is refused at the field and changes nothing.
     EXPECT_TRUE(sign_in->pick("A cookies file..."));
-    EXPECT_EQ(card->note().text,
+    EXPECT_EQ(general->refusal(),
               "That isn't a Netscape cookies file - export one with a cookies.txt browser extension.");
     EXPECT_EQ(sign_in->get(), "None");
     EXPECT_TRUE(win.options().sign_in.none());
 
     chosen = good;
     EXPECT_TRUE(sign_in->pick("A cookies file..."));
-    EXPECT_TRUE(card->note().text.isEmpty());
+    EXPECT_TRUE(general->refusal().isEmpty());
     EXPECT_EQ(win.options().sign_in, (CookieSource{.browser = {}, .profile = {}, .file = good.string()}));
     EXPECT_EQ(win.session()->sign_in(), win.options().sign_in);
     // Read where it is, never copied: the settings folder holds its path and no cookie.
     EXPECT_NE(test::read_file(dir / "options.json").find(good.string()), std::string::npos);
 
-    // Keys step the value while the card is open.
-    QTest::keyClick(card, Qt::Key_Home);
+    // Keys step the focused field's value while the card is open.
+    QTest::keyClick(sign_in, Qt::Key_Home);
     EXPECT_TRUE(win.options().sign_in.none());
-    QTest::keyClick(card, Qt::Key_Down);
+    QTest::keyClick(sign_in, Qt::Key_Down);
     EXPECT_EQ(win.options().sign_in.browser, "firefox");
     EXPECT_EQ(test::read_file(dir / "options.json").find(test::SIGNIN_COOKIE_VALUE), std::string::npos);
     EXPECT_TRUE(files_holding(dir.path(), test::SIGNIN_COOKIE_VALUE).empty());
 
     // The copied-link offer is switched off here and stays off in links.json.
-    Toggle* copied = card->copied_link();
+    Toggle* copied = general->copied_link();
     ASSERT_TRUE(copied);
     EXPECT_EQ(accessible_name(copied), "Offer a link I copy");
     EXPECT_TRUE(copied->isChecked());

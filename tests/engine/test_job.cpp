@@ -653,7 +653,7 @@ TEST(DownloadArgs, CarryTheOptionsOfEachKindOfJob) {
     EXPECT_EQ(after(a, "-f"), build_format(720, "VP9", "MP3", "Best available", false));
     EXPECT_FALSE(has(a, "-P")) << "yt-dlp runs in the folder instead";
     EXPECT_FALSE(has(a, "/out/100% sure"));
-    EXPECT_EQ(after(a, "-o"), "%(title)s.%(ext)s");
+    EXPECT_EQ(after(a, "-o"), "%(vorn_title)s.%(ext)s");
     EXPECT_EQ(after(a, "--merge-output-format"), "mp4");
     EXPECT_EQ(after(a, "--ffmpeg-location"), "/opt/ffmpeg");
     EXPECT_EQ(after(a, "--retries"), "4");
@@ -670,7 +670,7 @@ TEST(DownloadArgs, CarryTheOptionsOfEachKindOfJob) {
 
     o.audio_only = true;
     a = download_args(o, "/opt/ffmpeg");
-    EXPECT_EQ(after(a, "-o"), "%(title)s_65-150s.%(ext)s");
+    EXPECT_EQ(after(a, "-o"), "%(vorn_title)s_65-150s.%(ext)s");
     // A list's entry: its index in front, the queue's suffix behind; neither may expand.
     o.name_prefix = "007 - ";
     o.name_suffix = " (2%)";

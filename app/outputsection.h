@@ -1,0 +1,31 @@
+#pragma once
+// The options card's "Output" section: the container of video downloads and the format of audio ones.
+#include "app/optionssection.h"
+#include "engine/outputoptions.h"
+
+namespace vorn {
+
+class Select;
+
+class OutputSection : public OptionsSection {
+    Q_OBJECT
+public:
+    OutputSection(QWidget* parent, const OutputOptions& o);
+
+    Select* container() const { return container_; }
+    Select* audio_format() const { return audio_; }
+
+    // The entries of the two fields, in the order of the enums.
+    static QString container_label(Container c);
+    static QString audio_label(AudioFormat a);
+
+Q_SIGNALS:
+    void containerChosen(vorn::Container c);
+    void audioFormatChosen(vorn::AudioFormat a);
+
+private:
+    Select* container_;
+    Select* audio_;
+};
+
+} // namespace vorn

@@ -1,0 +1,154 @@
+// The output options through the real yt-dlp and ffmpeg against the loopback site: the container and
+// audio format of what came down (ffprobe), the file name template with a device name for a title, the
+// speed limit holding, and a download through a loopback proxy.
+#include <chrono>
+
+#include <gtest/gtest.h>
+
+#include "base/text.h"
+#include "engine/job.h"
+#include "tests/engine/engine_env.h"
+#include "tests/fixtures/media.h"
+#include "tests/fixtures/proxy.h"
+#include "tests/fixtures/site.h"
+#include "tests/support/skip.h"
+#include "tests/support/tempdir.h"
+
+namespace vorn {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using test::MediaSite;
+using test::Recorder;
+
+FfmpegConfig no_fetch(const fs::path& empty_dir) {
+    FfmpegConfig cfg;
+    cfg.dir = empty_dir;
+    cfg.url.clear();
+    return cfg;
+}
+
+class Output : public testing::Test {
+protected:
+    void SetUp() override { site_ = &MediaSite::shared(); }
+    Recorder download(const std::string& id, const DownloadOptions& o, EngineEnv env = MediaSite::engine_env()) {
+        Recorder rec;
+        run(site_->watch_url(id), o, rec.sink(), env, no_fetch(ffmpeg_dir_.path()));
+        EXPECT_EQ(rec.last_kind(), "ok") << rec.last_status();
+        return rec;
+    }
+    fs::path saved_file() {
+        const auto files = test::files_in(out_.path());
+        EXPECT_EQ(files.size(), 1u);
+        return files.empty() ? fs::path() : files.front();
+    }
+    MediaSite* site_ = nullptr;
+    test::TempDir out_;
+    test::TempDir ffmpeg_dir_;
+};
+
+TEST_F(Output, TheContainerAndTheAudioFormatAreWhatComesDown) {
+    const struct {
+        const char* what;
+        bool audio_only;
+        const char* vcodec;
+        const char* acodec;
+        Container container;
+        AudioFormat audio;
+        const char* ext;
+        const char* format;     // ffprobe's format name
+        const char* audio_name; // ffprobe's audio codec
+    } cases[] = {
+        {"MKV", false, "H.264 (most compatible)", "AAC (most compatible)", Container::mkv, AudioFormat::from_codec,
+         ".mkv", "matroska,webm", "aac"},
+        {"WebM", false, "VP9", "Opus (best quality)", Container::webm, AudioFormat::from_codec, ".webm",
+         "matroska,webm", "opus"},
+        {"M4A", true, "", "Opus (best quality)", Container::mp4, AudioFormat::m4a, ".m4a",
+         "mov,mp4,m4a,3gp,3g2,mj2", "aac"},
+        {"FLAC", true, "", "AAC (most compatible)", Container::mp4, AudioFormat::flac, ".flac", "flac", "flac"},
+        {"WAV", true, "", "AAC (most compatible)", Container::mp4, AudioFormat::wav, ".wav", "wav", "pcm_s16le"},
+        {"OGG Vorbis", true, "", "AAC (most compatible)", Container::mp4, AudioFormat::vorbis, ".ogg", "ogg",
+         "vorbis"},
+    };
+    for (const auto& c : cases) {
+        test::TempDir out;
+        DownloadOptions o = test::options_in(out.path(), 240, c.vcodec, c.acodec, "128 kbps", c.audio_only);
+        o.output.container = c.container;
+        o.output.audio = c.audio;
+        Recorder rec;
+        run(site_->watch_url("clip"), o, rec.sink(), MediaSite::engine_env(), no_fetch(ffmpeg_dir_.path()));
+        ASSERT_EQ(rec.last_kind(), "ok") << c.what << ": " << rec.last_status();
+        const auto files = test::files_in(out.path());
+        ASSERT_EQ(files.size(), 1u) << c.what;
+        EXPECT_EQ(files.front().extension(), c.ext) << c.what;
+        const json probed = test::probe(files.front());
+        EXPECT_EQ(probed["format"]["format_name"], c.format) << c.what;
+        std::string audio, video;
+        for (const json& s : probed["streams"]) {
+            if (s["codec_type"] == "audio")
+                audio = s["codec_name"];
+            if (s["codec_type"] == "video")
+                video = s["codec_name"];
+        }
+        EXPECT_EQ(audio, c.audio_name) << c.what;
+        EXPECT_EQ(video.empty(), c.audio_only) << c.what;
+    }
+}
+
+TEST_F(Output, NamesFollowTheTemplateAndADeviceNameIsKeptApart) {
+    json con = site_->video("clip");
+    con["title"] = "CON";
+    con["uploader"] = "Loop: back";
+    con["id"] = "con";
+    site_->put_video("con", con);
+
+    // The default name, the title alone: Windows would open its console for "CON.mp4".
+    DownloadOptions o = test::options_in(out_.path(), 240);
+    download("con", o);
+    EXPECT_EQ(saved_file().filename(), "_CON.mp4");
+    fs::remove(saved_file());
+
+    // A folder per uploader (the engine makes its ":" a look-alike), the text as typed, "%" and all.
+    o.output.name = "{uploader}/{title} [{id}] 100%";
+    download("con", o);
+    const fs::path folder = out_.path() / utf8_path("Loop\uff1a back");
+    EXPECT_TRUE(fs::is_regular_file(folder / "_CON [con] 100%.mp4"))
+        << [&] {
+               std::string all;
+               for (const auto& e : fs::recursive_directory_iterator(out_.path()))
+                   all += e.path().string() + "\n";
+               return all;
+           }();
+}
+
+TEST_F(Output, TheSpeedLimitHolds) {
+    // The loopback site serves "clip" as fast as it can, so only the limit can hold the download back.
+    DownloadOptions o = test::options_in(out_.path(), 240);
+    constexpr long long limit = 100'000;
+    o.output.rate_limit = limit;
+    const auto start = std::chrono::steady_clock::now();
+    download("clip", o);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto bytes = static_cast<double>(fs::file_size(saved_file()));
+    // A lower bound only: a busy machine can make the download slower, never faster than the limit.
+    EXPECT_GE(seconds, 0.8 * bytes / static_cast<double>(limit)) << bytes << " bytes";
+}
+
+TEST_F(Output, ADownloadGoesThroughTheProxy) {
+    VORN_SKIP_ON_WINDOWS("the loopback proxy is POSIX sockets");
+    test::LoopbackProxy proxy;
+    DownloadOptions o = test::options_in(out_.path(), 240);
+    o.output.proxy = proxy.url();
+    download("clip", o);
+    EXPECT_TRUE(fs::exists(saved_file()));
+    const std::string site = "127.0.0.1:" + std::to_string(site_->port());
+    int through = 0;
+    for (const std::string& t : proxy.targets())
+        through += t.find(site) != std::string::npos ? 1 : 0;
+    // The watch page, the media streams: everything the engine fetched came through the proxy.
+    EXPECT_GE(through, 3);
+}
+
+} // namespace
+} // namespace vorn
