@@ -13,7 +13,8 @@ GeneralSection::GeneralSection(QWidget* parent, const std::vector<std::string>& 
                            "the browser keeps them.");
     add_text(tr("Sign in with"), false);
     add_text(why);
-    sign_in_ = new Select(this, sign_in, {.radius = 10, .height = FIELD_H, .width = 10, .font = ui_font("Segoe UI", 9)});
+    sign_in_ = new Select(this, sign_in,
+                          {.radius = 10, .height = FIELD_H, .width = 10, .font = ui_font("Segoe UI", 9), .on = Role::card});
     sign_in_->set(current);
     sign_in_->setAccessibleName(tr("Sign in with"));
     sign_in_->setAccessibleDescription(why);

@@ -382,9 +382,7 @@ void MainWindow::add_output_sections(OptionsPanel* card) {
         set_output(next);
     });
     auto* names = card->add(new NameSection(card->body(), o.name));
-    DownloadOptions now = form_->choices().download(cfg_.default_outdir);
-    now.output = o;
-    names->set_example_source(session_->info().get(), output_extension(now));
+    show_name_example();
     connect(names, &NameSection::nameChanged, this, [this](const QString& name) {
         OutputOptions next = options_.output;
         next.name = name.toStdString();
@@ -414,6 +412,17 @@ void MainWindow::set_output(const OutputOptions& o) {
     save_options(options_file_, options_);
     session_->set_output(o);
     form_->set_lossless_audio(lossless(o.audio));
+    show_name_example();
+}
+
+void MainWindow::show_name_example() {
+    NameSection* names = options_panel_ ? options_panel_->section<NameSection>() : nullptr;
+    if (!names)
+        return;
+    // The extension the loaded video would get with the form's choices and these options.
+    DownloadOptions now = form_->choices().download(cfg_.default_outdir);
+    now.output = options_.output;
+    names->set_example_source(session_->info().get(), output_extension(now));
 }
 
 void MainWindow::test_proxy(const QString& proxy) {

@@ -64,13 +64,14 @@ QString NameSection::problem_text(const NameCheck& c) {
 NameSection::NameSection(QWidget* parent, const std::string& name) : OptionsSection(parent, tr("File names")) {
     const QString why = tr("Fields in braces take the video's own values; a / makes a folder inside the chosen one.");
     entry_ = new Entry(this, {.radius = 10, .height = FIELD_H, .width = 10, .pad = 12,
-                              .font = ui_font("Segoe UI", 9)});
+                              .font = ui_font("Segoe UI", 9), .on = Role::card});
     entry_->field()->setText(QString::fromStdString(name));
     entry_->field()->setAccessibleName(tr("File name"));
     entry_->field()->setAccessibleDescription(why);
     entry_->setAccessibleName(tr("File name"));
     connect(entry_->field(), &QLineEdit::textChanged, this, &NameSection::edited);
     add_control(entry_);
+    refusal_ = add_note(0);
 
     const QFont small = ui_font("Segoe UI", 8);
     const QFontMetrics fm(small);
@@ -89,9 +90,8 @@ NameSection::NameSection(QWidget* parent, const std::string& name) : OptionsSect
         fields_.push_back(b);
     }
     add_flow(std::vector<QWidget*>(fields_.begin(), fields_.end()), FIELD_BUTTON_H);
-    refusal_ = add_note(2);
     add_text(why);
-    example_ = add_note(2);
+    example_ = add_note(1);
     show_example();
 }
 

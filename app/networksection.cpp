@@ -40,7 +40,8 @@ QString NetworkSection::proxy_problem_text(ProxyProblem p) {
 }
 
 NetworkSection::NetworkSection(QWidget* parent, const OutputOptions& o) : OptionsSection(parent, tr("Network")) {
-    const EntryOptions look{.radius = 10, .height = FIELD_H, .width = 10, .pad = 12, .font = ui_font("Segoe UI", 9)};
+    const EntryOptions look{.radius = 10, .height = FIELD_H, .width = 10, .pad = 12, .font = ui_font("Segoe UI", 9),
+                            .on = Role::card};
 
     const QString rate_why = tr("For each download, in MB/s unless you write KB/s; empty for none.");
     rate_ = new Entry(this, look);
@@ -51,7 +52,7 @@ NetworkSection::NetworkSection(QWidget* parent, const OutputOptions& o) : Option
     rate_->setAccessibleName(tr("Speed limit"));
     add_control(rate_, FIELD_H, tr("Speed limit"));
     add_text(rate_why);
-    rate_note_ = add_note(1);
+    rate_note_ = add_note(0);
     connect(rate_->field(), &QLineEdit::textChanged, this, [this](const QString& text) {
         if (const auto bytes = parse_rate_limit(text.toStdString())) {
             set_note(rate_note_, {});
@@ -81,7 +82,7 @@ NetworkSection::NetworkSection(QWidget* parent, const OutputOptions& o) : Option
     add_text(tr("Proxy"), false);
     add_pair(proxy_, test_);
     add_text(proxy_why);
-    proxy_note_ = add_note(2);
+    proxy_note_ = add_note(0);
     connect(proxy_->field(), &QLineEdit::textChanged, this, [this](const QString& text) {
         if (check_proxy(text.toStdString()) == ProxyProblem::none) {
             set_note(proxy_note_, {});
@@ -111,7 +112,8 @@ NetworkSection::NetworkSection(QWidget* parent, const OutputOptions& o) : Option
         if (n == o.fragments)
             current = counts.back();
     }
-    fragments_ = new Select(this, counts, {.radius = 10, .height = FIELD_H, .width = 10, .font = font});
+    fragments_ = new Select(this, counts,
+                            {.radius = 10, .height = FIELD_H, .width = 10, .font = font, .on = Role::card});
     fragments_->set(current.empty() ? fragments_label(DEFAULT_FRAGMENTS).toStdString() : current);
     const QString fragments_why = tr("For videos a site serves in many small pieces: several at once hide the "
                                      "wait before each.");

@@ -79,12 +79,18 @@ void OptionsPanel::scroll_to(int y) {
 
 void OptionsPanel::show_widget(QWidget* w) {
     const QRect r(w->mapTo(content_, QPoint(0, 0)), w->size());
-    // A little of what is around the field comes into view with it: its label and its note.
+    // A little of what is around the field comes into view with it; going up, its section's caption and
+    // the sentences above the field too, when they fit with it.
     constexpr int AROUND = 8;
-    if (r.top() - AROUND < scroll_)
-        scroll_to(r.top() - AROUND);
-    else if (r.bottom() + AROUND > scroll_ + view_h())
+    if (r.top() - AROUND < scroll_) {
+        int top = r.top() - AROUND;
+        for (QWidget* p = w->parentWidget(); p && p != content_; p = p->parentWidget())
+            if (auto* s = qobject_cast<OptionsSection*>(p); s && r.bottom() + AROUND - s->y() <= view_h())
+                top = s->y();
+        scroll_to(top);
+    } else if (r.bottom() + AROUND > scroll_ + view_h()) {
         scroll_to(r.bottom() + AROUND - view_h());
+    }
 }
 
 void OptionsPanel::refit() {

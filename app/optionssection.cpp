@@ -129,6 +129,8 @@ int OptionsSection::lay_out(int w) {
             t->wrap = w;
             t->pos = QPointF(0, y);
             const int need = t->text.isEmpty() ? 0 : text_height(*t);
+            if (need == 0 && r.lines == 0)
+                break; // an empty note with no room kept takes none
             y += std::max(need, r.lines * line) + AFTER_TEXT;
             break;
         }

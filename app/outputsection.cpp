@@ -52,7 +52,8 @@ QString OutputSection::audio_label(AudioFormat a) {
 }
 
 OutputSection::OutputSection(QWidget* parent, const OutputOptions& o) : OptionsSection(parent, tr("Output")) {
-    const SelectOptions look{.radius = 10, .height = FIELD_H, .width = 10, .font = ui_font("Segoe UI", 9)};
+    const SelectOptions look{
+        .radius = 10, .height = FIELD_H, .width = 10, .font = ui_font("Segoe UI", 9), .on = Role::card};
 
     container_ = new Select(this, labels(CONTAINERS, &OutputSection::container_label), look);
     container_->set(container_label(o.container).toStdString());

@@ -96,7 +96,7 @@ private:
 } // namespace
 
 Entry::Entry(QWidget* parent, const EntryOptions& o)
-    : Surface(parent, {.radius = o.radius, .height = o.height, .width = o.width}), pad_(o.pad),
+    : Surface(parent, {.radius = o.radius, .height = o.height, .width = o.width, .on = o.on}), pad_(o.pad),
       entry_(new Field(this)) {
     entry_->setFrame(false);
     entry_->setFont(o.font);

@@ -20,6 +20,7 @@ struct EntryOptions {
     int pad = 15; // between the rounded edge and the text field, left and right
     QFont font = ui_font("Segoe UI", 10);
     Qt::Alignment justify = Qt::AlignLeft;
+    Role on = Role::bg; // the surface it sits on
 };
 
 class Entry : public Surface {

@@ -18,7 +18,7 @@ std::array<QPointF, 3> chevron_points(double w, double h, double turn) {
 }
 
 Select::Select(QWidget* parent, std::vector<std::string> values, const SelectOptions& o)
-    : Surface(parent, {.radius = o.radius, .height = o.height, .width = o.width}), values_(std::move(values)),
+    : Surface(parent, {.radius = o.radius, .height = o.height, .width = o.width, .on = o.on}), values_(std::move(values)),
       font_(o.font), value_(values_.empty() ? std::string() : values_.front()), spin_(this) {
     setCursor(Qt::PointingHandCursor);
     label_.font = font_;

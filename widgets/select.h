@@ -36,6 +36,7 @@ struct SelectOptions {
     int height = 40;
     int width = 10;
     QFont font = ui_font("Segoe UI", 10);
+    Role on = Role::bg; // the surface it sits on
 };
 
 class Select : public Surface {

@@ -1,0 +1,252 @@
+// The options card through the window: its sections taken from the keyboard, the output, file name and
+// network options saved or refused at their fields and kept across a restart, the proxy's test button, a
+// queued job that keeps the options it was queued with, and downloads through the loopback site.
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/downloadform.h"
+#include "app/generalsection.h"
+#include "app/mainwindow.h"
+#include "app/namesection.h"
+#include "app/networksection.h"
+#include "app/optionspanel.h"
+#include "app/outputsection.h"
+#include "app/queue.h"
+#include "app/session.h"
+#include "app/statusline.h"
+#include "base/paths.h"
+#include "chrome/titlebar.h"
+#include "chrome/titlebutton.h"
+#include "tests/fixtures/proxy.h"
+#include "tests/fixtures/site.h"
+#include "tests/support/app_config.h"
+#include "tests/support/app_paths.h"
+#include "tests/support/find.h"
+#include "tests/support/skip.h"
+#include "tests/support/tempdir.h"
+#include "tests/support/wait.h"
+#include "widgets/button.h"
+#include "widgets/entry.h"
+#include "widgets/select.h"
+
+using namespace vorn;
+using vorn::test::MediaSite;
+using vorn::test::TempDir;
+using vorn::test::wait_until;
+namespace fs = std::filesystem;
+
+namespace {
+
+AppConfig site_config(const TempDir& dir) {
+    const AppPaths p = vorn::test::temp_app_paths(dir);
+    set_paths(p);
+    AppConfig cfg = test::temp_app_config(p);
+    cfg.engine = MediaSite::engine_env();
+    cfg.proxy_test_url = MediaSite::shared().base() + "/watch/clip";
+    return cfg;
+}
+
+OptionsPanel* open_card(MainWindow& win) {
+    QTest::mouseClick(win.title_bar()->options_button(), Qt::LeftButton);
+    return win.options_panel();
+}
+
+// Replaces a field's text as typing would, then leaves it as Return does.
+void type_into(Entry* e, const QString& text) {
+    e->field()->setFocus(Qt::TabFocusReason);
+    e->field()->selectAll();
+    QTest::keyClick(e->field(), Qt::Key_Backspace);
+    QTest::keyClicks(e->field(), text);
+    QTest::keyClick(e->field(), Qt::Key_Return);
+}
+
+} // namespace
+
+TEST(OutputWindow, TheCardIsSectionsTheKeyboardGoesThroughAndEscapeCloses) {
+    TempDir dir;
+    MainWindow win(site_config(dir));
+    win.show();
+    QPointer<OptionsPanel> card = open_card(win);
+    ASSERT_TRUE(card);
+    std::vector<QString> captions;
+    for (OptionsSection* s : card->sections())
+        captions.push_back(s->caption());
+    EXPECT_EQ(captions, (std::vector<QString>{"General", "Output", "File names", "Network"}));
+    // It fits the window on a 1366 x 768 screen, scrolling what does not fit.
+    EXPECT_LE(card->h(), 768 - 40 - 60);
+    EXPECT_GT(card->max_scroll(), 0);
+
+    // Tab goes through every field, each scrolled into view, and comes round to the first.
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_EQ(first, card->section<GeneralSection>()->sign_in());
+    std::vector<QString> names;
+    QWidget* now = first;
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(now, Qt::Key_Tab);
+        now = QApplication::focusWidget();
+        ASSERT_TRUE(now && card->isAncestorOf(now)) << "the keyboard stays in the card";
+        if (now == first)
+            break;
+        names.push_back(now->accessibleName());
+        const QRect in_card(now->mapTo(card.data(), QPoint(0, 0)), now->size());
+        EXPECT_TRUE(QRect(0, 0, OptionsPanel::W, card->h()).contains(in_card)) << names.back().toStdString();
+    }
+    EXPECT_EQ(names, (std::vector<QString>{"Offer a link I copy", "Video container", "Audio format", "File name",
+                                           "Put in Title", "Put in Uploader", "Put in Date", "Put in ID",
+                                           "Put in Resolution", "Put in Playlist index", "Put in Playlist title",
+                                           "Speed limit", "Proxy", "Test the proxy", "Fragments at once"}));
+    EXPECT_EQ(card->scroll(), 0) << "back at the first field, the card is back at the top";
+
+    // Text fields take typing; Escape closes the card from a field.
+    Entry* name = card->section<NameSection>()->name();
+    name->field()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(name->field(), Qt::Key_End);
+    QTest::keyClicks(name->field(), " [{id}]");
+    EXPECT_EQ(name->get(), "{title} [{id}]");
+    EXPECT_EQ(win.options().output.name, "{title} [{id}]");
+    QTest::keyClick(name->field(), Qt::Key_Escape);
+    EXPECT_TRUE(!card || card->closing());
+}
+
+TEST(OutputWindow, OptionsAreSavedOrRefusedAtTheFieldAndSurviveARestart) {
+    VORN_SKIP_ON_WINDOWS("the loopback proxy is POSIX sockets");
+    TempDir dir;
+    const AppConfig cfg = site_config(dir);
+    const fs::path file = dir / "options.json";
+    test::LoopbackProxy proxy;
+    {
+        MainWindow win(cfg);
+        win.show();
+        OptionsPanel* card = open_card(win);
+        ASSERT_TRUE(card);
+        auto* output = card->section<OutputSection>();
+        auto* names = card->section<NameSection>();
+        auto* network = card->section<NetworkSection>();
+        ASSERT_TRUE(output && names && network);
+
+        EXPECT_TRUE(output->container()->pick("MKV"));
+        EXPECT_EQ(read_options(file).output.container, Container::mkv);
+        // A lossless format leaves the form's bitrates nothing to do.
+        auto* bitrate = test::control<Select>(&win, QAccessible::ComboBox, "Audio quality");
+        ASSERT_TRUE(bitrate);
+        EXPECT_TRUE(bitrate->notes().empty());
+        EXPECT_TRUE(output->audio_format()->pick("FLAC (lossless)"));
+        EXPECT_EQ(read_options(file).output.audio, AudioFormat::flac);
+        EXPECT_EQ(bitrate->notes().size(), 5u);
+        EXPECT_FALSE(bitrate->notes().count(BEST_AVAILABLE));
+
+        // A name that would leave the folder is refused at the field and never saved.
+        type_into(names->name(), "../{title}");
+        EXPECT_EQ(names->refusal(), NameSection::problem_text({NameProblem::parent, {}}));
+        EXPECT_TRUE(names->example().isEmpty());
+        EXPECT_EQ(read_options(file).output.name, DEFAULT_NAME);
+        type_into(names->name(), "{uploader} - ");
+        EXPECT_EQ(names->refusal(), NameSection::problem_text({NameProblem::nameless, {}}));
+        QTest::mouseClick(names->fields().front(), Qt::LeftButton); // "Title", at the caret
+        EXPECT_EQ(names->name()->get(), "{uploader} - {title}");
+        EXPECT_TRUE(names->refusal().isEmpty());
+        EXPECT_EQ(names->example(), "Load a video to see the name it would get.");
+        EXPECT_EQ(read_options(file).output.name, "{uploader} - {title}");
+
+        type_into(network->rate_limit(), "fast");
+        EXPECT_EQ(network->rate_note(), "Write a speed from 10 KB/s to 10 GB/s, as in 2 MB/s or 500 KB/s.");
+        EXPECT_EQ(read_options(file).output.rate_limit, 0);
+        type_into(network->rate_limit(), "2 MB/s");
+        EXPECT_TRUE(network->rate_note().isEmpty());
+        EXPECT_EQ(read_options(file).output.rate_limit, 2'000'000);
+
+        // A password would be kept in the clear: refused.
+        type_into(network->proxy(), "http://me:secret@127.0.0.1:8080");
+        EXPECT_EQ(network->proxy_note(), NetworkSection::proxy_problem_text(ProxyProblem::password));
+        EXPECT_EQ(test::read_file(file).find("secret"), std::string::npos);
+
+        // The test button loads a small page through the proxy, and says so.
+        type_into(network->proxy(), QString::fromStdString(proxy.url()));
+        EXPECT_EQ(read_options(file).output.proxy, proxy.url());
+        QTest::mouseClick(network->test(), Qt::LeftButton);
+        ASSERT_TRUE(wait_until([&] { return network->proxy_note().startsWith("The proxy works"); }, 30000))
+            << network->proxy_note().toStdString();
+        EXPECT_EQ(proxy.targets(), std::vector<std::string>{cfg.proxy_test_url});
+        // A port nobody listens on: why, in curl's words.
+        const std::string closed = MediaSite::closed_port_url();
+        const std::string nobody = closed.substr(0, closed.find("/watch"));
+        type_into(network->proxy(), QString::fromStdString(nobody));
+        QTest::mouseClick(network->test(), Qt::LeftButton);
+        ASSERT_TRUE(wait_until([&] { return network->proxy_note().startsWith("Nothing came through"); }, 30000))
+            << network->proxy_note().toStdString();
+        type_into(network->proxy(), QString::fromStdString(proxy.url()));
+
+        EXPECT_TRUE(network->fragments()->pick("4"));
+        EXPECT_EQ(win.session()->output(), read_options(file).output);
+    }
+    // A restart shows and uses them.
+    MainWindow again(cfg);
+    EXPECT_EQ(again.options().output.container, Container::mkv);
+    EXPECT_EQ(again.session()->output(), again.options().output);
+    OptionsPanel* card = open_card(again);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->section<OutputSection>()->container()->get(), "MKV");
+    EXPECT_EQ(card->section<OutputSection>()->audio_format()->get(), "FLAC (lossless)");
+    EXPECT_EQ(card->section<NameSection>()->name()->get(), "{uploader} - {title}");
+    EXPECT_EQ(card->section<NetworkSection>()->rate_limit()->get(), "2 MB/s");
+    EXPECT_EQ(card->section<NetworkSection>()->proxy()->get(), QString::fromStdString(proxy.url()));
+    EXPECT_EQ(card->section<NetworkSection>()->fragments()->get(), "4");
+}
+
+TEST(OutputWindow, AQueuedJobKeepsItsOptionsAndTheExampleIsTheLoadedVideos) {
+    MediaSite& site = MediaSite::shared();
+    TempDir dir;
+    const AppConfig cfg = site_config(dir);
+    const fs::path out = dir / "out";
+    {
+        MainWindow win(cfg);
+        auto* status = test::described<StatusLine>(&win, "Status");
+        test::text_box<Entry>(&win, "Save to")->field()->setText(QString::fromStdString(out.string()));
+        test::text_box<Entry>(&win, "Video URL")->field()->setText(QString::fromStdString(site.watch_url("clip")));
+        win.session()->load(site.watch_url("clip"));
+        ASSERT_TRUE(wait_until([&] { return win.session()->info() != nullptr; }, 120000));
+
+        OptionsPanel* card = open_card(win);
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(card->section<OutputSection>()->container()->pick("WebM"));
+        EXPECT_EQ(card->section<NameSection>()->example().toStdString(),
+                  "The loaded video would be saved as Loopback clip.webm");
+        type_into(card->section<NameSection>()->name(), "{id} {title}");
+        EXPECT_EQ(card->section<NameSection>()->example().toStdString(),
+                  "The loaded video would be saved as clip Loopback clip.webm");
+        card->close_popup();
+
+        // WebM cannot hold the form's H.264: said, and nothing is queued.
+        QTest::mouseClick(test::control<Button>(&win, QAccessible::Button, "Download"), Qt::LeftButton);
+        const QString clash =
+            "WebM holds only VP9 or AV1 video: pick one of them as the video codec, or MP4 or MKV in Options.";
+        EXPECT_TRUE(wait_until([&] { return status->text() == clash; })) << status->text().toStdString();
+        EXPECT_TRUE(win.session()->queue()->jobs().empty());
+
+        card = open_card(win);
+        EXPECT_TRUE(card->section<OutputSection>()->container()->pick("MKV"));
+        card->close_popup();
+        QTest::mouseClick(test::control<Button>(&win, QAccessible::Button, "Download"), Qt::LeftButton);
+        ASSERT_EQ(win.session()->queue()->jobs().size(), 1u);
+        // Options changed after it was queued are the next job's, never this one's.
+        card = open_card(win);
+        EXPECT_TRUE(card->section<OutputSection>()->container()->pick("MP4"));
+        card->close_popup();
+        const QueuedJob& job = win.session()->queue()->jobs().front();
+        EXPECT_EQ(job.options.output.container, Container::mkv);
+        EXPECT_EQ(job.options.output.name, "{id} {title}");
+        EXPECT_EQ(job.what, "1080p H.264 + AAC, MKV, named {id} {title}");
+        ASSERT_TRUE(wait_until([&] { return status->text().startsWith("Done"); }, 240000))
+            << status->text().toStdString();
+        EXPECT_TRUE(fs::is_regular_file(out / "clip Loopback clip.mkv"));
+    }
+    // The queue file keeps them for the job across a restart.
+    MainWindow again(cfg);
+    ASSERT_EQ(again.session()->queue()->jobs().size(), 1u);
+    EXPECT_EQ(again.session()->queue()->jobs().front().options.output.container, Container::mkv);
+    EXPECT_EQ(again.options().output.container, Container::mp4);
+}
