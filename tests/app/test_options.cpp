@@ -38,6 +38,16 @@ TEST(Options, SavedOptionsLoadBackAndAnythingElseGivesTheDefaults) {
         test::write_file(file, c.text);
         EXPECT_EQ(read_options(file), Options{}) << c.what;
     }
+    // The output options are one nested object; a file from before them reads them as the defaults.
+    o.output.container = Container::webm;
+    o.output.name = "{uploader}/{title}";
+    o.output.proxy = "http://127.0.0.1:3128";
+    ASSERT_TRUE(save_options(file, o));
+    EXPECT_EQ(read_options(file), o);
+    EXPECT_EQ(nlohmann::json::parse(test::read_file(file))["output"]["container"], "webm");
+    test::write_file(file, R"({"version": 1, "sign_in": {"browser": "chrome"}})");
+    EXPECT_EQ(read_options(file).output, OutputOptions{});
+
     // A newer file is read for what this version knows.
     test::write_file(file, R"({"version": 7, "sign_in": {"browser": "chrome"}, "subtitles": "all"})");
     EXPECT_EQ(read_options(file).sign_in, (CookieSource{"chrome", "", ""}));

@@ -157,3 +157,34 @@ TEST(QueueFile, AJobKeepsTheSignInItWasQueuedWithByNameOnly) {
 }
 
 } // namespace
+
+TEST(QueueFile, AJobKeepsItsOutputOptionsAndOlderFilesLoadWithTheDefaults) {
+    QueuedJob j = sample(JobState::queued);
+    j.options.output.container = Container::mkv;
+    j.options.output.name = "{playlist_index} {title}";
+    j.options.output.rate_limit = 500'000;
+    j.options.output.proxy = "socks5://127.0.0.1:1080";
+    j.options.output.fragments = 2;
+    j.options.output.list_index = 12;
+    j.options.output.list_title = "A list";
+    const ordered_json saved = queue_to_json({j}, 1, false, true);
+    const SavedQueue back = queue_from_json(json::parse(saved.dump()));
+    ASSERT_EQ(back.jobs.size(), 1u);
+    EXPECT_EQ(back.jobs[0].options.output, j.options.output);
+    EXPECT_EQ(back.jobs[0].what,
+              "720p VP9 + Opus, cut 0:05-0:09, MKV, named {playlist_index} {title}, at most 500 KB/s, through a "
+              "proxy, 2 fragments at once");
+
+    // A file from before these options: the job is read, with what every download got then.
+    json old = json::parse(saved.dump());
+    old["jobs"][0].erase("output");
+    const SavedQueue older = queue_from_json(old);
+    ASSERT_EQ(older.jobs.size(), 1u);
+    EXPECT_EQ(older.jobs[0].options.output, OutputOptions{});
+    // A hand-edited name that would leave the folder is not taken: the job keeps the default name.
+    old["jobs"][0]["output"] = {{"name", "/etc/{title}"}, {"container", "mkv"}};
+    const SavedQueue edited = queue_from_json(old);
+    ASSERT_EQ(edited.jobs.size(), 1u);
+    EXPECT_EQ(edited.jobs[0].options.output.name, DEFAULT_NAME);
+    EXPECT_EQ(edited.jobs[0].options.output.container, Container::mkv);
+}
