@@ -28,6 +28,8 @@ std::string what_text(const DownloadOptions& o) {
     if (o.rng)
         s += ", cut " + fmt_time(static_cast<double>(o.rng->first)) + "-" +
              fmt_time(static_cast<double>(o.rng->second));
+    if (const std::string more = content_summary(o.content, o.audio_only); !more.empty())
+        s += ", " + more;
     return s;
 }
 

@@ -122,6 +122,7 @@ MainWindow::MainWindow(const AppConfig& cfg)
     if (keeps_queue)
         sc.queue_file = settings_dir / "queue.json";
     session_ = new Session(sc, this);
+    session_->set_content(options_.content);
     link_settings_ = read_link_settings(settings_dir / "links.json");
     veil_ = new DropVeil(this);
     setAcceptDrops(true);
@@ -344,10 +345,18 @@ void MainWindow::show_options() {
     std::vector<std::string> labels;
     for (const SignInChoice& c : sign_in_choices_)
         labels.push_back(c.label);
+    const auto info = session_->info();
     show_options_panel(options_panel_, this, palette_, title_bar_->options_button(), labels,
-                       sign_in_label(sign_in_choices_, options_.sign_in), link_settings_.offer_copied_link);
+                       sign_in_label(sign_in_choices_, options_.sign_in), link_settings_.offer_copied_link,
+                       {options_.content, info ? offered_subtitles(*info) : std::vector<SubtitleTrack>{}});
     if (!options_panel_)
         return;
+    connect(options_panel_, &OptionsPanel::contentChanged, this, [this](const ContentOptions& c) {
+        options_.content = c;
+        save_options(options_file_, options_);
+        session_->set_content(c);
+        estimate();
+    });
     connect(options_panel_, &OptionsPanel::signInChosen, this, &MainWindow::choose_sign_in);
     connect(options_panel_, &OptionsPanel::copiedLinkOfferToggled, this, [this](bool on) {
         link_settings_.offer_copied_link = on;

@@ -22,6 +22,7 @@ nlohmann::ordered_json options_json(const Options& o) {
     nlohmann::ordered_json j;
     j["version"] = OPTIONS_VERSION;
     j["sign_in"] = cookie_source_json(o.sign_in);
+    j["content"] = content_json(o.content);
     return j;
 }
 
@@ -32,6 +33,8 @@ Options options_from_json(const nlohmann::json& j) {
     if (auto it = j.find("sign_in"); it != j.end())
         if (auto s = cookie_source_from_json(*it))
             o.sign_in = *s;
+    if (auto it = j.find("content"); it != j.end())
+        o.content = content_from_json(*it);
     return o;
 }
 

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/contentoptions.h"
 #include "engine/cookiesource.h"
 
 namespace vorn {
@@ -16,6 +17,8 @@ inline constexpr int OPTIONS_VERSION = 1;
 struct Options {
     // "Sign in with": where loads and downloads read a signed-in user's cookies from; none by default.
     CookieSource sign_in;
+    // Subtitles, tags and cover art, chapters and SponsorBlock ("content", one nested object).
+    ContentOptions content;
 
     bool operator==(const Options&) const = default;
 };

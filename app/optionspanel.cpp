@@ -1,5 +1,6 @@
 #include "app/optionspanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QFontMetrics>
@@ -7,6 +8,9 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "app/infilesection.h"
+#include "app/sponsorblocksection.h"
+#include "app/subtitlessection.h"
 #include "widgets/fonts.h"
 #include "widgets/infopanel.h"
 #include "widgets/select.h"
@@ -17,8 +21,8 @@ namespace vorn {
 
 OptionsPanel::OptionsPanel(QWidget* owner, const Palette& t, QWidget* anchor,
                            const std::vector<std::string>& sign_in, const std::string& current,
-                           bool offer_copied_link)
-    : Popup(owner, t, 6) {
+                           bool offer_copied_link, const ContentCard& content)
+    : Popup(owner, t, 6), content_(content.options) {
     setAccessibleName(tr("Options"));
     const int wrap = W - 2 * PAD;
     const auto text = [&](const QString& s, const QFont& f, Role role) {
@@ -75,24 +79,42 @@ OptionsPanel::OptionsPanel(QWidget* owner, const Palette& t, QWidget* anchor,
     add(text(tr("When the window comes to the front with a new link on the clipboard, the status line "
                 "offers to load it."),
              body, Role::dim),
-        0);
-    h_ = y + PAD;
+        14);
+    // Subtitles and what goes into the file under the rows above; SponsorBlock in a second column, so the
+    // card stays within a 1366 x 768 screen.
+    sections_ = {new SubtitlesSection(this, content.options, content.tracks),
+                 new InFileSection(this, content.options), new SponsorBlockSection(this, content.options)};
+    int column_y[2] = {y, texts_.front().pos.toPoint().y() + 34};
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        OptionSection* section = sections_[i];
+        const int col = i == 2 ? 1 : 0;
+        section->setGeometry(PAD + col * (wrap + PAD), column_y[col], wrap, section->lay_out(wrap));
+        section->theme(t);
+        column_y[col] += section->height() + 14;
+        connect(section, &OptionSection::changed, this, [this] {
+            for (const OptionSection* each : sections_)
+                each->apply(content_);
+            Q_EMIT contentChanged(content_);
+        });
+    }
+    w_ = 2 * wrap + 3 * PAD;
+    h_ = std::max(column_y[0], column_y[1]) - 14 + PAD;
     place(anchor, owner);
 }
 
 void OptionsPanel::place(QWidget* anchor, QWidget* owner) {
     photo_ = layered(
-        Look{ShapePart{0, 0, W, h_, 16, palette_at_open()[Role::card], palette_at_open()[Role::border], 1}},
+        Look{ShapePart{0, 0, w_, h_, 16, palette_at_open()[Role::card], palette_at_open()[Role::border], 1}},
         owner ? owner->devicePixelRatio() : devicePixelRatio());
     int x = 0, y0 = 0;
     if (anchor) {
         const QPoint a = anchor->mapToGlobal(QPoint(0, 0));
         const QScreen* screen = anchor->screen();
         const QRect whole = screen ? screen->geometry() : QRect();
-        x = info_panel_x(a.x(), anchor->width(), whole.x(), whole.width(), W);
+        x = info_panel_x(a.x(), anchor->width(), whole.x(), whole.width(), w_);
         y0 = a.y() + anchor->height() + 6;
     }
-    open_at(x, y0, W, h_);
+    open_at(x, y0, w_, h_);
 }
 
 void OptionsPanel::set_sign_in(const std::string& value) {
@@ -133,18 +155,20 @@ void OptionsPanel::draw(QPainter& p) {
     if (closing()) {
         sign_in_->render(&p, sign_in_->pos(), QRegion(), QWidget::DrawChildren);
         copied_link_->render(&p, copied_link_->pos(), QRegion(), QWidget::DrawChildren);
+        for (OptionSection* section : sections_)
+            section->render(&p, section->pos(), QRegion(), QWidget::DrawChildren);
     }
 }
 
 void show_options_panel(QPointer<OptionsPanel>& panel, QWidget* owner, const Palette& t, QWidget* anchor,
                         const std::vector<std::string>& sign_in, const std::string& current,
-                        bool offer_copied_link) {
+                        bool offer_copied_link, const ContentCard& content) {
     if (panel && !panel->closing()) {
         panel->close_popup();
         panel = nullptr;
         return;
     }
-    panel = new OptionsPanel(owner, t, anchor, sign_in, current, offer_copied_link);
+    panel = new OptionsPanel(owner, t, anchor, sign_in, current, offer_copied_link, content);
 }
 
 } // namespace vorn

@@ -83,6 +83,10 @@ public:
     // The "Sign in with" setting: loads and newly queued downloads read cookies from it.
     void set_sign_in(const CookieSource& s);
     const CookieSource& sign_in() const { return cfg_.engine.cookies; }
+    // Subtitles, tags, chapters and SponsorBlock for downloads queued from now on; a load fetches the
+    // SponsorBlock segments it names, so the estimate can leave out what a removal cuts.
+    void set_content(const ContentOptions& c) { content_ = c; }
+    const ContentOptions& content() const { return content_; }
     // Stops every running engine child with everything it started, so nothing goes on downloading once
     // the window has gone. Running downloads are kept as paused, with their partial files.
     void stop_all();
@@ -126,6 +130,7 @@ private:
     std::string loaded_link_;                  // the link info_ was read from
     CookieSource loaded_with_;                 // the cookie source info_ was read with
     LoadFailure failure_;
+    ContentOptions content_;
     DownloadQueue* queue_;
 };
 
