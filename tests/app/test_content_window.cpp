@@ -110,7 +110,7 @@ TEST(ContentWindow, OptionsChosenInTheCardComeDownSurviveARestartAndStayWithAQue
             << status->text().toStdString();
         auto* quality = test::control<Select>(&win, QAccessible::ComboBox, "Video quality");
         ASSERT_TRUE(quality && quality->pick("240p"));
-        EXPECT_TRUE(chip->text().endsWith("(240p, 0:03 without SponsorBlock segments)")) << chip->text().toStdString();
+        EXPECT_TRUE(chip->text().endsWith("(240p, 0:04 without SponsorBlock segments)")) << chip->text().toStdString();
 
         // After the load: the video's languages, its own first, automatic captions marked.
         card = open_card(win);

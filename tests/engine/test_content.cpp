@@ -49,9 +49,13 @@ std::vector<json> streams_of_type(const json& probed, const std::string& type) {
     return out;
 }
 
+// A picture stream marked as the cover, or (Matroska) a picture attachment.
 bool has_cover(const json& probed) {
     for (const json& s : streams_of_type(probed, "video"))
         if (s.contains("disposition") && s["disposition"].value("attached_pic", 0) == 1)
+            return true;
+    for (const json& s : streams_of_type(probed, "attachment"))
+        if (s.value("tags", json::object()).value("mimetype", "").rfind("image/", 0) == 0)
             return true;
     return false;
 }
@@ -184,6 +188,8 @@ struct Container {
     const char* swap;    // the option whose value is replaced, or nullptr
     const char* to;      // its new value
     const char* ext;
+    // ffmpeg (5.1) writes no chapters into FLAC or Ogg Vorbis.
+    bool chapters = true;
 };
 
 class ContainerTags : public Content, public testing::WithParamInterface<Container> {};
@@ -212,8 +218,10 @@ TEST_P(ContainerTags, ChaptersTagsAndTheWebpThumbnailAsCoverArt) {
     EXPECT_NE(tag(p, "date").find("2024"), std::string::npos) << tag(p, "date");
     EXPECT_NE((tag(p, "description") + tag(p, "comment") + tag(p, "synopsis")).find("subtitles, chapters"),
               std::string::npos);
-    ASSERT_EQ(p["chapters"].size(), 3u);
-    EXPECT_EQ(p["chapters"][1]["tags"].value("title", ""), "The middle: part 2");
+    if (k.chapters) {
+        ASSERT_EQ(p["chapters"].size(), 3u);
+        EXPECT_EQ(p["chapters"][1]["tags"].value("title", ""), "The middle: part 2");
+    }
     // Nothing of the thumbnail is left beside the file.
     EXPECT_EQ(names_in(out_.path()), (std::set<std::string>{path_text(file.filename())}));
 }
@@ -225,8 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Container{"mp3", true, "MP3", nullptr, nullptr, "mp3"},
                     Container{"m4a", true, "AAC (most compatible)", nullptr, nullptr, "m4a"},
                     Container{"opus", true, "Opus (best quality)", nullptr, nullptr, "opus"},
-                    Container{"ogg", true, "MP3", "--audio-format", "vorbis", "ogg"},
-                    Container{"flac", true, "MP3", "--audio-format", "flac", "flac"}),
+                    Container{"ogg", true, "MP3", "--audio-format", "vorbis", "ogg", false},
+                    Container{"flac", true, "MP3", "--audio-format", "flac", "flac", false}),
     [](const testing::TestParamInfo<Container>& i) { return std::string(i.param.name); });
 
 TEST_F(Content, SplitByChaptersMakesOneFileEachInAFolderNamedAfterTheVideo) {
@@ -272,14 +280,15 @@ TEST_F(Content, ALoadWithSponsorBlockOnKnowsTheSegmentsSoTheEstimateLeavesThemOu
     ContentOptions c = sponsor(SponsorMode::remove).content;
     const json info = extract_info(site_->watch_url("content"), MediaSite::engine_env(), sponsor_load_args(c));
     const double removed = removed_seconds(info, c);
-    EXPECT_NEAR(removed, 2.5, 0.01);
+    EXPECT_NEAR(removed, (test::SPONSOR_END - test::SPONSOR_START) + (test::SELFPROMO_END - test::SELFPROMO_START),
+                0.01);
     const std::string spec = build_format(240, "H.264 (most compatible)", "AAC (most compatible)", "Best available", false);
     const std::string whole = estimate_text(select_streams(info, spec), test::MEDIA_SECONDS, std::nullopt, false,
                                             "Best available");
     const std::string cut = estimate_text(select_streams(info, spec), test::MEDIA_SECONDS, std::nullopt, false,
                                           "Best available", removed);
     EXPECT_NE(whole.find("whole video"), std::string::npos) << whole;
-    EXPECT_NE(cut.find("(240p, 0:03 without SponsorBlock segments)"), std::string::npos) << cut;
+    EXPECT_NE(cut.find("(240p, 0:04 without SponsorBlock segments)"), std::string::npos) << cut;
     EXPECT_EQ(offered_subtitles(info).size(), 4u);
     // Without SponsorBlock the load asks nothing of it.
     const long asked = site_->requests("/api/skipSegments/");
