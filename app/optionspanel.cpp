@@ -84,7 +84,8 @@ OptionsPanel::OptionsPanel(QWidget* owner, const Palette& t, QWidget* anchor,
     // card stays within a 1366 x 768 screen.
     sections_ = {new SubtitlesSection(this, content.options, content.tracks),
                  new InFileSection(this, content.options), new SponsorBlockSection(this, content.options)};
-    int column_y[2] = {y, texts_.front().pos.toPoint().y() + 34};
+    // The second column starts level with the first option's caption.
+    int column_y[2] = {y, static_cast<int>(texts_[1].pos.y())};
     for (std::size_t i = 0; i < sections_.size(); ++i) {
         OptionSection* section = sections_[i];
         const int col = i == 2 ? 1 : 0;

@@ -55,11 +55,13 @@ int SponsorBlockSection::place(int w) {
     mode_->setGeometry(0, y, w, FIELD_H);
     y += FIELD_H + 8;
     // Two columns of switches, in the table's order down each.
+    // The first column holds the longest names ("Interaction reminder").
     const int rows = static_cast<int>((categories_.size() + 1) / 2);
-    const int col_w = (w - 8) / 2;
+    const int first_w = (w - 8) * 11 / 20;
     for (std::size_t i = 0; i < categories_.size(); ++i) {
         const int col = static_cast<int>(i) / rows, row = static_cast<int>(i) % rows;
-        categories_[i]->setGeometry(col * (col_w + 8), y + row * (Toggle::H + 4), col_w, Toggle::H);
+        categories_[i]->setGeometry(col == 0 ? 0 : first_w + 8, y + row * (Toggle::H + 4),
+                                    col == 0 ? first_w : w - first_w - 8, Toggle::H);
     }
     y += rows * (Toggle::H + 4) + 6;
     y = add_text(y, w, tr("Server"), false, 4);
