@@ -31,6 +31,8 @@ std::string what_text(const DownloadOptions& o) {
              fmt_time(static_cast<double>(o.rng->second));
     if (const std::string more = output_summary(o.output, o.audio_only); !more.empty())
         s += ", " + more;
+    if (const std::string more = content_summary(o.content, o.audio_only); !more.empty())
+        s += ", " + more;
     return s;
 }
 

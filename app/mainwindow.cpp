@@ -24,6 +24,7 @@
 #include "app/downloadspanel.h"
 #include "app/dropveil.h"
 #include "app/generalsection.h"
+#include "app/infilesection.h"
 #include "app/namesection.h"
 #include "app/networksection.h"
 #include "app/notifier.h"
@@ -34,7 +35,9 @@
 #include "app/session.h"
 #include "app/settings.h"
 #include "app/showfile.h"
+#include "app/sponsorblocksection.h"
 #include "app/statusline.h"
+#include "app/subtitlessection.h"
 #include "base/background.h"
 #include "base/constants.h"
 #include "base/paths.h"
@@ -132,6 +135,7 @@ MainWindow::MainWindow(const AppConfig& cfg)
         sc.queue_file = settings_dir / "queue.json";
     session_ = new Session(sc, this);
     session_->set_output(options_.output);
+    session_->set_content(options_.content);
     link_settings_ = read_link_settings(settings_dir / "links.json");
     veil_ = new DropVeil(this);
     setAcceptDrops(true);
@@ -365,7 +369,29 @@ void MainWindow::show_options() {
         write_link_settings(cfg_.settings_file.parent_path() / "links.json", link_settings_);
     });
     add_output_sections(options_panel_);
+    add_content_sections(options_panel_);
     options_panel_->open();
+}
+
+void MainWindow::add_content_sections(OptionsPanel* card) {
+    const auto info = session_->info();
+    const ContentOptions& c = options_.content;
+    std::vector<ContentSection*> sections = {
+        card->add(new SubtitlesSection(card->body(), c,
+                                       info ? offered_subtitles(*info) : std::vector<SubtitleTrack>{})),
+        card->add(new InFileSection(card->body(), c)),
+        card->add(new SponsorBlockSection(card->body(), c))};
+    for (ContentSection* s : sections) {
+        connect(s, &ContentSection::changed, this, [this, sections] {
+            ContentOptions next = options_.content;
+            for (const ContentSection* each : sections)
+                each->apply(next);
+            options_.content = next;
+            save_options(options_file_, options_);
+            session_->set_content(next);
+            estimate();
+        });
+    }
 }
 
 void MainWindow::add_output_sections(OptionsPanel* card) {

@@ -147,6 +147,7 @@ private:
     std::optional<CookieSource> ask_cookie_file(GeneralSection* panel);
     // The card's output, file name and network sections, and what their changes do.
     void add_output_sections(OptionsPanel* card);
+    void add_content_sections(OptionsPanel* card);
     void set_output(const OutputOptions& o);
     void test_proxy(const QString& proxy);
     // The file name section's example, from the loaded video as the options would name it.

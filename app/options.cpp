@@ -23,6 +23,7 @@ nlohmann::ordered_json options_json(const Options& o) {
     j["version"] = OPTIONS_VERSION;
     j["sign_in"] = cookie_source_json(o.sign_in);
     j["output"] = output_options_json(o.output);
+    j["content"] = content_json(o.content);
     return j;
 }
 
@@ -35,6 +36,8 @@ Options options_from_json(const nlohmann::json& j) {
             o.sign_in = *s;
     if (auto it = j.find("output"); it != j.end())
         o.output = output_options_from_json(*it);
+    if (auto it = j.find("content"); it != j.end())
+        o.content = content_from_json(*it);
     return o;
 }
 

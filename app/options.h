@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/contentoptions.h"
 #include "engine/cookiesource.h"
 #include "engine/outputoptions.h"
 
@@ -19,6 +20,8 @@ struct Options {
     CookieSource sign_in;
     // What downloads save and how they fetch it: container, audio format, name, speed, proxy, fragments.
     OutputOptions output;
+    // Subtitles, tags and cover art, chapters and SponsorBlock ("content", one nested object).
+    ContentOptions content;
 
     bool operator==(const Options&) const = default;
 };

@@ -73,6 +73,9 @@ std::optional<QueuedJob> job_from(const json& e) {
         o.output = output_options_from_json(*it);
     if (auto it = e.find("audio_only"); it != e.end() && it->is_boolean())
         o.audio_only = it->get<bool>();
+    // Older files have none: the defaults, which are what those jobs were queued with.
+    if (auto it = e.find("content"); it != e.end())
+        o.content = content_from_json(*it);
     const auto start = whole(e, "start"), end = whole(e, "end");
     if (start && end) {
         if (*start < 0 || *end <= *start)
@@ -127,6 +130,7 @@ ordered_json queue_to_json(const std::vector<QueuedJob>& jobs, int limit, bool r
         if (!o.cookies.none())
             e["cookies"] = cookie_source_json(o.cookies);
         e["output"] = output_options_json(o.output);
+        e["content"] = content_json(o.content);
         e["part_dir"] = j.part_dir;
         e["pct"] = j.pct;
         e["message"] = j.message;

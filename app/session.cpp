@@ -31,10 +31,11 @@ struct LoadResult {
 
 constexpr const char* EMPTY_LIST_MESSAGE = "That playlist is empty - there is nothing in it to download.";
 
-LoadResult read_link(const std::string& link, bool whole_list, const EngineEnv& env) {
+LoadResult read_link(const std::string& link, bool whole_list, const EngineEnv& env,
+                     const std::vector<std::string>& extra) {
     LoadResult r;
     try {
-        nlohmann::json info = whole_list ? extract_playlist(link, env) : extract_info(link, env);
+        nlohmann::json info = whole_list ? extract_playlist(link, env) : extract_info(link, env, extra);
         // A channel lists its tabs: its videos are in one of them, read flat in turn.
         if (is_playlist(info))
             if (const auto tab = channel_tab(info))
@@ -131,7 +132,9 @@ void Session::load(const std::string& link, bool whole_list, const std::optional
         env.cookies = *cookies;
     run_in_background(
         this,
-        [link, whole_list, env] { return read_link(link, whole_list, engine_env_with_ffmpeg(env)); },
+        [link, whole_list, env, extra = sponsor_load_args(content_)] {
+            return read_link(link, whole_list, engine_env_with_ffmpeg(env), extra);
+        },
         [this, link, whole_list, used = env.cookies, version = env.ytdlp_version](const LoadResult& r) {
             if (!r.info && !r.list) {
                 failure_ = {.kind = r.kind,
@@ -192,7 +195,8 @@ void Session::estimate(const Choices& c) {
         }
     }
     Q_EMIT estimateChanged(QString::fromStdString(
-        estimate_text(it->second, num_field(*info_, "duration"), c.cut(), c.audio_only, c.abitrate)));
+        estimate_text(it->second, num_field(*info_, "duration"), c.cut(), c.audio_only, c.abitrate,
+                      removed_seconds(*info_, content_))));
 }
 
 void Session::download(const Choices& c) {
@@ -209,6 +213,7 @@ void Session::download(const Choices& c) {
     o.output = output_;
     // The link loaded signed in downloads signed in the same way; any other link by the setting.
     o.cookies = c.link == loaded_link_ ? loaded_with_ : cfg_.engine.cookies;
+    o.content = content_;
     const auto id = queue_->add(c.link, title, std::move(o));
     if (const QueuedJob* j = queue_->find(id); j && j->state == JobState::queued)
         Q_EMIT status(QStringLiteral("Queued - it starts when a running download ends"), StatusKind::dim);
@@ -222,6 +227,7 @@ void Session::queue_links(const std::vector<std::string>& links, const Choices& 
         return;
     DownloadOptions options = whole.download(cfg_.default_outdir);
     options.output = output_;
+    options.content = content_;
     std::vector<NewJob> jobs;
     for (const std::string& link : links)
         if (looks_like_url(link))
@@ -240,6 +246,7 @@ void Session::download_entries(const Choices& c) {
     base.cookies = loaded_with_;
     base.output = output_;
     base.output.list_title = list_->title;
+    base.content = content_;
     // One folder for the list inside the chosen one; its name can hold no path of its own.
     const std::string folder = safe_folder_name(list_->title);
     const std::string outdir = path_text(utf8_path(base.outdir) / utf8_path(folder));

@@ -86,6 +86,10 @@ public:
     // The output options newly queued downloads take; loads go through its proxy from now on.
     void set_output(const OutputOptions& o);
     const OutputOptions& output() const { return output_; }
+    // Subtitles, tags, chapters and SponsorBlock for downloads queued from now on; a load fetches the
+    // SponsorBlock segments it names, so the estimate can leave out what a removal cuts.
+    void set_content(const ContentOptions& c) { content_ = c; }
+    const ContentOptions& content() const { return content_; }
     // Stops every running engine child with everything it started, so nothing goes on downloading once
     // the window has gone. Running downloads are kept as paused, with their partial files.
     void stop_all();
@@ -132,6 +136,7 @@ private:
     CookieSource loaded_with_;                 // the cookie source info_ was read with
     LoadFailure failure_;
     OutputOptions output_;
+    ContentOptions content_;
     DownloadQueue* queue_;
 };
 

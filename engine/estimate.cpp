@@ -95,7 +95,7 @@ Streams select_streams(const json& info, const std::string& spec) {
 
 std::string estimate_text(const Streams& s, double duration,
                           std::optional<std::pair<long long, long long>> rng, bool audio_only,
-                          std::string_view abitrate) {
+                          std::string_view abitrate, double removed) {
     std::vector<const json*> parts;
     if (!s.video.is_null())
         parts.push_back(&s.video);
@@ -109,6 +109,8 @@ std::string estimate_text(const Streams& s, double duration,
             .value_or(0);
     if (parts.empty() || secs == 0)
         return ESTIMATE_UNAVAILABLE;
+    // What is left of the whole video once the segments are cut out; the file shrinks in proportion.
+    const double kept = !rng && removed > 0 && removed < secs ? (secs - removed) / secs : 1;
 
     // A size or bitrate that is negative or too large to be real counts as missing, like a zero.
     const auto amount = [](const json& p, const char* key) { return to_size(num_field(p, key)).value_or(0); };
@@ -123,7 +125,7 @@ std::string estimate_text(const Streams& s, double duration,
     }
     double mb = 0;
     if (!rng && all_sized) {
-        mb = bytes / MB;
+        mb = bytes / MB * kept;
     } else {
         double kbps = 0;
         for (const json* p : parts) {
@@ -134,11 +136,11 @@ std::string estimate_text(const Streams& s, double duration,
         }
         if (kbps == 0)
             return ESTIMATE_UNAVAILABLE;
-        mb = kbps * 1000 * secs / 8 / MB;
+        mb = kbps * 1000 * secs * kept / 8 / MB;
     }
     if (audio_only && abitrate != BEST_AVAILABLE) {
         if (auto q = abitrate_kbps(abitrate))
-            mb = *q * 1000.0 * secs / 8 / MB;
+            mb = *q * 1000.0 * secs * kept / 8 / MB;
     }
     // Each amount was real, yet a huge rate over a huge length can still make a size nobody downloads.
     if (!to_size(mb))
@@ -153,6 +155,9 @@ std::string estimate_text(const Streams& s, double duration,
     if (rng)
         return "Download size: roughly " + mb_text(mb) + " MB     (" + what + ", " + fmt_time(secs) +
                " section)";
+    if (kept < 1)
+        return "Download size: ~" + mb_text(mb) + " MB     (" + what + ", " + fmt_time(secs * kept) +
+               " without SponsorBlock segments)";
     return "Download size: ~" + mb_text(mb) + " MB     (" + what + ", whole video)";
 }
 

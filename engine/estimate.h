@@ -30,9 +30,10 @@ inline constexpr const char* ESTIMATE_UNAVAILABLE = "Estimated size: unavailable
 inline constexpr const char* ESTIMATE_NO_VIDEO = "Estimated size: load a video first";
 
 // The chip text for the streams, the media's duration, the cut range and the audio choices.
-// A size, bitrate or length that is negative or too large to be real counts as missing.
+// A size, bitrate or length that is negative or too large to be real counts as missing. `removed`: seconds
+// a SponsorBlock removal takes out of the whole video, which the size and the length shown leave out.
 std::string estimate_text(const Streams& s, double duration,
                           std::optional<std::pair<long long, long long>> rng, bool audio_only,
-                          std::string_view abitrate);
+                          std::string_view abitrate, double removed = 0);
 
 } // namespace vorn

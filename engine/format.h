@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/contentoptions.h"
 #include "engine/cookiesource.h"
 #include "engine/outputoptions.h"
 
@@ -60,6 +61,8 @@ struct DownloadOptions {
     OutputOptions output;
     // Where the engine reads a signed-in user's cookies from for this download.
     CookieSource cookies;
+    // Subtitles, tags and cover art, chapters, SponsorBlock: as set when the job was queued.
+    ContentOptions content;
 };
 
 // The options for the controls' values: the quality entry's height, the folder text trimmed, and

@@ -16,6 +16,7 @@
 #include "engine/outputargs.h"
 #include "engine/runner.h"
 #include "engine/smartcut.h"
+#include "engine/subembed.h"
 
 namespace vorn {
 
@@ -114,6 +115,55 @@ fs::path own_folder(const fs::path& outdir) {
     return outdir / name;
 }
 
+struct ContentStep {
+    ContentOutcome outcome;
+    bool stopped = false;
+};
+
+// The subtitle files yt-dlp reports for the saved record, where they are now: beside the file (its
+// temporary folder is gone by the time the record is printed).
+std::vector<SubtitleFile> fetched_subtitles(const json& saved, const fs::path& outdir) {
+    std::vector<SubtitleFile> out;
+    auto it = saved.find("requested_subtitles");
+    if (it == saved.end() || !it->is_object())
+        return out;
+    std::error_code ec;
+    for (auto s = it->begin(); s != it->end(); ++s) {
+        const std::string path = text_field(*s, "filepath");
+        if (path.empty())
+            continue;
+        const fs::path file = outdir / utf8_path(path).filename();
+        if (fs::is_regular_file(file, ec))
+            out.push_back({s.key(), text_field(*s, "name"), file});
+    }
+    return out;
+}
+
+// After the download: the subtitles into the file where asked, and what came of every content option.
+ContentStep finish_content(const json& saved, const DownloadOptions& o, const fs::path& outdir,
+                           const fs::path& media, const fs::path& ffmpeg, const StopSignal* stop) {
+    ContentStep step;
+    ContentOutcome& out = step.outcome;
+    const std::vector<SubtitleFile> subs = fetched_subtitles(saved, outdir);
+    for (const SubtitleFile& f : subs)
+        out.languages.push_back(f.lang);
+    if (!subs.empty() && embeds_subtitles(o.content, o.audio_only)) {
+        const EmbedOutcome e = embed_subtitles(media, subs, ffmpeg, stop);
+        step.stopped = e.stopped;
+        out.embedded = e.ok;
+        out.embed_failed = !e.ok;
+    }
+    out.removed = removed_seconds(saved, o.content);
+    if (o.content.split_chapters) {
+        std::error_code ec;
+        out.chapter_files = 0;
+        for (fs::directory_iterator it(outdir / media.stem(), ec), end; !ec && it != end; it.increment(ec))
+            if (it->is_regular_file(ec))
+                ++out.chapter_files;
+    }
+    return step;
+}
+
 } // namespace
 
 std::string audio_codec(std::string_view acodec) {
@@ -178,8 +228,17 @@ std::vector<std::string> download_args(const DownloadOptions& o, const fs::path&
     }
     const std::vector<std::string> out = output_args(o);
     a.insert(a.end(), out.begin(), out.end());
-    a.insert(a.end(), {"--print",
-                       "after_move:" + std::string(SAVED_MARK) + "%(.{filepath,height,vcodec,acodec,ext})j"});
+    const std::vector<std::string> content = content_args(o.content, o.audio_only);
+    a.insert(a.end(), content.begin(), content.end());
+    if (o.content.split_chapters) {
+        // The chapters go into a folder named as the whole file is, beside it.
+        std::string folder = name_template(o);
+        folder.resize(folder.size() - std::string_view(".%(ext)s").size());
+        a.insert(a.end(), {"-o", "chapter:" + folder + "/%(section_number)03d - %(section_title)s.%(ext)s"});
+    }
+    a.insert(a.end(), {"--print", "after_move:" + std::string(SAVED_MARK) +
+                                      "%(.{filepath,height,vcodec,acodec,ext,requested_subtitles,"
+                                      "sponsorblock_chapters})j"});
     return a;
 }
 
@@ -428,8 +487,11 @@ JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& s
             cut = c.way == CutWay::exact_ends ? SectionCut::exact_ends : SectionCut::reencoded;
             bar.cut(100);
         }
+        const ContentStep content = finish_content(saved, o, outdir, fetched, *ffmpeg, ctl.stop);
+        if (content.stopped || stop_asked())
+            return leave(stop_asked().value_or(JobEnd::cancelled));
         res.filepath = path_text(fs::absolute(fetched, ec));
-        say(sink, result_line(saved, now, cut), "ok");
+        say(sink, result_line(saved, now, cut) + content_result(content.outcome), "ok");
         // Whatever yt-dlp left in the job's folder after the move is of no further use.
         return leave(JobEnd::done);
     } catch (const std::exception& e) {

@@ -62,12 +62,13 @@ nlohmann::json read_record(const std::string& url, const EngineEnv& env, const s
 
 } // namespace
 
-nlohmann::json extract_info(const std::string& url, const EngineEnv& env) {
+nlohmann::json extract_info(const std::string& url, const EngineEnv& env, const std::vector<std::string>& extra) {
     // Flat: a link that is itself a list comes back as the list's own record in about the time of one
     // video, instead of every entry being read in turn; a single video is read in full either way.
-    return read_record(url, env,
-                       {"--dump-single-json", "--no-playlist", "--quiet", "--no-warnings", "--flat-playlist"},
-                       true);
+    std::vector<std::string> dump = {"--dump-single-json", "--no-playlist", "--quiet", "--no-warnings",
+                                     "--flat-playlist"};
+    dump.insert(dump.end(), extra.begin(), extra.end());
+    return read_record(url, env, dump, true);
 }
 
 nlohmann::json extract_playlist(const std::string& url, const EngineEnv& env) {

@@ -2,6 +2,7 @@
 // Loading a link: the cheap link test, the engine's metadata read, and one plain sentence for a failure.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,7 +24,9 @@ bool looks_like_url(std::string_view text);
 // same run the engine resolves every format choice in the site's own order; the picks come in the record
 // under PICKS_KEY (engine/picks.h), or are missing when the engine could not load the post-processor. Throws
 // EngineError (what() = the engine's message) on every failure, an unusable engine included.
-nlohmann::json extract_info(const std::string& url, const EngineEnv& env = {});
+// `extra` are further options of the read (SponsorBlock's segments, engine/contentoptions.h).
+nlohmann::json extract_info(const std::string& url, const EngineEnv& env = {},
+                            const std::vector<std::string>& extra = {});
 
 // The flat record of the playlist the link names, even where the link also names one video in it (a
 // channel's tab or a list given by its own link reads the same). Throws as extract_info does.

@@ -1,0 +1,88 @@
+#include "app/subtitlessection.h"
+
+#include <algorithm>
+
+#include <QLocale>
+
+#include "widgets/select.h"
+
+namespace vorn {
+
+namespace {
+
+// The ways, in SubtitleWay's order.
+std::vector<std::string> way_labels() {
+    return {ContentSection::tr("Into the file").toStdString(), ContentSection::tr("Beside it, as SRT").toStdString(),
+            ContentSection::tr("Beside it, as VTT").toStdString()};
+}
+
+} // namespace
+
+std::string subtitle_label(const std::string& code, bool automatic) {
+    const QLocale locale(QString::fromStdString(code));
+    const QString name = locale.language() == QLocale::C || code.size() < 2
+                             ? QString()
+                             : QLocale::languageToString(locale.language());
+    QString label = name.isEmpty() ? QString::fromStdString(code)
+                                   : ContentSection::tr("%1 (%2)").arg(name, QString::fromStdString(code));
+    if (automatic)
+        label = ContentSection::tr("%1, automatic").arg(label);
+    return label.toStdString();
+}
+
+SubtitlesSection::SubtitlesSection(QWidget* parent, const ContentOptions& c,
+                                   const std::vector<SubtitleTrack>& offered)
+    : ContentSection(parent, tr("Subtitles")) {
+    choices_.push_back({tr("None").toStdString(), "", false});
+    choices_.push_back({tr("All the site's own").toStdString(), ALL_SUBTITLES, false});
+    offered_any_ = !offered.empty();
+    for (std::size_t i = 0; i < offered.size() && i < MAX_TRACKS; ++i)
+        choices_.push_back({subtitle_label(offered[i].code, offered[i].automatic), offered[i].code,
+                            offered[i].automatic});
+    const auto is_current = [&c](const Choice& ch) {
+        return ch.code == c.subtitles && (ch.code.empty() || ch.code == ALL_SUBTITLES || ch.automatic == c.automatic);
+    };
+    // A language set for an earlier video stays set; this one does not have it, which the menu says.
+    Notes notes;
+    if (std::none_of(choices_.begin(), choices_.end(), is_current)) {
+        choices_.push_back({subtitle_label(c.subtitles, c.automatic), c.subtitles, c.automatic});
+        if (offered_any_)
+            notes[choices_.back().label] = tr("not offered for this video").toStdString();
+    }
+    std::vector<std::string> labels;
+    std::string current;
+    for (const Choice& ch : choices_) {
+        labels.push_back(ch.label);
+        if (is_current(ch))
+            current = ch.label;
+    }
+    language_ = new Select(this, labels, {.radius = 10, .height = FIELD_H, .width = 10, .font = ui_font("Segoe UI", 9), .on = Role::card});
+    language_->set(current);
+    language_->set_notes(notes);
+    language_->setAccessibleName(tr("Subtitle language"));
+    way_ = new Select(this, way_labels(), {.radius = 10, .height = FIELD_H, .width = 10, .font = ui_font("Segoe UI", 9), .on = Role::card});
+    way_->set(way_labels()[static_cast<std::size_t>(c.subtitle_way)]);
+    way_->setAccessibleName(tr("Subtitles go"));
+    for (Select* s : {language_, way_})
+        connect(s, &Select::valueChanged, this, &ContentSection::changed);
+    add_text(offered_any_ ? tr("The languages of the loaded video, the site's own first.")
+                          : tr("Load a video to pick one of its languages."));
+    add_control(language_);
+    add_control(way_, FIELD_H, tr("Where they go"));
+}
+
+void SubtitlesSection::apply(ContentOptions& c) const {
+    const std::string& label = language_->get();
+    for (const Choice& ch : choices_) {
+        if (ch.label == label) {
+            c.subtitles = ch.code;
+            c.automatic = ch.automatic;
+        }
+    }
+    const auto ways = way_labels();
+    for (std::size_t i = 0; i < ways.size(); ++i)
+        if (ways[i] == way_->get())
+            c.subtitle_way = static_cast<SubtitleWay>(i);
+}
+
+} // namespace vorn

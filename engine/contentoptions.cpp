@@ -1,0 +1,256 @@
+#include "engine/contentoptions.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/fields.h"
+#include "base/text.h"
+#include "base/timefmt.h"
+#include "engine/load.h"
+
+namespace vorn {
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+namespace {
+
+constexpr std::array<const char*, 3> WAY_NAMES = {"embed", "srt", "vtt"};
+constexpr std::array<const char*, 3> SPONSOR_NAMES = {"off", "mark", "remove"};
+
+template <typename E, std::size_t N>
+std::optional<E> from_name(const json& j, const char* key, const std::array<const char*, N>& names) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_string())
+        return std::nullopt;
+    for (std::size_t i = 0; i < N; ++i)
+        if (*it == names[i])
+            return static_cast<E>(i);
+    return std::nullopt;
+}
+
+// A language code as the engine and the file system may see it: letters, digits, '-' and '_' only, so a
+// hand-edited file cannot smuggle a pattern or a path into --sub-langs.
+bool is_language_code(std::string_view code) {
+    return !code.empty() && code.size() <= 35 && std::all_of(code.begin(), code.end(), [](char ch) {
+        return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '-' ||
+               ch == '_';
+    });
+}
+
+std::string joined(const std::vector<std::string>& items, const char* sep) {
+    std::string s;
+    for (const std::string& i : items)
+        s += (s.empty() ? "" : sep) + i;
+    return s;
+}
+
+} // namespace
+
+ordered_json content_json(const ContentOptions& c) {
+    ordered_json j;
+    j["subtitles"] = c.subtitles;
+    j["automatic"] = c.automatic;
+    j["subtitle_way"] = WAY_NAMES[static_cast<std::size_t>(c.subtitle_way)];
+    j["tags_audio"] = c.tags_audio;
+    j["tags_video"] = c.tags_video;
+    j["split_chapters"] = c.split_chapters;
+    j["sponsorblock"] = SPONSOR_NAMES[static_cast<std::size_t>(c.sponsor)];
+    j["categories"] = c.categories;
+    j["sponsorblock_api"] = c.sponsor_api;
+    return j;
+}
+
+ContentOptions content_from_json(const json& j) {
+    ContentOptions c;
+    if (!j.is_object())
+        return c;
+    const auto flag = [&j](const char* key, bool& into) {
+        if (auto it = j.find(key); it != j.end() && it->is_boolean())
+            into = it->get<bool>();
+    };
+    if (auto it = j.find("subtitles"); it != j.end() && it->is_string()) {
+        const std::string s = it->get<std::string>();
+        if (s.empty() || s == ALL_SUBTITLES || is_language_code(s))
+            c.subtitles = s;
+    }
+    flag("automatic", c.automatic);
+    if (c.subtitles.empty() || c.subtitles == ALL_SUBTITLES)
+        c.automatic = false;
+    c.subtitle_way = from_name<SubtitleWay>(j, "subtitle_way", WAY_NAMES).value_or(c.subtitle_way);
+    flag("tags_audio", c.tags_audio);
+    flag("tags_video", c.tags_video);
+    flag("split_chapters", c.split_chapters);
+    c.sponsor = from_name<SponsorMode>(j, "sponsorblock", SPONSOR_NAMES).value_or(c.sponsor);
+    if (auto it = j.find("categories"); it != j.end() && it->is_array()) {
+        std::vector<std::string> cats;
+        for (const json& e : *it)
+            if (e.is_string())
+                cats.push_back(e.get<std::string>());
+        c.categories = known_categories(cats);
+    }
+    if (auto it = j.find("sponsorblock_api"); it != j.end() && it->is_string())
+        if (!sponsor_api_problem(it->get<std::string>()))
+            c.sponsor_api = it->get<std::string>();
+    return c;
+}
+
+std::optional<std::string> sponsor_api_problem(std::string_view address) {
+    const std::string_view a = trim(address);
+    if (a.empty())
+        return "Give the address of a SponsorBlock server, such as " + std::string(DEFAULT_SPONSORBLOCK_API) +
+               ".";
+    if (a.size() != address.size() || a.find_first_of(" \t\r\n") != std::string_view::npos ||
+        !looks_like_url(a))
+        return std::string("That isn't a web address - it should start with https:// and name a server.");
+    return std::nullopt;
+}
+
+std::vector<std::string> known_categories(const std::vector<std::string>& categories) {
+    std::vector<std::string> out;
+    for (const SponsorCategory& c : SPONSOR_CATEGORIES)
+        if (std::find(categories.begin(), categories.end(), c.key) != categories.end())
+            out.emplace_back(c.key);
+    return out;
+}
+
+bool embeds_subtitles(const ContentOptions& c, bool audio_only) {
+    return !c.subtitles.empty() && c.subtitle_way == SubtitleWay::embed && !audio_only;
+}
+
+std::vector<std::string> content_args(const ContentOptions& c, bool audio_only) {
+    std::vector<std::string> a;
+    if (!c.subtitles.empty()) {
+        if (c.subtitles == ALL_SUBTITLES) {
+            a.insert(a.end(), {"--write-subs", "--sub-langs", "all,-live_chat"});
+        } else {
+            // An exact match: --sub-langs takes patterns, and "en" alone would also take "en-GB".
+            a.insert(a.end(), {c.automatic ? "--write-auto-subs" : "--write-subs", "--sub-langs",
+                               "^" + c.subtitles + "$"});
+        }
+        if (embeds_subtitles(c, audio_only)) {
+            // Text formats ffmpeg reads, so the job can put them into the file.
+            a.insert(a.end(), {"--sub-format", "vtt/srt/ass/best"});
+        } else {
+            // An audio file keeps no subtitle track anyone's player shows: they go beside it.
+            const bool vtt = c.subtitle_way == SubtitleWay::vtt;
+            a.insert(a.end(), {"--sub-format", vtt ? "vtt/srt/best" : "srt/vtt/best", "--convert-subs",
+                               vtt ? "vtt" : "srt"});
+        }
+    }
+    if (audio_only ? c.tags_audio : c.tags_video)
+        a.insert(a.end(), {"--embed-metadata", "--embed-chapters", "--embed-thumbnail"});
+    if (c.split_chapters)
+        a.push_back("--split-chapters");
+    const std::vector<std::string> cats = known_categories(c.categories);
+    if (c.sponsor != SponsorMode::off && !cats.empty()) {
+        a.insert(a.end(), {c.sponsor == SponsorMode::mark ? "--sponsorblock-mark" : "--sponsorblock-remove",
+                           joined(cats, ","), "--sponsorblock-api", c.sponsor_api});
+    }
+    return a;
+}
+
+std::vector<std::string> sponsor_load_args(const ContentOptions& c) {
+    const std::vector<std::string> cats = known_categories(c.categories);
+    if (c.sponsor == SponsorMode::off || cats.empty())
+        return {};
+    // Marking only fetches the segments into the record; nothing is downloaded or cut by a load.
+    return {"--sponsorblock-mark", joined(cats, ","), "--sponsorblock-api", c.sponsor_api};
+}
+
+std::vector<SubtitleTrack> offered_subtitles(const json& info) {
+    std::vector<SubtitleTrack> out;
+    const auto read = [&](const char* key, bool automatic) {
+        auto it = info.find(key);
+        if (it == info.end() || !it->is_object())
+            return;
+        std::vector<SubtitleTrack> found;
+        for (auto t = it->begin(); t != it->end(); ++t) {
+            if (t.key() == "live_chat" || !is_language_code(t.key()) || !t->is_array() || t->empty())
+                continue;
+            std::string name;
+            for (const json& f : *t)
+                if (name.empty())
+                    name = text_field(f, "name");
+            found.push_back({t.key(), name, automatic});
+        }
+        // A site that translates its captions names the spoken language's own track "-orig": it leads.
+        std::stable_partition(found.begin(), found.end(), [](const SubtitleTrack& s) {
+            return s.code.size() > 5 && s.code.compare(s.code.size() - 5, 5, "-orig") == 0;
+        });
+        out.insert(out.end(), found.begin(), found.end());
+    };
+    read("subtitles", false);
+    read("automatic_captions", true);
+    return out;
+}
+
+double removed_seconds(const json& info, const ContentOptions& c) {
+    if (c.sponsor != SponsorMode::remove)
+        return 0;
+    auto it = info.find("sponsorblock_chapters");
+    if (it == info.end() || !it->is_array())
+        return 0;
+    std::vector<std::pair<double, double>> spans;
+    for (const json& s : *it) {
+        const std::string cat = text_field(s, "category");
+        if (std::find(c.categories.begin(), c.categories.end(), cat) == c.categories.end())
+            continue;
+        const double start = std::max(0.0, num_field(s, "start_time")), end = num_field(s, "end_time");
+        if (end > start)
+            spans.emplace_back(start, end);
+    }
+    std::sort(spans.begin(), spans.end());
+    double total = 0, reach = 0;
+    for (const auto& [start, end] : spans) {
+        const double from = std::max(start, reach);
+        if (end > from)
+            total += end - from;
+        reach = std::max(reach, end);
+    }
+    return total;
+}
+
+std::string content_summary(const ContentOptions& c, bool audio_only) {
+    std::vector<std::string> parts;
+    if (!c.subtitles.empty()) {
+        std::string s = "subtitles " + (c.subtitles == ALL_SUBTITLES ? std::string("all") : c.subtitles);
+        if (c.subtitle_way == SubtitleWay::srt)
+            s += " as SRT";
+        else if (c.subtitle_way == SubtitleWay::vtt)
+            s += " as VTT";
+        parts.push_back(s);
+    }
+    const bool tags = audio_only ? c.tags_audio : c.tags_video;
+    const ContentOptions d;
+    if (tags != (audio_only ? d.tags_audio : d.tags_video))
+        parts.emplace_back(tags ? "tags and cover" : "no tags");
+    if (c.split_chapters)
+        parts.emplace_back("split by chapters");
+    if (c.sponsor != SponsorMode::off && !known_categories(c.categories).empty())
+        parts.emplace_back(c.sponsor == SponsorMode::mark ? "SponsorBlock marked" : "SponsorBlock removed");
+    return joined(parts, ", ");
+}
+
+std::string content_result(const ContentOutcome& o) {
+    std::string s;
+    if (!o.languages.empty()) {
+        const std::string langs = joined(o.languages, ", ");
+        if (o.embed_failed)
+            s += "   subtitles " + langs + " kept beside the file: they could not be put into it";
+        else if (o.embedded)
+            s += "   subtitles: " + langs;
+        else
+            s += "   subtitles beside the file: " + langs;
+    }
+    // Less than a second is a rounding of the segments' ends, not something a user would miss.
+    if (o.removed >= 1)
+        s += "   removed " + fmt_time(o.removed) + " of SponsorBlock segments";
+    if (o.chapter_files == 0)
+        s += "   no chapters to split by";
+    else if (o.chapter_files > 0)
+        s += "   split into " + std::to_string(o.chapter_files) + (o.chapter_files == 1 ? " chapter" : " chapters");
+    return s;
+}
+
+} // namespace vorn

@@ -1,0 +1,109 @@
+#include "engine/subembed.h"
+
+#include <array>
+#include <system_error>
+#include <utility>
+
+#include "base/text.h"
+#include "engine/runner.h"
+
+namespace vorn {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The languages sites caption in most; the rest keep their own code, which players show as it is.
+constexpr std::array<std::pair<const char*, const char*>, 40> LANGUAGES = {{
+    {"ar", "ara"}, {"bg", "bul"}, {"bn", "ben"}, {"ca", "cat"}, {"cs", "ces"}, {"da", "dan"}, {"de", "deu"},
+    {"el", "ell"}, {"en", "eng"}, {"es", "spa"}, {"et", "est"}, {"fa", "fas"}, {"fi", "fin"}, {"fr", "fra"},
+    {"he", "heb"}, {"hi", "hin"}, {"hr", "hrv"}, {"hu", "hun"}, {"id", "ind"}, {"it", "ita"}, {"ja", "jpn"},
+    {"ko", "kor"}, {"lt", "lit"}, {"lv", "lav"}, {"ms", "msa"}, {"nb", "nob"}, {"nl", "nld"}, {"no", "nor"},
+    {"pl", "pol"}, {"pt", "por"}, {"ro", "ron"}, {"ru", "rus"}, {"sk", "slk"}, {"sl", "slv"}, {"sr", "srp"},
+    {"sv", "swe"}, {"th", "tha"}, {"tr", "tur"}, {"uk", "ukr"}, {"vi", "vie"},
+}};
+
+std::string file_arg(const fs::path& p) {
+    std::error_code ec;
+    return "file:" + path_text(fs::absolute(p, ec));
+}
+
+const char* subtitle_codec(const std::string& ext) {
+    if (ext == ".webm")
+        return "webvtt";
+    if (ext == ".mkv" || ext == ".mka")
+        return "srt";
+    return "mov_text";
+}
+
+std::string last_line(const std::string& text) {
+    std::string_view t = trim(text);
+    const auto nl = t.find_last_of('\n');
+    return std::string(trim(nl == std::string_view::npos ? t : t.substr(nl + 1)));
+}
+
+} // namespace
+
+std::string long_language(std::string_view code) {
+    const std::string primary = ascii_lower(code.substr(0, code.find_first_of("-_")));
+    for (const auto& [two, three] : LANGUAGES)
+        if (primary == two)
+            return three;
+    return primary;
+}
+
+EmbedOutcome embed_subtitles(const fs::path& media, const std::vector<SubtitleFile>& subs,
+                             const fs::path& ffmpeg, const StopSignal* stop) {
+    EmbedOutcome res;
+    if (subs.empty()) {
+        res.ok = true;
+        return res;
+    }
+    const std::string ext = ascii_lower(path_text(media.extension()));
+    fs::path temp = media;
+    temp.replace_extension(".subs" + path_text(media.extension()));
+    std::vector<std::string> args = {"-y", "-nostdin", "-v", "error", "-i", file_arg(media)};
+    for (const SubtitleFile& s : subs)
+        args.insert(args.end(), {"-i", file_arg(s.path)});
+    // Everything the file holds (a cover picture too), without subtitle tracks it may already carry.
+    args.insert(args.end(), {"-map", "0", "-map", "-0:s"});
+    for (std::size_t i = 0; i < subs.size(); ++i)
+        args.insert(args.end(), {"-map", std::to_string(i + 1) + ":0"});
+    args.insert(args.end(), {"-c", "copy", "-c:s", subtitle_codec(ext), "-map_metadata", "0", "-map_chapters",
+                             "0"});
+    for (std::size_t i = 0; i < subs.size(); ++i) {
+        const std::string stream = "-metadata:s:s:" + std::to_string(i);
+        args.insert(args.end(), {stream, "language=" + long_language(subs[i].lang)});
+        if (!subs[i].name.empty())
+            args.insert(args.end(), {stream, "title=" + subs[i].name, stream, "handler_name=" + subs[i].name});
+    }
+    if (ext == ".mp4" || ext == ".m4a" || ext == ".mov")
+        args.insert(args.end(), {"-movflags", "+faststart"});
+    args.push_back(file_arg(temp));
+    std::error_code ec;
+    const EngineOutput o = run_tool(ffmpeg, args, {}, {}, stop);
+    if (o.stopped || (stop && stop->requested())) {
+        fs::remove(temp, ec);
+        res.stopped = true;
+        return res;
+    }
+    if (o.crashed || o.exit_code != 0 || !fs::is_regular_file(temp, ec)) {
+        fs::remove(temp, ec);
+        res.message = last_line(o.err);
+        if (res.message.empty())
+            res.message = "ffmpeg ended with status " + std::to_string(o.exit_code);
+        return res;
+    }
+    fs::rename(temp, media, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        res.message = "the file could not be replaced: " + ec.message();
+        return res;
+    }
+    for (const SubtitleFile& s : subs)
+        fs::remove(s.path, ec);
+    res.ok = true;
+    return res;
+}
+
+} // namespace vorn
