@@ -11,6 +11,7 @@
 #include "base/constants.h"
 #include "base/fields.h"
 #include "base/text.h"
+#include "engine/contentload.h"
 #include "engine/engineversion.h"
 #include "engine/ffmpeg.h"
 #include "engine/job.h"
@@ -31,11 +32,11 @@ struct LoadResult {
 
 constexpr const char* EMPTY_LIST_MESSAGE = "That playlist is empty - there is nothing in it to download.";
 
-LoadResult read_link(const std::string& link, bool whole_list, const EngineEnv& env,
-                     const std::vector<std::string>& extra) {
+LoadResult read_link(const std::string& link, bool whole_list, const EngineEnv& env, const ContentOptions& content) {
     LoadResult r;
     try {
-        nlohmann::json info = whole_list ? extract_playlist(link, env) : extract_info(link, env, extra);
+        nlohmann::json info =
+            whole_list ? extract_playlist(link, env) : extract_info_with_segments(link, env, content);
         // A channel lists its tabs: its videos are in one of them, read flat in turn.
         if (is_playlist(info))
             if (const auto tab = channel_tab(info))
@@ -132,8 +133,8 @@ void Session::load(const std::string& link, bool whole_list, const std::optional
         env.cookies = *cookies;
     run_in_background(
         this,
-        [link, whole_list, env, extra = sponsor_load_args(content_)] {
-            return read_link(link, whole_list, engine_env_with_ffmpeg(env), extra);
+        [link, whole_list, env, content = content_] {
+            return read_link(link, whole_list, engine_env_with_ffmpeg(env), content);
         },
         [this, link, whole_list, used = env.cookies, version = env.ytdlp_version](const LoadResult& r) {
             if (!r.info && !r.list) {

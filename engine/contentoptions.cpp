@@ -118,7 +118,7 @@ bool embeds_subtitles(const ContentOptions& c, bool audio_only) {
     return !c.subtitles.empty() && c.subtitle_way == SubtitleWay::embed && !audio_only;
 }
 
-std::vector<std::string> content_args(const ContentOptions& c, bool audio_only) {
+std::vector<std::string> content_args(const ContentOptions& c, bool audio_only, bool section) {
     std::vector<std::string> a;
     if (!c.subtitles.empty()) {
         if (c.subtitles == ALL_SUBTITLES) {
@@ -138,8 +138,14 @@ std::vector<std::string> content_args(const ContentOptions& c, bool audio_only) 
                                vtt ? "vtt" : "srt"});
         }
     }
-    if (audio_only ? c.tags_audio : c.tags_video)
-        a.insert(a.end(), {"--embed-metadata", "--embed-chapters", "--embed-thumbnail"});
+    // A video section is cut exactly by the job, which rebuilds the file from its picture and sound.
+    if ((audio_only ? c.tags_audio : c.tags_video) && (audio_only || !section)) {
+        a.insert(a.end(), {"--embed-metadata", "--embed-thumbnail"});
+        if (!section)
+            a.push_back("--embed-chapters");
+    }
+    if (section)
+        return a;
     if (c.split_chapters)
         a.push_back("--split-chapters");
     const std::vector<std::string> cats = known_categories(c.categories);

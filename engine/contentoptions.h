@@ -68,8 +68,11 @@ std::optional<std::string> sponsor_api_problem(std::string_view address);
 std::vector<std::string> known_categories(const std::vector<std::string>& categories);
 
 // The download's arguments for c. The subtitles are only fetched: the job embeds them itself, so a track
-// that cannot be embedded stays beside the file instead of failing the download.
-std::vector<std::string> content_args(const ContentOptions& c, bool audio_only);
+// that cannot be embedded stays beside the file instead of failing the download. A section keeps the
+// subtitles, and an audio section the tags and cover too (the job's exact cut of a video section rebuilds
+// the file from its picture and sound): the video's chapters and SponsorBlock's segments are timed for the
+// whole video, and yt-dlp refuses to cut segments out of a file shorter than it.
+std::vector<std::string> content_args(const ContentOptions& c, bool audio_only, bool section = false);
 
 // The arguments that make a load fetch the SponsorBlock segments of c's categories, so the estimate can
 // leave out what a removal takes away; none when SponsorBlock is off.

@@ -148,13 +148,17 @@ ContentStep finish_content(const json& saved, const DownloadOptions& o, const fs
     for (const SubtitleFile& f : subs)
         out.languages.push_back(f.lang);
     if (!subs.empty() && embeds_subtitles(o.content, o.audio_only)) {
-        const EmbedOutcome e = embed_subtitles(media, subs, ffmpeg, stop);
+        SubtitleSpan span;
+        if (o.rng)
+            span = {static_cast<double>(o.rng->first), static_cast<double>(o.rng->second - o.rng->first)};
+        const EmbedOutcome e = embed_subtitles(media, subs, ffmpeg, stop, span);
         step.stopped = e.stopped;
         out.embedded = e.ok;
         out.embed_failed = !e.ok;
     }
-    out.removed = removed_seconds(saved, o.content);
-    if (o.content.split_chapters) {
+    if (!o.rng)
+        out.removed = removed_seconds(saved, o.content);
+    if (o.content.split_chapters && !o.rng) {
         std::error_code ec;
         out.chapter_files = 0;
         for (fs::directory_iterator it(outdir / media.stem(), ec), end; !ec && it != end; it.increment(ec))
@@ -228,9 +232,9 @@ std::vector<std::string> download_args(const DownloadOptions& o, const fs::path&
     }
     const std::vector<std::string> out = output_args(o);
     a.insert(a.end(), out.begin(), out.end());
-    const std::vector<std::string> content = content_args(o.content, o.audio_only);
+    const std::vector<std::string> content = content_args(o.content, o.audio_only, o.rng.has_value());
     a.insert(a.end(), content.begin(), content.end());
-    if (o.content.split_chapters) {
+    if (o.content.split_chapters && !o.rng) {
         // The chapters go into a folder named as the whole file is, beside it.
         std::string folder = name_template(o);
         folder.resize(folder.size() - std::string_view(".%(ext)s").size());

@@ -53,7 +53,7 @@ std::string long_language(std::string_view code) {
 }
 
 EmbedOutcome embed_subtitles(const fs::path& media, const std::vector<SubtitleFile>& subs,
-                             const fs::path& ffmpeg, const StopSignal* stop) {
+                             const fs::path& ffmpeg, const StopSignal* stop, const SubtitleSpan& span) {
     EmbedOutcome res;
     if (subs.empty()) {
         res.ok = true;
@@ -63,8 +63,41 @@ EmbedOutcome embed_subtitles(const fs::path& media, const std::vector<SubtitleFi
     fs::path temp = media;
     temp.replace_extension(".subs" + path_text(media.extension()));
     std::vector<std::string> args = {"-y", "-nostdin", "-v", "error", "-i", file_arg(media)};
-    for (const SubtitleFile& s : subs)
-        args.insert(args.end(), {"-i", file_arg(s.path)});
+    std::error_code ec;
+    // A section's subtitles are cut to it first, on their own: ffmpeg seeks text subtitles only on the
+    // output side, which in the embedding run would seek the video too.
+    std::vector<fs::path> inputs, cut;
+    const auto drop_cut = [&cut, &ec] {
+        for (const fs::path& c : cut)
+            fs::remove(c, ec);
+    };
+    for (const SubtitleFile& s : subs) {
+        if (span.length <= 0) {
+            inputs.push_back(s.path);
+            continue;
+        }
+        fs::path piece = s.path;
+        piece.replace_extension(".section.srt");
+        cut.push_back(piece);
+        const EngineOutput o = run_tool(ffmpeg,
+                                        {"-y", "-nostdin", "-v", "error", "-i", file_arg(s.path), "-ss",
+                                         std::to_string(span.start), "-t", std::to_string(span.length), "-f",
+                                         "srt", file_arg(piece)},
+                                        {}, {}, stop);
+        if (o.stopped || (stop && stop->requested())) {
+            drop_cut();
+            res.stopped = true;
+            return res;
+        }
+        if (o.crashed || o.exit_code != 0) {
+            drop_cut();
+            res.message = last_line(o.err);
+            return res;
+        }
+        inputs.push_back(piece);
+    }
+    for (const fs::path& in : inputs)
+        args.insert(args.end(), {"-i", file_arg(in)});
     // Everything the file holds (a cover picture too), without subtitle tracks it may already carry.
     args.insert(args.end(), {"-map", "0", "-map", "-0:s"});
     for (std::size_t i = 0; i < subs.size(); ++i)
@@ -80,8 +113,8 @@ EmbedOutcome embed_subtitles(const fs::path& media, const std::vector<SubtitleFi
     if (ext == ".mp4" || ext == ".m4a" || ext == ".mov")
         args.insert(args.end(), {"-movflags", "+faststart"});
     args.push_back(file_arg(temp));
-    std::error_code ec;
     const EngineOutput o = run_tool(ffmpeg, args, {}, {}, stop);
+    drop_cut();
     if (o.stopped || (stop && stop->requested())) {
         fs::remove(temp, ec);
         res.stopped = true;

@@ -29,9 +29,17 @@ struct EmbedOutcome {
 // primary part itself when the table does not know it.
 std::string long_language(std::string_view code);
 
+// The part of the video a file holds, when it is a section: the subtitles, timed for the whole video, are
+// cut to it and moved to its start.
+struct SubtitleSpan {
+    double start = 0;
+    double length = 0; // 0: the whole video
+};
+
 // Embeds subs into media, replacing media only when ffmpeg succeeded; removes the subtitle files then.
 // On failure or stop, media and the subtitle files are left as they were.
 EmbedOutcome embed_subtitles(const std::filesystem::path& media, const std::vector<SubtitleFile>& subs,
-                             const std::filesystem::path& ffmpeg, const StopSignal* stop = nullptr);
+                             const std::filesystem::path& ffmpeg, const StopSignal* stop = nullptr,
+                             const SubtitleSpan& span = {});
 
 } // namespace vorn

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "base/text.h"
+#include "engine/contentload.h"
 #include "engine/estimate.h"
 #include "engine/job.h"
 #include "engine/load.h"
@@ -294,6 +295,42 @@ TEST_F(Content, ALoadWithSponsorBlockOnKnowsTheSegmentsSoTheEstimateLeavesThemOu
     const long asked = site_->requests("/api/skipSegments/");
     EXPECT_FALSE(extract_info(site_->watch_url("content"), MediaSite::engine_env()).contains("sponsorblock_chapters"));
     EXPECT_EQ(site_->requests("/api/skipSegments/"), asked);
+}
+
+TEST_F(Content, ASponsorBlockServerThatCannotBeReachedCostsTheLoadNothingButTheSegments) {
+    ContentOptions c = sponsor(SponsorMode::remove).content;
+    c.sponsor_api = MediaSite::closed_port_url();
+    const json info = extract_info_with_segments(site_->watch_url("content"), MediaSite::engine_env(), c);
+    EXPECT_EQ(info.value("title", ""), "Loopback content");
+    EXPECT_EQ(removed_seconds(info, c), 0);
+    // Other failures are the load's own.
+    EXPECT_THROW(extract_info_with_segments(site_->missing_url(), MediaSite::engine_env(), c), EngineError);
+}
+
+TEST_F(Content, AVideoSectionGetsItsOwnSubtitlesButNoChaptersOrSegments) {
+    ContentOptions c;
+    c.subtitles = "en";
+    c.tags_video = true;
+    c.split_chapters = true;
+    c.sponsor = SponsorMode::remove;
+    c.sponsor_api = site_->base();
+    DownloadOptions o = video(c);
+    o.rng = std::make_pair(1LL, 4LL);
+    const Recorder rec = download("content", o);
+    EXPECT_TRUE(rec.last_status().starts_with("Done - 240p cut 0:01-0:04")) << rec.last_status();
+    const json p = probe_all(out_ / "Loopback content_1-4s.mp4");
+    ASSERT_EQ(streams_of_type(p, "video").size(), 1u);
+    EXPECT_NEAR(std::stod(streams_of_type(p, "video")[0].value("duration", "0")), 3, 0.2);
+    // The whole video's chapters would not fit the section.
+    EXPECT_TRUE(p["chapters"].empty());
+    ASSERT_EQ(streams_of_type(p, "subtitle").size(), 1u);
+    // The subtitles are the section's: the cue from 0:02.5 starts at 0:01.5 in it.
+    std::string cues;
+    ASSERT_EQ(test::run_program("ffmpeg", {"-v", "error", "-i", (out_ / "Loopback content_1-4s.mp4").string(),
+                                           "-map", "0:s:0", "-f", "srt", "-"},
+                                &cues),
+              0);
+    EXPECT_NE(cues.find("00:00:01,500 --> "), std::string::npos) << cues;
 }
 
 } // namespace

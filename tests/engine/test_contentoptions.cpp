@@ -145,6 +145,22 @@ TEST(ContentOptions, SponsorBlockArgumentsNameTheCategoriesAndTheServer) {
     EXPECT_EQ(content_summary(c, false), "");
 }
 
+TEST(ContentOptions, ASectionGetsNeitherTheVideosChaptersNorItsSegments) {
+    ContentOptions c;
+    c.subtitles = "en";
+    c.tags_video = true;
+    c.split_chapters = true;
+    c.sponsor = SponsorMode::remove;
+    const auto a = content_args(c, true, true);
+    EXPECT_TRUE(has(a, "--write-subs") && has(a, "--embed-metadata") && has(a, "--embed-thumbnail"));
+    for (const char* left_out : {"--embed-chapters", "--split-chapters", "--sponsorblock-remove"})
+        EXPECT_FALSE(has(a, left_out)) << left_out;
+    // A video section is rebuilt by the job's exact cut: only its subtitles are added.
+    const auto v = content_args(c, false, true);
+    EXPECT_TRUE(has(v, "--write-subs"));
+    EXPECT_FALSE(has(v, "--embed-metadata") || has(v, "--embed-thumbnail") || has(v, "--embed-chapters"));
+}
+
 TEST(ContentOptions, OfferedSubtitlesListTheSitesOwnFirstAndLeaveOutWhatIsNone) {
     const json info = {
         {"subtitles",

@@ -262,11 +262,16 @@ TEST_F(Job, AudioOnlyIsConvertedToTheChosenCodec) {
         const auto files = test::files_in(out.path());
         ASSERT_EQ(files.size(), 1u) << c.acodec << " " << c.abitrate;
         EXPECT_EQ(files[0].filename(), std::string("Loopback clip") + c.ext);
-        const json probed = test::probe(files[0]);
-        ASSERT_EQ(probed["streams"].size(), 1u);
-        EXPECT_EQ(probed["streams"][0]["codec_name"], c.codec) << c.acodec;
+        json probed = test::probe(files[0]);
+        // The cover art an audio file gets by default is a picture stream beside the sound.
+        json sound = json::array();
+        for (const json& s : probed["streams"])
+            if (s.value("codec_type", "") == "audio")
+                sound.push_back(s);
+        ASSERT_EQ(sound.size(), 1u);
+        EXPECT_EQ(sound[0]["codec_name"], c.codec) << c.acodec;
         if (c.kbps) {
-            EXPECT_NEAR(std::stod(probed["format"]["bit_rate"].get<std::string>()) / 1000, c.kbps, 8);
+            EXPECT_NEAR(std::stod(sound[0]["bit_rate"].get<std::string>()) / 1000, c.kbps, 8);
         }
     }
 }
