@@ -4,7 +4,8 @@
 #  1. the whole program, the gallery and every test program build for Windows (warnings as errors) in
 #     build/win/build, which later runs reuse;
 #  2. the Windows code that needs no Qt (tests/windows) and every test program run under Wine, once under
-#     the Western and once under the Cyrillic ANSI code page;
+#     the Western and once under the Cyrillic ANSI code page; the tests that need the window system's own
+#     fonts and drawing once more on the windows platform under Xvfb (scripts/windows/test-window.sh);
 #  3. the Windows package (scripts/windows/package.sh: the program folder, its portable ZIP and the NSIS
 #     installer, in build/win/package) is made, then installed, started and uninstalled under Wine in a
 #     fresh prefix (scripts/windows/test-package.sh).
@@ -100,6 +101,7 @@ for run in "de_DE.UTF-8 1252" "ru_RU.UTF-8 1251"; do
     grep -E '^\[  (PASSED|SKIPPED) ' "$out/qtfree-$acp.log"
 done
 scripts/windows/run-tests.sh "$out/build" "$SDK" "$out/test-logs" de_DE.UTF-8:1252 ru_RU.UTF-8:1251
+scripts/windows/test-window.sh "$out/build" "$SDK" "$out/window-logs"
 pkgstart=$SECONDS
 scripts/windows/test-package.sh "$out/package"
 echo "check-windows: the installer installs, runs and uninstalls under Wine ($((SECONDS - pkgstart)) s)"

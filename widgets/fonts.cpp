@@ -1,26 +1,35 @@
 #include "widgets/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QString>
 
 namespace vorn {
 
 namespace {
 
-// The platform's sans-serif. A system font known only by name (Windows' message font where its face is
-// missing, as under Wine without its fonts) would leave the choice to the font mapper, which often takes a
-// serif face; the first common sans-serif face installed stands in for it then.
+// A family the window system draws in its own face. A name the system only maps to another face ("MS
+// Shell Dlg", Windows' message font, where its face is missing, as under Wine without its fonts) is listed
+// as a family all the same, but the font mapper picks whatever face it likes for it: under Wine a maths
+// face, serif, in which a text field draws nothing at all.
+bool drawn_as_itself(const QFont& f) {
+    return QFontDatabase::hasFamily(f.family()) &&
+           QFontInfo(f).family().compare(f.family(), Qt::CaseInsensitive) == 0;
+}
+
+// The platform's sans-serif, or where the system's face is only a name, the first common sans-serif face
+// installed.
 QFont platform_sans_serif() {
     QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     f.setStyleHint(QFont::SansSerif);
-    if (QFontDatabase::hasFamily(f.family()))
+    if (drawn_as_itself(f))
         return f;
-    for (const char* name : {"Tahoma", "Arial", "Helvetica", "DejaVu Sans", "Liberation Sans", "Noto Sans"}) {
-        const QString family = QString::fromLatin1(name);
-        if (QFontDatabase::hasFamily(family)) {
-            f.setFamily(family);
-            break;
-        }
+    for (const char* name : {"Segoe UI", "Tahoma", "Arial", "Helvetica", "DejaVu Sans", "Liberation Sans",
+                             "Noto Sans"}) {
+        QFont candidate = f;
+        candidate.setFamily(QString::fromLatin1(name));
+        if (drawn_as_itself(candidate))
+            return candidate;
     }
     return f;
 }

@@ -1,12 +1,15 @@
 // The main window as a whole, built on the offscreen platform: layout, placement, theme switching, the
 // status line, the title bar's window operations and the settings it writes.
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QFontInfo>
+#include <QLineEdit>
 #include <QLayout>
 #include <QScreen>
 #include <QTest>
@@ -212,6 +215,42 @@ TEST_F(AppWindow, MissingSettingsGiveTheDefaultsAndStoredOnesAreApplied) {
 }
 
 // Fuzzing found a settings file nested 100,000 deep that crashed every start.
+// The field shows its folder in a face that is really drawn: where the asked face is missing, a name the
+// font mapper only stands another face in for (Windows' message font under Wine without its fonts, which
+// became a maths face) would leave the field blank. Checked on the windows platform too
+// (scripts/windows/test-window.sh).
+TEST_F(AppWindow, TheSaveToFieldDrawsItsFolderInAFaceThatIsReallyThere) {
+    if (QFontInfo(QFont()).family().isEmpty())
+        GTEST_SKIP() << "this platform has no fonts to draw with (the offscreen platform on Windows)";
+    auto win = make();
+    const Ui ui(win.get());
+    QLineEdit* field = ui.folder->field();
+    EXPECT_EQ(field->text().toStdString(), (dir / "downloads").string());
+    const QFont font = field->font();
+    const QString drawn = QFontInfo(font).family();
+    EXPECT_EQ(drawn, font.family());
+    for (const char* serif : {"Serif", "Math", "Times", "Georgia"})
+        EXPECT_TRUE(!drawn.contains(QLatin1String(serif)) || drawn.contains(QLatin1String("Sans")))
+            << drawn.toStdString();
+
+    // Text pixels: far from the field's own background.
+    auto inked = [&] {
+        const QImage img = field->grab().toImage();
+        const QColor base = field->palette().color(QPalette::Base);
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                n += std::abs(c.red() - base.red()) + std::abs(c.green() - base.green()) +
+                         std::abs(c.blue() - base.blue()) > 150;
+            }
+        return n;
+    };
+    EXPECT_GT(inked(), 40);
+    field->clear();
+    EXPECT_EQ(inked(), 0);
+}
+
 TEST_F(AppWindow, SettingsThatCannotBeReadAreSetAsideAndTheStatusLineSaysSo) {
     const std::string deep =
         "{\"theme\": \"dark\", \"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
