@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "app/languagesection.h"
 #include "widgets/fonts.h"
 #include "widgets/infopanel.h"
 #include "widgets/select.h"
@@ -76,6 +77,9 @@ OptionsPanel::OptionsPanel(QWidget* owner, const Palette& t, QWidget* anchor,
                 "offers to load it."),
              body, Role::dim),
         0);
+    auto* language = new LanguageSection(this, t, wrap);
+    language->move(PAD, y + 16);
+    y += 16 + language->height();
     h_ = y + PAD;
     place(anchor, owner);
 }
@@ -133,6 +137,8 @@ void OptionsPanel::draw(QPainter& p) {
     if (closing()) {
         sign_in_->render(&p, sign_in_->pos(), QRegion(), QWidget::DrawChildren);
         copied_link_->render(&p, copied_link_->pos(), QRegion(), QWidget::DrawChildren);
+        for (LanguageSection* s : findChildren<LanguageSection*>())
+            s->render(&p, s->pos(), QRegion(), QWidget::DrawChildren);
     }
 }
 
