@@ -47,7 +47,7 @@ Screen::Screen(QWidget* parent, int iw, int ih, int radius)
     note_.anchor = Qt::AlignCenter;
     centre_ = QPointF(width() / 2.0, height() / 2.0);
     note_.pos = centre_;
-    setAccessibleName(QStringLiteral("Preview"));
+    setAccessibleName(tr("Preview"));
 }
 
 void Screen::show(const QImage& src, const QString& note) {
