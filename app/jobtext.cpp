@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdio>
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include "base/timefmt.h"
 #include "engine/job.h"
 
@@ -22,12 +25,16 @@ std::string short_codec(const std::string& entry) {
 } // namespace
 
 std::string what_text(const DownloadOptions& o) {
-    std::string s = o.audio_only ? "audio " + audio_codec(o.acodec)
+    std::string s = o.audio_only ? QCoreApplication::translate("vorn::JobText", "audio %1")
+                                       .arg(QString::fromStdString(audio_codec(o.acodec)))
+                                       .toStdString()
                                  : std::to_string(o.height) + "p " + short_codec(o.vcodec) + " + " +
                                        short_codec(o.acodec);
     if (o.rng)
-        s += ", cut " + fmt_time(static_cast<double>(o.rng->first)) + "-" +
-             fmt_time(static_cast<double>(o.rng->second));
+        s += ", " + QCoreApplication::translate("vorn::JobText", "cut %1-%2")
+                        .arg(QString::fromStdString(fmt_time(static_cast<double>(o.rng->first))),
+                             QString::fromStdString(fmt_time(static_cast<double>(o.rng->second))))
+                        .toStdString();
     return s;
 }
 
@@ -46,16 +53,21 @@ std::string rate_text(std::optional<double> speed, std::optional<double> eta) {
     std::string s;
     if (speed) {
         char buf[32];
-        if (*speed >= 1e6)
-            std::snprintf(buf, sizeof buf, "%.1f MB/s", *speed / 1e6);
-        else
-            std::snprintf(buf, sizeof buf, "%.0f KB/s", *speed / 1e3);
-        s = buf;
+        const bool mb = *speed >= 1e6;
+        std::snprintf(buf, sizeof buf, mb ? "%.1f" : "%.0f", mb ? *speed / 1e6 : *speed / 1e3);
+        // printf's digits with the locale's decimal separator, and the unit as the language writes it.
+        const QString amount = QString::fromLatin1(buf).replace(QLatin1Char('.'), QLocale().decimalPoint());
+        s = (mb ? QCoreApplication::translate("vorn::JobText", "%1 MB/s")
+                : QCoreApplication::translate("vorn::JobText", "%1 KB/s"))
+                .arg(amount)
+                .toStdString();
     }
     if (eta) {
         if (!s.empty())
             s += ", ";
-        s += fmt_time(*eta) + " left";
+        s += QCoreApplication::translate("vorn::JobText", "%1 left")
+                 .arg(QString::fromStdString(fmt_time(*eta)))
+                 .toStdString();
     }
     return s;
 }
