@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLocale>
 
+#include "app/jobtext.h"
 #include "app/language.h"
+#include "engine/estimate.h"
 #include "tests/support/tempdir.h"
 
 using namespace vorn;
@@ -79,3 +82,27 @@ TEST(Language, EveryLanguageHasItsTranslationEmbedded) {
     }
 }
 
+TEST(Language, NumbersTakeTheLocalesDecimalSeparatorAndTimesStayAsTheyAre) {
+    struct Case {
+        const char* locale;
+        double speed;
+        const char* rate;
+        double mb;
+        const char* estimate;
+    };
+    const Case cases[] = {
+        {"en_US", 1.55e6, "1.6 MB/s, 1:05 left", 12.34, "Download size: ~12.3 MB     (720p, whole video)"},
+        {"de_DE", 1.55e6, "1,6 MB/s, 1:05 left", 12.34, "Download size: ~12,3 MB     (720p, whole video)"},
+        {"ru_RU", 2.5e5, "250 KB/s, 1:05 left", 0.25, "Download size: ~0,2 MB     (720p, whole video)"},
+        {"fr_FR", 1.55e6, "1,6 MB/s, 1:05 left", 150.0, "Download size: ~150 MB     (720p, whole video)"},
+        {"ja_JP", 1.55e6, "1.6 MB/s, 1:05 left", 12.34, "Download size: ~12.3 MB     (720p, whole video)"},
+    };
+    for (const Case& c : cases) {
+        QLocale::setDefault(QLocale(QString::fromUtf8(c.locale)));
+        EXPECT_EQ(rate_text(c.speed, 65.0), c.rate) << c.locale;
+        const nlohmann::json v = {{"vcodec", "avc1"}, {"height", 720}, {"filesize", c.mb * 1048576.0}};
+        EXPECT_EQ(estimate_text({v, nlohmann::json()}, 60, std::nullopt, false, "Best available"), c.estimate)
+            << c.locale;
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
