@@ -188,6 +188,10 @@ TEST_F(PseudoWindow, EveryTextShownOrToldGoesThroughTranslationAndFitsItsControl
     win.show();
     QApplication::processEvents();
     walk(&win);
+    // VORN_PSEUDO_SHOTS=DIR keeps pictures of the window and the cards there, to look at.
+    const QString shots = QString::fromLocal8Bit(qgetenv("VORN_PSEUDO_SHOTS"));
+    if (!shots.isEmpty())
+        win.grab().save(shots + QStringLiteral("/window.png"));
 
     // The cards: each a pop-up window of its own, opened one after the other.
     int cards = 0;
@@ -200,6 +204,8 @@ TEST_F(PseudoWindow, EveryTextShownOrToldGoesThroughTranslationAndFitsItsControl
             if (w != &win && w->isVisible() && qobject_cast<Popup*>(w)) {
                 ++cards;
                 walk(w);
+                if (!shots.isEmpty())
+                    w->grab().save(shots + QStringLiteral("/card-%1.png").arg(cards));
             }
     }
     EXPECT_GE(cards, 3);
