@@ -30,7 +30,8 @@ std::vector<SignInChoice> sign_in_choices(const std::vector<BrowserProfile>& fou
                         .toStdString();
         out.push_back({label, current});
     }
-    out.push_back({QCoreApplication::translate("vorn::SignIn", SIGN_IN_ASK_FILE).toStdString(), std::nullopt});
+    out.push_back(
+        {QCoreApplication::translate("vorn::SignIn", SIGN_IN_ASK_FILE).toStdString(), std::nullopt});
     return out;
 }
 

@@ -171,12 +171,14 @@ std::string engine_summary(const EngineLookup& l) {
 
 std::string runtime_summary(const EngineLookup& l) {
     if (!l.js)
-        return QCoreApplication::translate("vorn::EngineFind", "JavaScript runtime: none (some YouTube videos may not load)")
+        return QCoreApplication::translate("vorn::EngineFind",
+                                           "JavaScript runtime: none (some YouTube videos may not load)")
             .toStdString();
     const QString runtime =
         QString::fromStdString(std::string(js_kind_display(l.js->kind)) + " " + l.js->version);
-    return (l.js->kept ? QCoreApplication::translate("vorn::EngineFind", "JavaScript runtime: %1 (kept up to date)")
-                       : QCoreApplication::translate("vorn::EngineFind", "JavaScript runtime: %1"))
+    return (l.js->kept
+                ? QCoreApplication::translate("vorn::EngineFind", "JavaScript runtime: %1 (kept up to date)")
+                : QCoreApplication::translate("vorn::EngineFind", "JavaScript runtime: %1"))
         .arg(runtime)
         .toStdString();
 }
