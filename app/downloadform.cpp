@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -54,51 +55,51 @@ DownloadForm::DownloadForm(QWidget* parent, const StoredChoices& stored)
     setAutoFillBackground(true);
     // Built top to bottom and left to right: the order of creation is the keyboard's Tab order.
 
-    add(label(QStringLiteral("Video URL")), 0, 0, 1, Place::left, {0, 0, 0, 6});
+    add(label(tr("Video URL")), 0, 0, 1, Place::left, {0, 0, 0, 6});
     url_ = new Entry(this);
-    url_->setAccessibleName(QStringLiteral("Video URL"));
-    url_->field()->setAccessibleName(QStringLiteral("Video URL"));
+    url_->setAccessibleName(tr("Video URL"));
+    url_->field()->setAccessibleName(tr("Video URL"));
     connect(url_->field(), &QLineEdit::returnPressed, this, &DownloadForm::loadRequested);
     connect(url_->field(), &QLineEdit::textChanged, this, [this] { update_download_text(); });
     add(url_, 1, 0, 2, Place::fill);
-    load_ = new Button(this, QStringLiteral("Load"), {.width = 106});
+    load_ = new Button(this, tr("Load"), {.width = 106});
     connect(load_, &Button::clicked, this, &DownloadForm::loadRequested);
     add(load_, 1, 2, 1, Place::fill, {12, 0, 0, 0});
 
-    title_ = make_label(this, QStringLiteral("No video loaded"), ui_font("Segoe UI Semibold", 11));
-    title_->setAccessibleDescription(QStringLiteral("Video title"));
+    title_ = make_label(this, tr("No video loaded"), ui_font("Segoe UI Semibold", 11));
+    title_->setAccessibleDescription(tr("Video title"));
     add(title_, 2, 0, 3, Place::fill, {0, 14, 0, 2});
-    sub_ = make_label(this, QStringLiteral("Paste a link and press Load"), ui_font("Segoe UI", 9));
-    sub_->setAccessibleDescription(QStringLiteral("Uploader and length"));
+    sub_ = make_label(this, tr("Paste a link and press Load"), ui_font("Segoe UI", 9));
+    sub_->setAccessibleDescription(tr("Uploader and length"));
     add(sub_, 3, 0, 3, Place::fill);
 
     auto choice = [&](const QString& name, int row, int col, int span, QMargins m, const auto& table) {
         add(label(name), row, col, 1, Place::left, {0, 18, 0, 6});
-        auto* s = new Select(this, values_of(table));
+        auto* s = new Select(this, values_of(table), {.context = "vorn::Choices"});
         connect(s, &Select::valueChanged, this, &DownloadForm::choicesChanged);
         s->setAccessibleName(name);
         add(s, row + 1, col, span, Place::fill, m);
         return s;
     };
-    quality_ = choice(QStringLiteral("Video quality"), 4, 0, 1, {0, 0, 12, 0}, QUALITIES);
-    vcodec_ = choice(QStringLiteral("Video codec"), 4, 1, 2, {}, VCODECS);
-    abitrate_ = choice(QStringLiteral("Audio quality"), 6, 0, 1, {0, 0, 12, 0}, ABITRATES);
-    acodec_ = choice(QStringLiteral("Audio codec"), 6, 1, 2, {}, ACODECS);
+    quality_ = choice(tr("Video quality"), 4, 0, 1, {0, 0, 12, 0}, QUALITIES);
+    vcodec_ = choice(tr("Video codec"), 4, 1, 2, {}, VCODECS);
+    abitrate_ = choice(tr("Audio quality"), 6, 0, 1, {0, 0, 12, 0}, ABITRATES);
+    acodec_ = choice(tr("Audio codec"), 6, 1, 2, {}, ACODECS);
 
-    audio_only_ = new Toggle(this, QStringLiteral("Audio only (no video)"));
+    audio_only_ = new Toggle(this, tr("Audio only (no video)"));
     connect(audio_only_, &Toggle::toggled, this, &DownloadForm::choicesChanged);
     add(audio_only_, 8, 0, 3, Place::fill, {0, 18, 0, 0});
 
-    section_label_ = label(QStringLiteral("Cut out a section - drag the handles"));
+    section_label_ = label(tr("Cut out a section - drag the handles"));
     add(section_label_, 9, 0, 2, Place::left, {0, 20, 0, 6});
-    whole_ = new Button(this, QStringLiteral("Whole video"),
+    whole_ = new Button(this, tr("Whole video"),
                         {.radius = 10, .height = 32, .width = 126, .font = ui_font("Segoe UI", 9)});
     connect(whole_, &Button::clicked, this, &DownloadForm::whole_video);
     add(whole_, 9, 2, 1, Place::right, {0, 20, 0, 6});
 
     screen_ = new Screen(this, FRAME_W, FRAME_H);
-    screen_->setAccessibleName(QStringLiteral("Preview"));
-    screen_->show(QImage(), QStringLiteral("Load a video to trim it"));
+    screen_->setAccessibleName(tr("Preview"));
+    screen_->show(QImage(), tr("Load a video to trim it"));
     add(screen_, 10, 0, 3, Place::centre);
     frames_ = new StoryboardFrames(screen_, default_image_get(), this);
     connect(frames_, &StoryboardFrames::posterEnded, this, [this] { set_loading(false); });
@@ -115,24 +116,24 @@ DownloadForm::DownloadForm(QWidget* parent, const StoredChoices& stored)
     slider_ = new RangeSlider(this, [](double s) { return fmt_time(s); });
     connect(slider_, &RangeSlider::scrubbed, this, &DownloadForm::scrub);
     connect(slider_, &RangeSlider::released, this, &DownloadForm::choicesChanged);
-    slider_->setAccessibleName(QStringLiteral("Section"));
+    slider_->setAccessibleName(tr("Section"));
     add(slider_, 11, 0, 3, Place::fill, {0, 4, 0, 0});
 
     chip_ = new Chip(this);
-    chip_->setAccessibleDescription(QStringLiteral("Estimated size"));
-    chip_->set_text(QString::fromUtf8(ESTIMATE_NO_VIDEO));
+    chip_->setAccessibleDescription(tr("Estimated size"));
+    chip_->set_text(QCoreApplication::translate("vorn::Estimate", ESTIMATE_NO_VIDEO));
     add(chip_, 12, 0, 3, Place::fill, {0, 18, 0, 0});
 
-    add(label(QStringLiteral("Save to")), 13, 0, 1, Place::left, {0, 18, 0, 6});
+    add(label(tr("Save to")), 13, 0, 1, Place::left, {0, 18, 0, 6});
     folder_ = new Entry(this, {.font = ui_font("Segoe UI", 9)});
-    folder_->setAccessibleName(QStringLiteral("Save to"));
-    folder_->field()->setAccessibleName(QStringLiteral("Save to"));
+    folder_->setAccessibleName(tr("Save to"));
+    folder_->field()->setAccessibleName(tr("Save to"));
     add(folder_, 14, 0, 2, Place::fill);
-    browse_ = new Button(this, QStringLiteral("Browse"), {.width = 106});
+    browse_ = new Button(this, tr("Browse"), {.width = 106});
     connect(browse_, &Button::clicked, this, &DownloadForm::browseRequested);
     add(browse_, 14, 2, 1, Place::fill, {12, 0, 0, 0});
 
-    download_ = new Button(this, QStringLiteral("Download"),
+    download_ = new Button(this, tr("Download"),
                            {.kind = Button::Kind::primary,
                             .radius = 16,
                             .height = 52,
@@ -141,12 +142,12 @@ DownloadForm::DownloadForm(QWidget* parent, const StoredChoices& stored)
     add(download_, 15, 0, 2, Place::fill, {0, 22, 0, 14});
     // Beside Download, under Browse: it stops the download the bar follows, while Download stays free
     // to queue another.
-    cancel_ = new Button(this, QStringLiteral("Cancel"), {.radius = 16, .height = 52, .width = 106});
+    cancel_ = new Button(this, tr("Cancel"), {.radius = 16, .height = 52, .width = 106});
     cancel_->set_enabled(false);
     connect(cancel_, &Button::clicked, this, &DownloadForm::cancelRequested);
     add(cancel_, 15, 2, 1, Place::fill, {12, 22, 0, 14});
     bar_ = new Progress(this);
-    bar_->setAccessibleName(QStringLiteral("Download progress"));
+    bar_->setAccessibleName(tr("Download progress"));
     add(bar_, 16, 0, 3, Place::fill, {0, 0, 0, 12});
 
     quality_->set(stored.quality);
@@ -226,8 +227,8 @@ void DownloadForm::show_panel(bool aside) {
     set_place(screen_, aside ? Place::left : Place::centre);
     picker_->setVisible(aside);
     whole_->set_enabled(!aside);
-    section_label_->setText(aside ? QStringLiteral("Videos in the playlist")
-                                  : QStringLiteral("Cut out a section - drag the handles"));
+    section_label_->setText(aside ? tr("Videos in the playlist")
+                                  : tr("Cut out a section - drag the handles"));
     // The picker takes the focus's place in the Tab order only while it is there.
     if (aside != was)
         arrange();
@@ -237,32 +238,33 @@ void DownloadForm::show_panel(bool aside) {
 void DownloadForm::update_download_text() {
     const bool list = listing_ && std::string(trim(url_->get().toStdString())) == list_link_;
     if (!list) {
-        download_->set_text(QStringLiteral("Download"));
+        download_->set_text(tr("Download"));
         download_->set_enabled(true);
         return;
     }
     const int n = picker_->picked_count();
-    download_->set_text(n == 1 ? QStringLiteral("Download 1 video")
-                               : QStringLiteral("Download %1 videos").arg(n));
+    download_->set_text(n == 1 ? tr("Download 1 video") : tr("Download %n videos", nullptr, n));
     download_->set_enabled(n > 0);
 }
 
 void DownloadForm::show_list(const std::shared_ptr<const Playlist>& list, const std::string& link) {
     list_link_ = link;
     frames_->reset(std::nullopt);
-    std::string title = list->title.empty() ? "Untitled playlist" : list->title;
+    std::string title = list->title.empty() ? tr("Untitled playlist").toStdString() : list->title;
     if (code_points(title) > 72)
         title = first_code_points(title, 72) + "...";
     title_->setText(QString::fromStdString(title));
     const std::size_t n = list->entries.size();
-    const std::string count = "Playlist \u00b7 " + std::to_string(n) + (n == 1 ? " video" : " videos");
+    const std::string count =
+        (n == 1 ? tr("Playlist · 1 video") : tr("Playlist · %n videos", nullptr, static_cast<int>(n)))
+            .toStdString();
     sub_->setText(QString::fromStdString(
         list->uploader.empty() ? count : first_code_points(list->uploader, 40) + "     " + count));
     quality_->set_notes({});
     slider_->set_video(0);
     show_panel(true);
     picker_->set_list(list);
-    screen_->show(QImage(), list->thumbnail.empty() ? QStringLiteral("no picture") : QString());
+    screen_->show(QImage(), list->thumbnail.empty() ? tr("no picture") : QString());
     frames_->load_thumb(list->thumbnail);
 }
 
@@ -282,11 +284,12 @@ void DownloadForm::show_media(const nlohmann::json& info) {
     std::string uploader = text_field(info, "uploader");
     uploader = uploader.empty() ? "?" : first_code_points(uploader, 40);
     const double duration = num_field(info, "duration");
-    sub_->setText(QString::fromStdString(uploader + "     " + fmt_time(duration) + " long"));
+    sub_->setText(QString::fromStdString(uploader + "     ") +
+                  tr("%1 long").arg(QString::fromStdString(fmt_time(duration))));
 
     mark_missing_qualities(info);
     slider_->set_video(duration);
-    screen_->show(QImage(), has_sb ? QString() : QStringLiteral("no preview frames for this one"));
+    screen_->show(QImage(), has_sb ? QString() : tr("no preview frames for this one"));
     frames_->load_thumb(text_field(info, "thumbnail"));
 }
 
@@ -301,7 +304,7 @@ void DownloadForm::mark_missing_qualities(const nlohmann::json& info) {
     if (best > 0)
         for (const char* q : QUALITIES)
             if (quality_height(q) > best)
-                notes[q] = "not available for this video";
+                notes[q] = tr("not available for this video").toStdString();
     quality_->set_notes(notes);
 }
 

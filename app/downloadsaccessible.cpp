@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 
 #include "app/downloadspanel.h"
@@ -136,7 +137,7 @@ public:
     int childCount() const override { return SETTINGS + static_cast<int>(panel()->queue()->jobs().size()); }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
-            return QStringLiteral("Downloads");
+            return QCoreApplication::translate("vorn::DownloadsPanel", "Downloads");
         return QAccessibleWidget::text(t);
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -45,7 +46,7 @@ QString detail_line(const QueuedJob& j) {
     std::string how;
     switch (j.state) {
     case JobState::queued:
-        how = "waiting";
+        how = QCoreApplication::translate("vorn::DownloadsPanel", "waiting").toStdString();
         break;
     case JobState::running: {
         char pct[16];
@@ -54,13 +55,15 @@ QString detail_line(const QueuedJob& j) {
         if (const std::string r = rate_text(j.speed, j.eta); !r.empty())
             how += ", " + r;
         if (j.stopping)
-            how += ", stopping";
+            how += ", " + QCoreApplication::translate("vorn::DownloadsPanel", "stopping").toStdString();
         break;
     }
     case JobState::paused: {
-        char pct[32];
-        std::snprintf(pct, sizeof pct, "paused at %.0f%%", j.pct);
-        how = pct;
+        char pct[16];
+        std::snprintf(pct, sizeof pct, "%.0f%%", j.pct);
+        how = QCoreApplication::translate("vorn::DownloadsPanel", "paused at %1")
+                  .arg(QString::fromUtf8(pct))
+                  .toStdString();
         break;
     }
     case JobState::done:
@@ -109,17 +112,17 @@ std::vector<DownloadsPanel::Action> DownloadsPanel::actions_for(JobState s) {
 QString DownloadsPanel::action_text(Action a) {
     switch (a) {
     case Action::cancel:
-        return QStringLiteral("Cancel");
+        return QCoreApplication::translate("vorn::DownloadsPanel", "Cancel");
     case Action::pause:
-        return QStringLiteral("Pause");
+        return QCoreApplication::translate("vorn::DownloadsPanel", "Pause");
     case Action::resume:
-        return QStringLiteral("Resume");
+        return QCoreApplication::translate("vorn::DownloadsPanel", "Resume");
     case Action::retry:
-        return QStringLiteral("Retry");
+        return QCoreApplication::translate("vorn::DownloadsPanel", "Retry");
     case Action::show:
-        return QStringLiteral("Show in folder");
+        return QCoreApplication::translate("vorn::DownloadsPanel", "Show in folder");
     case Action::remove:
-        return QStringLiteral("Remove from the list");
+        return QCoreApplication::translate("vorn::DownloadsPanel", "Remove from the list");
     }
     return {};
 }
@@ -127,7 +130,7 @@ QString DownloadsPanel::action_text(Action a) {
 DownloadsPanel::DownloadsPanel(QWidget* owner, const Palette& t, QWidget* anchor, DownloadQueue* queue)
     : Popup(owner, t, 6), queue_(queue) {
     add_downloads_accessible();
-    setAccessibleName(QStringLiteral("Downloads"));
+    setAccessibleName(QCoreApplication::translate("vorn::DownloadsPanel", "Downloads"));
     connect(queue_, &DownloadQueue::jobAdded, this, &DownloadsPanel::refit);
     connect(queue_, &DownloadQueue::jobRemoved, this, &DownloadsPanel::refit);
     connect(queue_, &DownloadQueue::jobChanged, this, qOverload<>(&QWidget::update));
@@ -238,12 +241,13 @@ void DownloadsPanel::toggle_resume() {
 }
 
 QString DownloadsPanel::limit_text() const {
-    return QStringLiteral("%1 at a time").arg(queue_->limit());
+    return tr("%1 at a time").arg(queue_->limit());
 }
 
 QString DownloadsPanel::resume_text() const {
-    return queue_->resume_on_start() ? QStringLiteral("Resume at start: on")
-                                     : QStringLiteral("Resume at start: off");
+    return queue_->resume_on_start()
+               ? QCoreApplication::translate("vorn::DownloadsPanel", "Resume at start: on")
+               : QCoreApplication::translate("vorn::DownloadsPanel", "Resume at start: off");
 }
 
 void DownloadsPanel::draw(QPainter& p) {
@@ -252,8 +256,9 @@ void DownloadsPanel::draw(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    TextItem title{QStringLiteral("Downloads"), ui_font("Segoe UI Semibold", 10), t[Role::text],
-                   QPointF(PAD, HEAD / 2.0 + 1), Qt::AlignLeft | Qt::AlignVCenter};
+    TextItem title{QCoreApplication::translate("vorn::DownloadsPanel", "Downloads"),
+                   ui_font("Segoe UI Semibold", 10), t[Role::text], QPointF(PAD, HEAD / 2.0 + 1),
+                   Qt::AlignLeft | Qt::AlignVCenter};
     title.draw(p);
     const QFont small = ui_font("Segoe UI", 8.5);
     const auto setting = [&](QRect r, const QString& text) {
@@ -266,8 +271,9 @@ void DownloadsPanel::draw(QPainter& p) {
     setting(resume_rect(), resume_text());
 
     if (rows() == 0) {
-        TextItem{QStringLiteral("Nothing here yet. Downloads you start appear in this list."), small,
-                 t[Role::dim], QPointF(W / 2.0, HEAD + ROW / 2.0)}
+        TextItem{QCoreApplication::translate("vorn::DownloadsPanel",
+                                             "Nothing here yet. Downloads you start appear in this list."),
+                 small, t[Role::dim], QPointF(W / 2.0, HEAD + ROW / 2.0)}
             .draw(p);
         return;
     }

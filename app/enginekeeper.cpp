@@ -103,15 +103,14 @@ void EngineKeeper::update_now() {
 void EngineKeeper::request(bool user) {
     if (updating_) {
         if (user)
-            Q_EMIT status(QStringLiteral("yt-dlp is being updated already."), StatusKind::dim);
+            Q_EMIT status(tr("yt-dlp is being updated already."), StatusKind::dim);
         return;
     }
     if (downloads_ > 0) {
         pending_ = true;
         pending_user_ = pending_user_ || user;
         if (user)
-            Q_EMIT status(QStringLiteral("yt-dlp will be updated when the download has finished."),
-                          StatusKind::dim);
+            Q_EMIT status(tr("yt-dlp will be updated when the download has finished."), StatusKind::dim);
         return;
     }
     run_update(user);
@@ -120,7 +119,7 @@ void EngineKeeper::request(bool user) {
 void EngineKeeper::run_update(bool user) {
     updating_ = true;
     if (user)
-        Q_EMIT status(QStringLiteral("Updating yt-dlp..."), StatusKind::dim);
+        Q_EMIT status(tr("Updating yt-dlp..."), StatusKind::dim);
     run_in_background(
         this, [cfg = cfg_, before = lookup_] { return update_all(cfg, before); },
         [this, user](const UpdateRun& run) {

@@ -39,7 +39,7 @@ const QFont& small_font() {
 
 EntryPicker::EntryPicker(QWidget* parent) : Themed(parent) {
     add_entry_picker_accessible();
-    setAccessibleName(QStringLiteral("Videos in the playlist"));
+    setAccessibleName(tr("Videos in the playlist"));
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -138,7 +138,7 @@ void EntryPicker::check_none() {
 }
 
 QString EntryPicker::count_text() const {
-    return QStringLiteral("%1 of %2 selected").arg(picked_).arg(rows());
+    return tr("%1 of %2 selected").arg(picked_).arg(rows());
 }
 
 void EntryPicker::set_current(int row) {
@@ -273,8 +273,8 @@ void EntryPicker::paintEvent(QPaintEvent*) {
         p.drawRoundedRect(QRectF(r), PILL_H / 2.0, PILL_H / 2.0);
         TextItem{text, small, usable ? t[Role::text] : t[Role::faint], QRectF(r).center()}.draw(p);
     };
-    pill(all_rect(), QStringLiteral("All"), picked_ < available_);
-    pill(none_rect(), QStringLiteral("None"), picked_ > 0);
+    pill(all_rect(), tr("All"), picked_ < available_);
+    pill(none_rect(), tr("None"), picked_ > 0);
     TextItem{count_text(), small, t[Role::dim], QPointF(width() - PAD - BAR / 2.0, HEAD / 2.0 + 2),
              Qt::AlignRight | Qt::AlignVCenter}
         .draw(p);
@@ -338,7 +338,7 @@ const EntryPicker::RowTexts& EntryPicker::row_texts(int row) {
     t.index_w = sm.horizontalAdvance(index);
     QString right;
     if (!e.available)
-        right = QStringLiteral("unavailable");
+        right = tr("unavailable");
     else if (e.duration)
         right = qstr(fmt_time(*e.duration));
     t.right = prepared(right, small);
@@ -346,7 +346,7 @@ const EntryPicker::RowTexts& EntryPicker::row_texts(int row) {
     const QRect r = row_rect(row);
     const int left = box_rect(row).right() + 10 + index_width_ + 10;
     const double room = r.right() - PAD / 2.0 - (t.right_w > 0 ? t.right_w + 12 : 0) - left;
-    const QString title = e.title.empty() ? QStringLiteral("Untitled video") : qstr(e.title);
+    const QString title = e.title.empty() ? tr("Untitled video") : qstr(e.title);
     t.title = prepared(fm.elidedText(title, Qt::ElideRight, std::max(0.0, room)), font);
     return texts_.emplace(row, std::move(t)).first->second;
 }

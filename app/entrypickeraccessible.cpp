@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 
 #include "app/entrypicker.h"
@@ -30,14 +31,17 @@ public:
         if (!e)
             return {};
         if (t == QAccessible::Name) {
-            QString name = QString::number(e->index) + QStringLiteral(". ") +
-                           (e->title.empty() ? QStringLiteral("Untitled video") : qstr(e->title));
+            QString name =
+                QString::number(e->index) + QStringLiteral(". ") +
+                (e->title.empty() ? QCoreApplication::translate("vorn::EntryPicker", "Untitled video")
+                                  : qstr(e->title));
             if (e->duration)
                 name += QStringLiteral(", ") + qstr(fmt_time(*e->duration));
             return name;
         }
         if (t == QAccessible::Description && !e->available)
-            return QStringLiteral("unavailable: private or removed by the site");
+            return QCoreApplication::translate("vorn::EntryPicker",
+                                               "unavailable: private or removed by the site");
         return {};
     }
 
@@ -99,7 +103,8 @@ public:
     QAccessible::Role role() const override { return QAccessible::Button; }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
-            return all_ ? QStringLiteral("All") : QStringLiteral("None");
+            return all_ ? QCoreApplication::translate("vorn::EntryPicker", "All")
+                        : QCoreApplication::translate("vorn::EntryPicker", "None");
         if (t == QAccessible::Description && picker_)
             return picker_->count_text();
         return {};
@@ -141,7 +146,7 @@ public:
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
-            return QStringLiteral("Videos in the playlist");
+            return QCoreApplication::translate("vorn::EntryPicker", "Videos in the playlist");
         if (t == QAccessible::Description)
             return picker()->count_text();
         return QAccessibleWidget::text(t);

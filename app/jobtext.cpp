@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdio>
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include "base/timefmt.h"
 #include "engine/job.h"
 #include "engine/outputargs.h"
@@ -23,12 +26,16 @@ std::string short_codec(const std::string& entry) {
 } // namespace
 
 std::string what_text(const DownloadOptions& o) {
-    std::string s = o.audio_only ? "audio " + audio_format_for(o)
+    std::string s = o.audio_only ? QCoreApplication::translate("vorn::JobText", "audio %1")
+                                       .arg(QString::fromStdString(audio_format_for(o)))
+                                       .toStdString()
                                  : std::to_string(o.height) + "p " + short_codec(o.vcodec) + " + " +
                                        short_codec(o.acodec);
     if (o.rng)
-        s += ", cut " + fmt_time(static_cast<double>(o.rng->first)) + "-" +
-             fmt_time(static_cast<double>(o.rng->second));
+        s += ", " + QCoreApplication::translate("vorn::JobText", "cut %1-%2")
+                        .arg(QString::fromStdString(fmt_time(static_cast<double>(o.rng->first))),
+                             QString::fromStdString(fmt_time(static_cast<double>(o.rng->second))))
+                        .toStdString();
     if (const std::string more = output_summary(o.output, o.audio_only); !more.empty())
         s += ", " + more;
     if (const std::string more = content_summary(o.content, o.audio_only); !more.empty())
@@ -51,16 +58,21 @@ std::string rate_text(std::optional<double> speed, std::optional<double> eta) {
     std::string s;
     if (speed) {
         char buf[32];
-        if (*speed >= 1e6)
-            std::snprintf(buf, sizeof buf, "%.1f MB/s", *speed / 1e6);
-        else
-            std::snprintf(buf, sizeof buf, "%.0f KB/s", *speed / 1e3);
-        s = buf;
+        const bool mb = *speed >= 1e6;
+        std::snprintf(buf, sizeof buf, mb ? "%.1f" : "%.0f", mb ? *speed / 1e6 : *speed / 1e3);
+        // printf's digits with the locale's decimal separator, and the unit as the language writes it.
+        const QString amount = QString::fromLatin1(buf).replace(QLatin1Char('.'), QLocale().decimalPoint());
+        s = (mb ? QCoreApplication::translate("vorn::JobText", "%1 MB/s")
+                : QCoreApplication::translate("vorn::JobText", "%1 KB/s"))
+                .arg(amount)
+                .toStdString();
     }
     if (eta) {
         if (!s.empty())
             s += ", ";
-        s += fmt_time(*eta) + " left";
+        s += QCoreApplication::translate("vorn::JobText", "%1 left")
+                 .arg(QString::fromStdString(fmt_time(*eta)))
+                 .toStdString();
     }
     return s;
 }

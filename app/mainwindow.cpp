@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -25,6 +26,8 @@
 #include "app/dropveil.h"
 #include "app/generalsection.h"
 #include "app/infilesection.h"
+#include "app/language.h"
+#include "app/languagesection.h"
 #include "app/namesection.h"
 #include "app/networksection.h"
 #include "app/notifier.h"
@@ -166,9 +169,8 @@ MainWindow::MainWindow(const AppConfig& cfg)
     connect(session_, &Session::loadFailed, this, &MainWindow::offer_way_out);
     connect(session_, &Session::loaded, this, &MainWindow::show_loaded);
     connect(session_, &Session::listOffered, this, [this] {
-        show_offer_later(
-            Offer::whole_list,
-            QStringLiteral("Loaded. This video is in a playlist - click to load the whole list"));
+        show_offer_later(Offer::whole_list,
+                         tr("Loaded. This video is in a playlist - click to load the whole list"));
     });
     connect(status_, &StatusLine::offerTaken, this, &MainWindow::take_offer);
     connect(session_, &Session::estimateChanged, form_, &DownloadForm::set_estimate);
@@ -205,8 +207,8 @@ MainWindow::MainWindow(const AppConfig& cfg)
     if (const std::string notice = queue->restore(); !notice.empty())
         set_status(qstr(notice), StatusKind::bad);
     if (!keeps_queue)
-        set_status(QStringLiteral("The program is already open in another window; downloads started here are "
-                                  "not kept for next time."),
+        set_status(tr("The program is already open in another window; downloads started here are "
+                      "not kept for next time."),
                    StatusKind::dim);
     show_count();
     if (cfg_.check_updates)
@@ -264,7 +266,7 @@ void MainWindow::set_status(const QString& text, StatusKind kind) {
 
 void MainWindow::show_notice(const UpdateNotice& n) {
     status_->show_link(
-        QStringLiteral("Version %1 is available - click to download").arg(QString::fromStdString(n.version)),
+        tr("Version %1 is available - click to download").arg(QString::fromStdString(n.version)),
         QUrl(QString::fromStdString(n.url)));
 }
 
@@ -284,9 +286,8 @@ void MainWindow::remember() {
 void MainWindow::pick_folder() {
     const QString text = QString::fromStdString(form_->choices().folder);
     const QString start = text.isEmpty() ? QString::fromStdU16String(cfg_.app_dir.u16string()) : text;
-    const QString chosen = cfg_.choose_folder
-                               ? cfg_.choose_folder(this, start)
-                               : QFileDialog::getExistingDirectory(this, QStringLiteral("Save to"), start);
+    const QString chosen = cfg_.choose_folder ? cfg_.choose_folder(this, start)
+                                              : QFileDialog::getExistingDirectory(this, tr("Save to"), start);
     if (!chosen.isEmpty())
         form_->set_folder(QDir::toNativeSeparators(chosen));
 }
@@ -368,6 +369,7 @@ void MainWindow::show_options() {
         link_settings_.offer_copied_link = on;
         write_link_settings(cfg_.settings_file.parent_path() / "links.json", link_settings_);
     });
+    options_panel_->add(new LanguageSection(options_panel_->body(), language_file_beside(cfg_.settings_file)));
     add_output_sections(options_panel_);
     add_content_sections(options_panel_);
     options_panel_->open();
@@ -530,7 +532,7 @@ std::optional<CookieSource> MainWindow::ask_cookie_file(GeneralSection* panel) {
         QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()).toStdU16String());
     // Read where it is to check its form; the engine reads it there too, and nothing of it is kept.
     if (const CookieFileCheck c = check_cookie_file(path); c != CookieFileCheck::ok) {
-        const QString why = tr(cookie_file_message(c));
+        const QString why = QCoreApplication::translate("vorn::CookieFile", cookie_file_message(c));
         if (panel)
             panel->set_refusal(why);
         else
@@ -659,8 +661,7 @@ void MainWindow::show_count() {
     const int n = session_->queue()->unfinished();
     TitleButton* b = title_bar_->downloads_button();
     b->set_badge(n);
-    b->setAccessibleName(n == 0 ? QStringLiteral("Downloads")
-                                : QStringLiteral("Downloads, %1 under way").arg(n));
+    b->setAccessibleName(n == 0 ? tr("Downloads") : tr("Downloads, %n under way", nullptr, n));
 }
 
 void MainWindow::tell_desktop(std::uint64_t id) {
@@ -689,7 +690,7 @@ void MainWindow::bring_to_front() {
 }
 
 void MainWindow::warn_no_url() {
-    const QString title = QStringLiteral("No URL"), text = QStringLiteral("Paste a link first.");
+    const QString title = tr("No URL"), text = tr("Paste a link first.");
     if (cfg_.warn)
         cfg_.warn(this, title, text);
     else
@@ -862,8 +863,9 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
         // Taken in so the veil can say so; the drop is refused and only the status line says why.
     } else {
         veil_->show_over(body,
-                         h.links.size() == 1 ? tr("Drop to load the link")
-                                             : tr("Drop to queue %1 links").arg(h.links.size()),
+                         h.links.size() == 1
+                             ? tr("Drop to load the link")
+                             : tr("Drop to queue %n links", nullptr, static_cast<int>(h.links.size())),
                          false);
     }
     // Always a copy: a source asked to move would delete what it gave.

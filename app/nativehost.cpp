@@ -25,7 +25,8 @@ namespace vorn {
 
 namespace {
 
-std::string tr(const char* text) {
+// The host speaks before any window exists; its texts are marked for the translators all the same.
+std::string host_text(const char* text) {
     return QCoreApplication::translate("vorn::NativeHost", text).toStdString();
 }
 
@@ -79,28 +80,30 @@ int serve_native_messages(std::FILE* in, std::FILE* out, const LinkSender& send)
         if (got == 0)
             return 0; // the browser closed the conversation
         if (got < 4) {
-            fail(out, tr("The message was cut off."));
+            fail(out, host_text(QT_TRANSLATE_NOOP("vorn::NativeHost", "The message was cut off.")));
             return 1;
         }
         std::uint32_t len = 0;
         std::memcpy(&len, head, 4);
         if (len > NATIVE_MESSAGE_MAX) {
-            fail(out, tr("The message is larger than a link can be."));
+            fail(out, host_text(QT_TRANSLATE_NOOP("vorn::NativeHost",
+                                                  "The message is larger than a link can be.")));
             return 1;
         }
         body.resize(len);
         if (std::fread(body.data(), 1, len, in) < len) {
-            fail(out, tr("The message was cut off."));
+            fail(out, host_text(QT_TRANSLATE_NOOP("vorn::NativeHost", "The message was cut off.")));
             return 1;
         }
         const auto doc = parse_bounded(body);
         if (!doc || !doc->is_object()) {
-            fail(out, tr("The message is not a JSON object."));
+            fail(out, host_text(QT_TRANSLATE_NOOP("vorn::NativeHost", "The message is not a JSON object.")));
             continue;
         }
         const auto url = doc->find("url");
         if (url == doc->end() || !url->is_string() || !looks_like_url(url->get<std::string>())) {
-            fail(out, tr("The message holds no link the program can load."));
+            fail(out, host_text(QT_TRANSLATE_NOOP("vorn::NativeHost",
+                                                  "The message holds no link the program can load.")));
             continue;
         }
         const std::string why = send(url->get<std::string>());
@@ -127,7 +130,7 @@ std::string send_link_to_program(const std::string& link) {
     p.setStandardOutputFile(QProcess::nullDevice());
     p.setStandardErrorFile(QProcess::nullDevice());
     if (p.program().isEmpty() || !p.startDetached())
-        return tr("The program could not be started.");
+        return host_text(QT_TRANSLATE_NOOP("vorn::NativeHost", "The program could not be started."));
     return {};
 }
 

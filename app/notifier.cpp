@@ -1,5 +1,7 @@
 #include "app/notifier.h"
 
+#include <QCoreApplication>
+
 #include "base/constants.h"
 
 #ifdef Q_OS_WIN
@@ -17,8 +19,9 @@ namespace vorn {
 namespace {
 
 QString summary(DesktopNotifier::Outcome o, const QString& title) {
-    return (o == DesktopNotifier::Outcome::Finished ? QStringLiteral("Downloaded: %1")
-                                                    : QStringLiteral("Download failed: %1"))
+    return (o == DesktopNotifier::Outcome::Finished
+                ? QCoreApplication::translate("vorn::DesktopNotifier", "Downloaded: %1")
+                : QCoreApplication::translate("vorn::DesktopNotifier", "Download failed: %1"))
         .arg(title);
 }
 
@@ -76,9 +79,8 @@ void DesktopNotifier::notify(Outcome outcome, const QString& title, const QStrin
     // The desktop entry lets the service show our name and icon even where the icon name is not themed.
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QString::fromUtf8(APP_ID));
-    const QStringList actions = {QStringLiteral("default"), outcome == Outcome::Finished
-                                                                ? QStringLiteral("Show in folder")
-                                                                : QStringLiteral("Show window")};
+    const QStringList actions = {QStringLiteral("default"),
+                                 outcome == Outcome::Finished ? tr("Show in folder") : tr("Show window")};
     call << QString::fromUtf8(APP_NAME) << uint(0) << QStringLiteral("vorn-downloader")
          << summary(outcome, title) << QString() << actions << hints << int(-1);
     // Asynchronous: a service that is slow or absent must never hold up the window.

@@ -4,6 +4,8 @@
 #include <random>
 #include <system_error>
 
+#include <QCoreApplication>
+
 #include "app/queuefile.h"
 #include "app/settings.h"
 #include "base/background.h"
@@ -50,7 +52,7 @@ std::string DownloadQueue::restore() {
     for (QueuedJob j : saved.jobs) {
         if (j.state == JobState::running || j.state == JobState::queued || j.state == JobState::paused) {
             j.state = resume_on_start_ ? JobState::queued : JobState::paused;
-            j.message = resume_on_start_ ? "" : "Paused";
+            j.message = resume_on_start_ ? "" : tr("Paused").toStdString();
         }
         j.id = next_id_++;
         jobs_.push_back(std::move(j));
@@ -58,20 +60,25 @@ std::string DownloadQueue::restore() {
     }
     std::string notice;
     if (read.broken) {
-        notice = read.set_aside.empty() ? "The download queue could not be read; it starts empty."
-                                        : "The download queue could not be read and was set aside as " +
-                                              path_text(read.set_aside.filename()) + "; it starts empty.";
+        notice = (read.set_aside.empty()
+                      ? tr("The download queue could not be read; it starts empty.")
+                      : tr("The download queue could not be read and was set aside as %1; it starts empty.")
+                            .arg(QString::fromStdString(path_text(read.set_aside.filename()))))
+                     .toStdString();
     } else if (saved.unreadable > 0) {
         // The file is kept as it was beside the new one, so nothing the user had is lost to the next save.
         std::error_code ec;
         fs::path aside = cfg_.file;
         aside += ".bad";
         fs::copy_file(cfg_.file, aside, fs::copy_options::overwrite_existing, ec);
-        notice =
-            std::to_string(saved.unreadable) +
-            (saved.unreadable == 1 ? " saved download could not be read"
-                                   : " saved downloads could not be read") +
-            (ec ? std::string(".") : "; the queue file was kept as " + path_text(aside.filename()) + ".");
+        const int n = static_cast<int>(saved.unreadable);
+        notice = (ec ? (n == 1 ? tr("1 saved download could not be read.")
+                               : tr("%n saved downloads could not be read.", nullptr, n))
+                     : (n == 1 ? tr("1 saved download could not be read; the queue file was kept as %1.")
+                               : tr("%n saved downloads could not be read; the queue file was kept as %1.",
+                                    nullptr, n))
+                           .arg(QString::fromStdString(path_text(aside.filename()))))
+                     .toStdString();
     }
     save();
     pump();
@@ -152,7 +159,7 @@ void DownloadQueue::cancel(std::uint64_t id) {
     case JobState::queued:
         j->state = JobState::cancelled;
         j->pct = 0;
-        j->message = "Cancelled";
+        j->message = tr("Cancelled").toStdString();
         changed(*j);
         break;
     default:
@@ -171,7 +178,7 @@ void DownloadQueue::pause(std::uint64_t id) {
         changed(*j, false);
     } else if (j->state == JobState::queued) {
         j->state = JobState::paused;
-        j->message = "Paused";
+        j->message = tr("Paused").toStdString();
         changed(*j);
     }
 }
@@ -231,7 +238,7 @@ void DownloadQueue::pause_all() {
             it->second->request(StopReason::pause);
         // Saved as paused now: the worker's own word may never arrive if the program is leaving.
         j.state = JobState::paused;
-        j.message = "Paused";
+        j.message = tr("Paused").toStdString();
         j.stopping = false;
     }
     save();
@@ -271,7 +278,7 @@ void DownloadQueue::start(QueuedJob& j) {
     j.stopping = false;
     j.speed.reset();
     j.eta.reset();
-    j.message = "Starting...";
+    j.message = tr("Starting...").toStdString();
     auto stop = std::make_shared<StopSignal>();
     stops_[j.id] = stop;
     followed_ = j.id;
@@ -343,13 +350,13 @@ void DownloadQueue::finish(std::uint64_t id, int end, const std::string& filepat
     case JobEnd::cancelled:
         j->state = JobState::cancelled;
         j->pct = 0;
-        j->message = "Cancelled";
-        say(*j, QStringLiteral("Cancelled"), StatusKind::dim);
+        j->message = tr("Cancelled").toStdString();
+        say(*j, tr("Cancelled"), StatusKind::dim);
         break;
     case JobEnd::paused:
         j->state = JobState::paused;
-        j->message = "Paused";
-        say(*j, QStringLiteral("Paused"), StatusKind::dim);
+        j->message = tr("Paused").toStdString();
+        say(*j, tr("Paused"), StatusKind::dim);
         break;
     }
     if (followed_ == id) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,13 +14,15 @@ namespace vorn {
 
 QString quit_question_text(int count) {
     if (count == 1)
-        return QStringLiteral("1 download is still running. Stop it and quit?");
-    return QStringLiteral("%1 downloads are still running. Stop them and quit?").arg(count);
+        return QCoreApplication::translate("vorn::QuitQuestion",
+                                           "1 download is still running. Stop it and quit?");
+    return QCoreApplication::translate("vorn::QuitQuestion",
+                                       "%n downloads are still running. Stop them and quit?", nullptr, count);
 }
 
 QuitQuestion::QuitQuestion(QWidget* owner, const Palette& t, int count)
     : Popup(owner, t, 6), text_(quit_question_text(count)) {
-    setAccessibleName(QStringLiteral("Quit"));
+    setAccessibleName(tr("Quit"));
     setAccessibleDescription(text_);
     const QFont font = ui_font("Segoe UI", 10);
     const int wrap = W - 2 * PAD;
@@ -28,9 +31,9 @@ QuitQuestion::QuitQuestion(QWidget* owner, const Palette& t, int count)
     text_box_ = QRect(PAD, PAD, wrap, measured.height());
 
     // The buttons sit on the card, so they blend into its colour.
-    stop_ = new Button(this, QStringLiteral("Stop and quit"),
+    stop_ = new Button(this, tr("Stop and quit"),
                        {.kind = Button::Kind::primary, .width = 150, .on = Role::card});
-    keep_ = new Button(this, QStringLiteral("Keep downloading"), {.width = 170, .on = Role::card});
+    keep_ = new Button(this, tr("Keep downloading"), {.width = 170, .on = Role::card});
     const int by = text_box_.bottom() + 18;
     keep_->setGeometry(W - PAD - 170, by, 170, keep_->height());
     stop_->setGeometry(W - PAD - 170 - 10 - 150, by, 150, stop_->height());

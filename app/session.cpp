@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include <QCoreApplication>
+
 #include "app/queue.h"
 #include "base/background.h"
 #include "base/constants.h"
@@ -30,7 +32,8 @@ struct LoadResult {
     bool in_list = false;                       // a video whose link also names a list
 };
 
-constexpr const char* EMPTY_LIST_MESSAGE = "That playlist is empty - there is nothing in it to download.";
+constexpr const char* EMPTY_LIST_MESSAGE =
+    QT_TRANSLATE_NOOP("vorn::Session", "That playlist is empty - there is nothing in it to download.");
 
 LoadResult read_link(const std::string& link, bool whole_list, const EngineEnv& env, const ContentOptions& content) {
     LoadResult r;
@@ -50,7 +53,7 @@ LoadResult read_link(const std::string& link, bool whole_list, const EngineEnv& 
         // The tabs of a channel within a channel's tab are not read on: a list of lists has nothing to
         // pick.
         if (list->entries.empty() || channel_tab(info))
-            r.error = EMPTY_LIST_MESSAGE;
+            r.error = QCoreApplication::translate("vorn::Session", EMPTY_LIST_MESSAGE).toStdString();
         else
             r.list = std::move(list);
     } catch (const std::exception& e) {
@@ -121,13 +124,11 @@ void Session::retry_signed_in(const CookieSource& cookies) {
 
 void Session::load(const std::string& link, bool whole_list, const std::optional<CookieSource>& cookies) {
     if (!looks_like_url(link)) {
-        Q_EMIT status(QString::fromUtf8(NOT_A_LINK_MESSAGE), StatusKind::bad);
+        Q_EMIT status(QCoreApplication::translate("vorn::Failures", NOT_A_LINK_MESSAGE), StatusKind::bad);
         return;
     }
     Q_EMIT loadStarted();
-    Q_EMIT status(whole_list ? QStringLiteral("Loading the playlist...")
-                             : QStringLiteral("Loading video info..."),
-                  StatusKind::dim);
+    Q_EMIT status(whole_list ? tr("Loading the playlist...") : tr("Loading video info..."), StatusKind::dim);
     EngineEnv env = cfg_.engine;
     if (cookies)
         env.cookies = *cookies;
@@ -157,16 +158,15 @@ void Session::load(const std::string& link, bool whole_list, const std::optional
             fmt_cache_.clear();
             Q_EMIT loaded();
             if (!list_) {
-                Q_EMIT status(QStringLiteral("Loaded. Drag the handles to trim, then Download."),
-                              StatusKind::ok);
+                Q_EMIT status(tr("Loaded. Drag the handles to trim, then Download."), StatusKind::ok);
                 if (r.in_list)
                     Q_EMIT listOffered();
             } else if (std::none_of(list_->entries.begin(), list_->entries.end(),
                                     [](const PlaylistEntry& e) { return e.available; })) {
-                Q_EMIT status(QStringLiteral("Loaded, but every video in this playlist is private or gone."),
+                Q_EMIT status(tr("Loaded, but every video in this playlist is private or gone."),
                               StatusKind::bad);
             } else {
-                Q_EMIT status(QStringLiteral("Loaded. Pick the videos, then Download."), StatusKind::ok);
+                Q_EMIT status(tr("Loaded. Pick the videos, then Download."), StatusKind::ok);
             }
         });
 }
@@ -191,7 +191,7 @@ void Session::estimate(const Choices& c) {
             it = fmt_cache_.emplace(spec, select_streams(*info_, spec)).first;
         } catch (const EngineError&) {
             // The load brought no picks (an engine that could not run the post-processor): no guess.
-            Q_EMIT estimateChanged(QString::fromUtf8(ESTIMATE_UNAVAILABLE));
+            Q_EMIT estimateChanged(QCoreApplication::translate("vorn::Estimate", ESTIMATE_UNAVAILABLE));
             return;
         }
     }
@@ -217,7 +217,7 @@ void Session::download(const Choices& c) {
     o.content = content_;
     const auto id = queue_->add(c.link, title, std::move(o));
     if (const QueuedJob* j = queue_->find(id); j && j->state == JobState::queued)
-        Q_EMIT status(QStringLiteral("Queued - it starts when a running download ends"), StatusKind::dim);
+        Q_EMIT status(tr("Queued - it starts when a running download ends"), StatusKind::dim);
 }
 
 void Session::queue_links(const std::vector<std::string>& links, const Choices& c) {
@@ -237,7 +237,8 @@ void Session::queue_links(const std::vector<std::string>& links, const Choices& 
         return;
     const std::size_t n = jobs.size();
     queue_->add(std::move(jobs));
-    Q_EMIT status(n == 1 ? tr("Queued 1 link") : tr("Queued %1 links").arg(n), StatusKind::dim);
+    Q_EMIT status(n == 1 ? tr("Queued 1 link") : tr("Queued %n links", nullptr, static_cast<int>(n)),
+                  StatusKind::dim);
 }
 
 void Session::download_entries(const Choices& c) {
@@ -266,13 +267,13 @@ void Session::download_entries(const Choices& c) {
         jobs.push_back(std::move(j));
     }
     if (jobs.empty()) {
-        Q_EMIT status(QStringLiteral("Pick at least one video first."), StatusKind::bad);
+        Q_EMIT status(tr("Pick at least one video first."), StatusKind::bad);
         return;
     }
     const std::size_t n = jobs.size();
     queue_->add(std::move(jobs));
-    Q_EMIT status(QStringLiteral("Queued %1 into the folder \"%2\"")
-                      .arg(n == 1 ? QStringLiteral("1 video") : QStringLiteral("%1 videos").arg(n),
+    Q_EMIT status(tr("Queued %1 into the folder \"%2\"")
+                      .arg(n == 1 ? tr("1 video") : tr("%n videos", nullptr, static_cast<int>(n)),
                            QString::fromStdString(folder)),
                   StatusKind::dim);
 }

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <optional>
 
+#include <QCoreApplication>
+
 #include "base/atomicfile.h"
 #include "base/json.h"
 #include "base/text.h"
@@ -187,9 +189,14 @@ std::string settings_notice(const SettingsRead& r) {
     if (!r.broken)
         return {};
     if (r.set_aside.empty())
-        return "Your settings could not be read; defaults are in use.";
-    return "Your settings could not be read and were set aside as " + path_text(r.set_aside.filename()) +
-           "; defaults are in use.";
+        return QCoreApplication::translate("vorn::Settings",
+                                           "Your settings could not be read; defaults are in use.")
+            .toStdString();
+    return QCoreApplication::translate(
+               "vorn::Settings",
+               "Your settings could not be read and were set aside as %1; defaults are in use.")
+        .arg(QString::fromStdString(path_text(r.set_aside.filename())))
+        .toStdString();
 }
 
 std::string settings_text(const nlohmann::ordered_json& d) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <QtGlobal>
+
 #include "engine/browserfind.h"
 #include "engine/cookiesource.h"
 #include "engine/failures.h"
@@ -17,8 +19,9 @@ struct SignInChoice {
     std::optional<CookieSource> source;
 };
 
-inline constexpr const char* SIGN_IN_NONE = "None";
-inline constexpr const char* SIGN_IN_ASK_FILE = "A cookies file...";
+// Shown translated (context "vorn::SignIn"), like every label of the choices.
+inline constexpr const char* SIGN_IN_NONE = QT_TRANSLATE_NOOP("vorn::SignIn", "None");
+inline constexpr const char* SIGN_IN_ASK_FILE = QT_TRANSLATE_NOOP("vorn::SignIn", "A cookies file...");
 
 // None, every profile found, the current source when it is not among them (a file, or a profile no
 // longer found), and the row that asks for a file.

@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QImageReader>
+#include <QLocale>
 #include <QMessageBox>
 #include <QString>
 
+#include "app/language.h"
 #include "base/constants.h"
 #include "base/paths.h"
 #include "chrome/winsys.h"
@@ -50,6 +52,9 @@ int start_program(int& argc, char** argv, const StartOptions& options) {
     init_paths();
     std::error_code ec;
     std::filesystem::create_directories(paths().settings_dir, ec); // a failure leaves settings unsaved
+    // Before any text is made, the error box's included.
+    const std::string pick = read_language(language_file_beside(paths().settings));
+    apply_language(resolve_language(pick, QLocale().uiLanguages()), !pick.empty());
 
     const bool images_ok = options.image_check ? options.image_check() : image_support_ok();
     if (!images_ok) {

@@ -189,8 +189,8 @@ void StatusLine::paintEvent(QPaintEvent* e) {
 StatusRow::StatusRow(QWidget* parent) : Themed(parent) {
     setAutoFillBackground(true);
     line_ = new StatusLine(this, ui_font("Segoe UI", 9));
-    line_->setText(QStringLiteral("Ready"));
-    line_->setAccessibleDescription(QStringLiteral("Status"));
+    line_->setText(tr("Ready"));
+    line_->setAccessibleDescription(tr("Status"));
     auto* row = new QHBoxLayout(this);
     // The line keeps room for its focus ring around the text; the text stays in line with the form's, and
     // the row as tall as it was.

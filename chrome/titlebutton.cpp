@@ -54,31 +54,31 @@ TitleButton::TitleButton(QWidget* parent, Glyph glyph, const TitleButtonOptions&
 QString TitleButton::action_name(Glyph glyph) {
     switch (glyph) {
     case Glyph::info:
-        return QStringLiteral("About this program");
+        return tr("About this program");
     case Glyph::downloads:
-        return QStringLiteral("Downloads");
+        return tr("Downloads");
     case Glyph::options:
-        return QStringLiteral("Options");
+        return tr("Options");
     case Glyph::pause:
-        return QStringLiteral("Pause");
+        return tr("Pause");
     case Glyph::play:
-        return QStringLiteral("Resume");
+        return tr("Resume");
     case Glyph::retry:
-        return QStringLiteral("Retry");
+        return tr("Retry");
     case Glyph::folder:
-        return QStringLiteral("Show in folder");
+        return tr("Show in folder");
     case Glyph::sun:
-        return QStringLiteral("Switch to the dark theme");
+        return tr("Switch to the dark theme");
     case Glyph::moon:
-        return QStringLiteral("Switch to the light theme");
+        return tr("Switch to the light theme");
     case Glyph::min:
-        return QStringLiteral("Minimise");
+        return tr("Minimise");
     case Glyph::max:
-        return QStringLiteral("Maximise");
+        return tr("Maximise");
     case Glyph::restore:
-        return QStringLiteral("Restore");
+        return tr("Restore");
     case Glyph::close:
-        return QStringLiteral("Close");
+        return tr("Close");
     }
     return {};
 }

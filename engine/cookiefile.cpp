@@ -97,15 +97,21 @@ const char* cookie_file_message(CookieFileCheck c) {
     case CookieFileCheck::ok:
         return "";
     case CookieFileCheck::missing:
-        return "That cookies file isn't there any more - choose it again.";
+        return QT_TRANSLATE_NOOP("vorn::CookieFile",
+                                 "That cookies file isn't there any more - choose it again.");
     case CookieFileCheck::unreadable:
-        return "That cookies file can't be read - check that you may open it.";
+        return QT_TRANSLATE_NOOP("vorn::CookieFile",
+                                 "That cookies file can't be read - check that you may open it.");
     case CookieFileCheck::too_big:
-        return "That file is far too big to be a cookies file.";
+        return QT_TRANSLATE_NOOP("vorn::CookieFile", "That file is far too big to be a cookies file.");
     case CookieFileCheck::not_netscape:
-        return "That isn't a Netscape cookies file - export one with a cookies.txt browser extension.";
+        return QT_TRANSLATE_NOOP(
+            "vorn::CookieFile",
+            "That isn't a Netscape cookies file - export one with a cookies.txt browser extension.");
     case CookieFileCheck::no_cookies:
-        return "That cookies file holds no cookies - export it again while you are signed in.";
+        return QT_TRANSLATE_NOOP(
+            "vorn::CookieFile",
+            "That cookies file holds no cookies - export it again while you are signed in.");
     }
     return "";
 }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <system_error>
 
+#include <QCoreApplication>
+
 #include "base/constants.h"
 #include "base/env.h"
 #include "base/paths.h"
@@ -146,29 +148,39 @@ EngineEnv env_with_engine(EngineEnv base, const EngineLookup& l) {
 
 std::string engine_summary(const EngineLookup& l) {
     if (!l.engine)
-        return "yt-dlp: not found";
-    const char* origin = "";
+        return QCoreApplication::translate("vorn::EngineFind", "yt-dlp: not found").toStdString();
+    const QString version = QString::fromStdString(l.engine->version);
+    QString text;
     switch (l.engine->origin) {
     case EngineOrigin::kept:
-        return "yt-dlp " + l.engine->version + " (kept up to date by " + APP_NAME + ")";
+        text = QCoreApplication::translate("vorn::EngineFind", "yt-dlp %1 (kept up to date by %2)")
+                   .arg(version, QString::fromUtf8(APP_NAME));
+        break;
     case EngineOrigin::beside:
-        origin = "beside the program";
+        text = QCoreApplication::translate("vorn::EngineFind", "yt-dlp %1 (beside the program)").arg(version);
         break;
     case EngineOrigin::system:
-        origin = "system package";
+        text = QCoreApplication::translate("vorn::EngineFind", "yt-dlp %1 (system package)").arg(version);
         break;
     case EngineOrigin::path:
-        origin = "found on PATH";
+        text = QCoreApplication::translate("vorn::EngineFind", "yt-dlp %1 (found on PATH)").arg(version);
         break;
     }
-    return "yt-dlp " + l.engine->version + " (" + origin + ")";
+    return text.toStdString();
 }
 
 std::string runtime_summary(const EngineLookup& l) {
     if (!l.js)
-        return "JavaScript runtime: none (some YouTube videos may not load)";
-    return std::string("JavaScript runtime: ") + js_kind_display(l.js->kind) + " " + l.js->version +
-           (l.js->kept ? " (kept up to date)" : "");
+        return QCoreApplication::translate("vorn::EngineFind",
+                                           "JavaScript runtime: none (some YouTube videos may not load)")
+            .toStdString();
+    const QString runtime =
+        QString::fromStdString(std::string(js_kind_display(l.js->kind)) + " " + l.js->version);
+    return (l.js->kept
+                ? QCoreApplication::translate("vorn::EngineFind", "JavaScript runtime: %1 (kept up to date)")
+                : QCoreApplication::translate("vorn::EngineFind", "JavaScript runtime: %1"))
+        .arg(runtime)
+        .toStdString();
 }
 
 } // namespace vorn

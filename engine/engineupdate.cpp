@@ -14,6 +14,8 @@
 
 #include <zip.h>
 
+#include <QCoreApplication>
+
 #include "base/atomicfile.h"
 #include "base/env.h"
 #include "base/text.h"
@@ -453,18 +455,27 @@ UpdateResult update_deno(const ReleaseFetch& f) {
 }
 
 std::string update_message(const UpdateResult& r, std::string_view what) {
-    const std::string w(what);
+    const QString w = QString::fromUtf8(what.data(), static_cast<qsizetype>(what.size()));
+    const QString version = QString::fromStdString(r.version);
     switch (r.outcome) {
     case UpdateOutcome::updated:
-        return w + " updated to " + r.version;
+        return QCoreApplication::translate("vorn::EngineUpdate", "%1 updated to %2")
+            .arg(w, version)
+            .toStdString();
     case UpdateOutcome::up_to_date:
-        return r.version.empty() ? w + " is up to date" : w + " is up to date (" + r.version + ")";
+        return (r.version.empty()
+                    ? QCoreApplication::translate("vorn::EngineUpdate", "%1 is up to date").arg(w)
+                    : QCoreApplication::translate("vorn::EngineUpdate", "%1 is up to date (%2)")
+                          .arg(w, version))
+            .toStdString();
     case UpdateOutcome::offline:
     case UpdateOutcome::busy:
     case UpdateOutcome::failed:
         break;
     }
-    return w + " was not updated: " + r.reason;
+    return QCoreApplication::translate("vorn::EngineUpdate", "%1 was not updated: %2")
+        .arg(w, QString::fromStdString(r.reason))
+        .toStdString();
 }
 
 } // namespace vorn

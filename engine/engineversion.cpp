@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include <QCoreApplication>
+
 #include "base/text.h"
 
 namespace vorn {
@@ -101,8 +103,12 @@ std::string stale_engine_hint(std::string_view engine_message, std::string_view 
          {"private", "members-only", "sign in", "login", "removed", "deleted", "geo"})
         if (lower.find(owner_side) != std::string::npos)
             return {};
-    return " This yt-dlp is " + std::to_string(*age) +
-           " days old; updating it may help (Update now in the info panel).";
+    return " " +
+           QCoreApplication::translate("vorn::EngineVersion",
+                                       "This yt-dlp is %n days old; updating it may help (Update now in "
+                                       "the info panel).",
+                                       nullptr, static_cast<int>(*age))
+               .toStdString();
 }
 
 const char* js_kind_name(JsKind k) {

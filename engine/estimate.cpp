@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include "base/fields.h"
 #include "base/numeric.h"
 #include "base/timefmt.h"
@@ -33,7 +36,8 @@ std::string mb_text(double mb) {
     char buf[32];
     // printf rounds the exact binary value to nearest, a tie going to the even digit.
     std::snprintf(buf, sizeof buf, mb < 100 ? "%.1f" : "%.0f", mb);
-    return buf;
+    // The locale's decimal separator; the digits stay printf's.
+    return QString::fromLatin1(buf).replace(QLatin1Char('.'), QLocale().decimalPoint()).toStdString();
 }
 
 constexpr double MB = 1048576.0;
@@ -108,7 +112,7 @@ std::string estimate_text(const Streams& s, double duration,
         to_size(rng ? static_cast<double>(rng->second) - static_cast<double>(rng->first) : duration)
             .value_or(0);
     if (parts.empty() || secs == 0)
-        return ESTIMATE_UNAVAILABLE;
+        return QCoreApplication::translate("vorn::Estimate", ESTIMATE_UNAVAILABLE).toStdString();
     // What is left of the whole video once the segments are cut out; the file shrinks in proportion.
     const double kept = !rng && removed > 0 && removed < secs ? (secs - removed) / secs : 1;
 
@@ -135,7 +139,7 @@ std::string estimate_text(const Streams& s, double duration,
             kbps += k;
         }
         if (kbps == 0)
-            return ESTIMATE_UNAVAILABLE;
+            return QCoreApplication::translate("vorn::Estimate", ESTIMATE_UNAVAILABLE).toStdString();
         mb = kbps * 1000 * secs * kept / 8 / MB;
     }
     if (audio_only && abitrate != BEST_AVAILABLE) {
@@ -144,21 +148,29 @@ std::string estimate_text(const Streams& s, double duration,
     }
     // Each amount was real, yet a huge rate over a huge length can still make a size nobody downloads.
     if (!to_size(mb))
-        return ESTIMATE_UNAVAILABLE;
+        return QCoreApplication::translate("vorn::Estimate", ESTIMATE_UNAVAILABLE).toStdString();
 
     std::string what = "?";
     if (audio_only)
-        what = "audio only";
+        what = QCoreApplication::translate("vorn::Estimate", "audio only").toStdString();
     else if (const std::optional<int> h = height_field(s.video))
         what = std::to_string(*h) + "p";
 
     if (rng)
-        return "Download size: roughly " + mb_text(mb) + " MB     (" + what + ", " + fmt_time(secs) +
-               " section)";
+        return QCoreApplication::translate("vorn::Estimate",
+                                           "Download size: roughly %1 MB     (%2, %3 section)")
+            .arg(QString::fromStdString(mb_text(mb)), QString::fromStdString(what),
+                 QString::fromStdString(fmt_time(secs)))
+            .toStdString();
     if (kept < 1)
-        return "Download size: ~" + mb_text(mb) + " MB     (" + what + ", " + fmt_time(secs * kept) +
-               " without SponsorBlock segments)";
-    return "Download size: ~" + mb_text(mb) + " MB     (" + what + ", whole video)";
+        return QCoreApplication::translate("vorn::Estimate",
+                                           "Download size: ~%1 MB     (%2, %3 without SponsorBlock segments)")
+            .arg(QString::fromStdString(mb_text(mb)), QString::fromStdString(what),
+                 QString::fromStdString(fmt_time(secs * kept)))
+            .toStdString();
+    return QCoreApplication::translate("vorn::Estimate", "Download size: ~%1 MB     (%2, whole video)")
+        .arg(QString::fromStdString(mb_text(mb)), QString::fromStdString(what))
+        .toStdString();
 }
 
 } // namespace vorn

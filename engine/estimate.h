@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QtGlobal>
+
 namespace vorn {
 
 // The picked video and audio streams, records of the loaded info's 'formats'; null when absent.
@@ -26,8 +28,10 @@ Streams select_streams(const nlohmann::json& info, const std::string& spec);
 // codec", over picked streams in order. Exposed for tests.
 Streams split_streams(const nlohmann::json& picked);
 
-inline constexpr const char* ESTIMATE_UNAVAILABLE = "Estimated size: unavailable";
-inline constexpr const char* ESTIMATE_NO_VIDEO = "Estimated size: load a video first";
+inline constexpr const char* ESTIMATE_UNAVAILABLE =
+    QT_TRANSLATE_NOOP("vorn::Estimate", "Estimated size: unavailable");
+inline constexpr const char* ESTIMATE_NO_VIDEO =
+    QT_TRANSLATE_NOOP("vorn::Estimate", "Estimated size: load a video first");
 
 // The chip text for the streams, the media's duration, the cut range and the audio choices.
 // A size, bitrate or length that is negative or too large to be real counts as missing. `removed`: seconds

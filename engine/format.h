@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include <QtGlobal>
+
 #include "engine/contentoptions.h"
 #include "engine/cookiesource.h"
 #include "engine/outputoptions.h"
@@ -16,12 +18,19 @@ namespace vorn {
 
 inline constexpr std::array<const char*, 9> QUALITIES = {"144p",  "240p",  "360p",  "480p", "720p",
                                                          "1080p", "1440p", "2160p", "4320p"};
-inline constexpr std::array<const char*, 4> VCODECS = {"H.264 (most compatible)", "VP9", "AV1",
-                                                       "Any (best available)"};
-inline constexpr std::array<const char*, 6> ABITRATES = {"96 kbps",  "128 kbps", "192 kbps",
-                                                         "256 kbps", "320 kbps", "Best available"};
-inline constexpr std::array<const char*, 4> ACODECS = {"AAC (most compatible)", "Opus (best quality)", "MP3",
-                                                       "Any (best available)"};
+// The entries are kept in settings and queue files as they are here; the boxes show them translated in
+// the context "vorn::Choices".
+inline constexpr std::array<const char*, 4> VCODECS = {
+    QT_TRANSLATE_NOOP("vorn::Choices", "H.264 (most compatible)"), "VP9", "AV1",
+    QT_TRANSLATE_NOOP("vorn::Choices", "Any (best available)")};
+inline constexpr std::array<const char*, 6> ABITRATES = {
+    QT_TRANSLATE_NOOP("vorn::Choices", "96 kbps"),  QT_TRANSLATE_NOOP("vorn::Choices", "128 kbps"),
+    QT_TRANSLATE_NOOP("vorn::Choices", "192 kbps"), QT_TRANSLATE_NOOP("vorn::Choices", "256 kbps"),
+    QT_TRANSLATE_NOOP("vorn::Choices", "320 kbps"), QT_TRANSLATE_NOOP("vorn::Choices", "Best available")};
+inline constexpr std::array<const char*, 4> ACODECS = {
+    QT_TRANSLATE_NOOP("vorn::Choices", "AAC (most compatible)"),
+    QT_TRANSLATE_NOOP("vorn::Choices", "Opus (best quality)"), "MP3",
+    QT_TRANSLATE_NOOP("vorn::Choices", "Any (best available)")};
 
 inline constexpr const char* BEST_AVAILABLE = "Best available";
 

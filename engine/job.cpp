@@ -6,6 +6,8 @@
 #include <random>
 #include <system_error>
 
+#include <QCoreApplication>
+
 #include "base/fields.h"
 #include "base/json.h"
 #include "base/numeric.h"
@@ -55,7 +57,9 @@ struct EnableOnExit {
 };
 
 std::string failed(const std::string& message) {
-    return "Failed: " + first_code_points(message, 160);
+    return QCoreApplication::translate("vorn::Job", "Failed: %1")
+        .arg(QString::fromStdString(first_code_points(message, 160)))
+        .toStdString();
 }
 
 std::string codec_head(const json& saved, const char* key) {
@@ -265,11 +269,15 @@ void hook(const json& d, const JobSink& sink) {
             };
             sink.rate(known("speed"), known("eta"));
         }
-        say(sink, "Downloading... " + std::string(trim(text_field(d, "_percent_str"))), "dim");
+        say(sink,
+            QCoreApplication::translate("vorn::Job", "Downloading... %1")
+                .arg(QString::fromStdString(std::string(trim(text_field(d, "_percent_str")))))
+                .toStdString(),
+            "dim");
     } else if (status == "finished") {
         if (sink.progress)
             sink.progress(100);
-        say(sink, "Merging / converting...", "dim");
+        say(sink, QCoreApplication::translate("vorn::Job", "Merging / converting...").toStdString(), "dim");
     }
 }
 
@@ -277,18 +285,34 @@ std::string result_line(const json& saved, const DownloadOptions& o, SectionCut 
     const std::optional<int> height = height_field(saved);
     const std::string res = height ? std::to_string(*height) + "p" : "?";
     if (o.rng) {
-        return "Done - " + (o.audio_only ? std::string("audio") : res) + " cut " + fmt_time(o.rng->first) +
-               "-" + fmt_time(o.rng->second) +
-               (cut == SectionCut::exact_ends ? ", cut exactly, re-encoded only at the ends"
-                                              : ", re-encoded for an exact cut");
+        const QString what =
+            o.audio_only ? QCoreApplication::translate("vorn::Job", "audio") : QString::fromStdString(res);
+        const QString from = QString::fromStdString(fmt_time(o.rng->first));
+        const QString to = QString::fromStdString(fmt_time(o.rng->second));
+        return (cut == SectionCut::exact_ends
+                    ? QCoreApplication::translate(
+                          "vorn::Job", "Done - %1 cut %2-%3, cut exactly, re-encoded only at the ends")
+                    : QCoreApplication::translate("vorn::Job",
+                                                  "Done - %1 cut %2-%3, re-encoded for an exact cut"))
+            .arg(what, from, to)
+            .toStdString();
     }
     if (o.audio_only)
-        return "Done - audio saved to " + o.outdir;
+        return QCoreApplication::translate("vorn::Job", "Done - audio saved to %1")
+            .arg(QString::fromStdString(o.outdir))
+            .toStdString();
     std::string note;
     if (height && *height < o.height)
-        note = "   (" + std::to_string(*height) + "p was the highest available for this codec)";
-    return "Done - " + res + "   video: " + codec_head(saved, "vcodec") +
-           "   audio: " + codec_head(saved, "acodec") + note;
+        note = "   (" +
+               QCoreApplication::translate("vorn::Job", "%1p was the highest available for this codec")
+                   .arg(*height)
+                   .toStdString() +
+               ")";
+    return QCoreApplication::translate("vorn::Job", "Done - %1   video: %2   audio: %3")
+               .arg(QString::fromStdString(res), QString::fromStdString(codec_head(saved, "vcodec")),
+                    QString::fromStdString(codec_head(saved, "acodec")))
+               .toStdString() +
+           note;
 }
 
 bool name_too_long(std::string_view message) {
@@ -322,21 +346,31 @@ JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& s
     };
     try {
         if (!engine_program(env)) {
-            say(sink, ENGINE_MISSING_MESSAGE, "bad");
+            say(sink, QCoreApplication::translate("vorn::Runner", ENGINE_MISSING_MESSAGE).toStdString(),
+                "bad");
             return res;
         }
 
         std::error_code ec;
         if (o.outdir.empty()) {
-            say(sink, failed("no folder to save into"), "bad");
+            say(sink,
+                failed(QCoreApplication::translate("vorn::Job", "no folder to save into").toStdString()),
+                "bad");
             return res;
         }
         const fs::path outdir = fs::absolute(utf8_path(o.outdir), ec);
         if (!ec)
             fs::create_directories(outdir, ec);
         if (ec || !fs::is_directory(outdir)) {
-            const std::string why = ec ? ec.message() : "a file of that name is in the way";
-            say(sink, failed("cannot create the folder " + o.outdir + ": " + why), "bad");
+            const std::string why =
+                ec ? ec.message()
+                   : QCoreApplication::translate("vorn::Job", "a file of that name is in the way")
+                         .toStdString();
+            say(sink,
+                failed(QCoreApplication::translate("vorn::Job", "cannot create the folder %1: %2")
+                           .arg(QString::fromStdString(o.outdir), QString::fromStdString(why))
+                           .toStdString()),
+                "bad");
             return res;
         }
         if (!ctl.part_dir.empty())
@@ -370,7 +404,7 @@ JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& s
         std::vector<std::string> args = args_for(now);
         if (auto s = stop_asked())
             return leave(*s);
-        say(sink, "Starting...", "dim");
+        say(sink, QCoreApplication::translate("vorn::Job", "Starting...").toStdString(), "dim");
 
         PhasedBar bar(sink);
         const JobSink fetch_sink = cuts_locally(o) ? bar.fetch_sink() : sink;
@@ -418,7 +452,11 @@ JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& s
             if (!lower)
                 break;
             now.height = *lower;
-            say(sink, "That quality isn't offered for this video - trying " + std::to_string(*lower) + "p instead.",
+            say(sink,
+                QCoreApplication::translate("vorn::Job",
+                                            "That quality isn't offered for this video - trying %1p instead.")
+                    .arg(*lower)
+                    .toStdString(),
                 "dim");
             const bool trimmed = std::find(args.begin(), args.end(), "--trim-filenames") != args.end();
             args = args_for(now);
@@ -444,11 +482,19 @@ JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& s
         // it); that must never read as Done.
         const std::string filepath = text_field(saved, "filepath");
         if (!saved.is_object() || filepath.empty()) {
-            say(sink, failed("yt-dlp finished without reporting a saved file"), "bad");
+            say(sink,
+                failed(
+                    QCoreApplication::translate("vorn::Job", "yt-dlp finished without reporting a saved file")
+                        .toStdString()),
+                "bad");
             return leave(JobEnd::failed);
         }
         if (!fs::is_regular_file(outdir / utf8_path(filepath), ec)) {
-            say(sink, failed("the saved file is missing: " + filepath), "bad");
+            say(sink,
+                failed(QCoreApplication::translate("vorn::Job", "the saved file is missing: %1")
+                           .arg(QString::fromStdString(filepath))
+                           .toStdString()),
+                "bad");
             return leave(JobEnd::failed);
         }
         const fs::path fetched = outdir / utf8_path(filepath);
@@ -459,7 +505,7 @@ JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& s
             const bool own = part_dir.empty();
             const fs::path work = own ? own_folder(outdir) : part_dir;
             fs::create_directories(work, ec);
-            say(sink, "Cutting...", "dim");
+            say(sink, QCoreApplication::translate("vorn::Job", "Cutting...").toStdString(), "dim");
             // The fetch's speed and time left say nothing about the cut.
             if (sink.rate)
                 sink.rate(std::nullopt, std::nullopt);

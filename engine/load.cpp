@@ -9,7 +9,8 @@
 
 namespace vorn {
 
-const char* const NOT_A_LINK_MESSAGE = "That doesn't look like a link. Paste a full web address.";
+const char* const NOT_A_LINK_MESSAGE =
+    QT_TRANSLATE_NOOP("vorn::Failures", "That doesn't look like a link. Paste a full web address.");
 
 bool looks_like_url(std::string_view text) {
     const std::string t = ascii_lower(trim(text));

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include <QCoreApplication>
+
 #include "base/fields.h"
 #include "base/text.h"
 #include "base/timefmt.h"
@@ -56,7 +58,9 @@ bool ends_with(std::string_view s, std::string_view tail) {
 }
 
 std::string count_text(std::size_t n) {
-    return std::to_string(n) + (n == 1 ? " video" : " videos");
+    return (n == 1 ? QCoreApplication::translate("vorn::Playlist", "1 video")
+                   : QCoreApplication::translate("vorn::Playlist", "%n videos", nullptr, static_cast<int>(n)))
+        .toStdString();
 }
 
 } // namespace
@@ -152,12 +156,15 @@ std::string list_estimate_text(const Playlist& list, const std::vector<std::size
         }
     }
     if (n == 0)
-        return "No videos picked";
+        return QCoreApplication::translate("vorn::Playlist", "No videos picked").toStdString();
     std::string text = count_text(n);
     if (timed == n)
         text += ", " + fmt_time(total);
     else if (timed > 0)
-        text += ", " + fmt_time(total) + " known for " + std::to_string(timed);
+        text += ", " + QCoreApplication::translate("vorn::Playlist", "%1 known for %2")
+                           .arg(QString::fromStdString(fmt_time(total)))
+                           .arg(timed)
+                           .toStdString();
     return text;
 }
 

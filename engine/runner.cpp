@@ -38,9 +38,12 @@ namespace fs = std::filesystem;
 // Short enough to show whole after "Couldn't load that link: ".
 const char* const ENGINE_MISSING_MESSAGE =
 #ifdef _WIN32
-    "yt-dlp is not installed. Put yt-dlp.exe beside this program, or install it with \"pip install yt-dlp\".";
+    QT_TRANSLATE_NOOP("vorn::Runner",
+                      "yt-dlp is not installed. Put yt-dlp.exe beside this program, or install "
+                      "it with \"pip install yt-dlp\".");
 #else
-    "yt-dlp is not installed. Install it with your package manager (for example \"apt install yt-dlp\").";
+    QT_TRANSLATE_NOOP("vorn::Runner", "yt-dlp is not installed. Install it with your package manager (for "
+                                      "example \"apt install yt-dlp\").");
 #endif
 
 namespace {
@@ -324,7 +327,7 @@ EngineOutput run_engine(const EngineEnv& env, const std::vector<std::string>& ar
                         const fs::path& workdir, const StopSignal* stop) {
     const auto exe = engine_program(env);
     if (!exe)
-        throw EngineError(ENGINE_MISSING_MESSAGE);
+        throw EngineError(QCoreApplication::translate("vorn::Runner", ENGINE_MISSING_MESSAGE).toStdString());
 
     QStringList list;
     for (const auto& a : engine_base_args())

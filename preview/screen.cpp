@@ -1,5 +1,6 @@
 #include "preview/screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -47,7 +48,7 @@ Screen::Screen(QWidget* parent, int iw, int ih, int radius)
     note_.anchor = Qt::AlignCenter;
     centre_ = QPointF(width() / 2.0, height() / 2.0);
     note_.pos = centre_;
-    setAccessibleName(QStringLiteral("Preview"));
+    setAccessibleName(tr("Preview"));
 }
 
 void Screen::show(const QImage& src, const QString& note) {
@@ -145,8 +146,11 @@ void Screen::relayout(int w, int h) {
 void Screen::paint_items(QPainter& p) {
     if (!frame_.isNull())
         p.drawImage(frame_origin(), frame_);
-    if (!note_.text.isEmpty())
+    if (!note_.text.isEmpty()) {
+        // A note longer than the frame (a longer language's) wraps inside it.
+        note_.wrap = std::max(0, iw_ - 16);
         note_.draw(p);
+    }
 }
 
 } // namespace vorn

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 #include "base/timefmt.h"
 #include "preview/rangeslider.h"
@@ -63,7 +64,8 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
-            return which_ == 0 ? QStringLiteral("Start") : QStringLiteral("End");
+            return which_ == 0 ? QCoreApplication::translate("vorn::RangeSlider", "Start")
+                               : QCoreApplication::translate("vorn::RangeSlider", "End");
         if (t == QAccessible::Value)
             return QString::fromStdString(fmt_time(slider_->seconds()[which_ == 0 ? 0 : 1]));
         return {};

@@ -6,7 +6,9 @@ PACKAGES=(
     # build
     cmake ninja-build g++ pkg-config
     # libraries
-    qt6-base-dev qt6-image-formats-plugins libgl-dev libcurl4-openssl-dev libzip-dev nlohmann-json3-dev libssl-dev
+    qt6-base-dev qt6-image-formats-plugins
+    # the translations: lupdate and lrelease, and the CMake package that runs them
+    qt6-l10n-tools qt6-tools-dev libgl-dev libcurl4-openssl-dev libzip-dev nlohmann-json3-dev libssl-dev
     # run time: the media engine and the programs it drives
     yt-dlp ffmpeg
     # tests and benchmarks
@@ -18,6 +20,8 @@ PACKAGES=(
     # the test server under Wine
     g++-mingw-w64-x86-64 libz-mingw-w64-dev qt6-base-dev-tools googletest wine64 locales socat
     fonts-dejavu-core
+    # Chinese, Japanese and Korean glyphs for the translations' tests and screenshots
+    fonts-noto-cjk
     # the Windows package: its portable ZIP, its installer, and xwininfo to see the installed program's window
     nsis zip unzip x11-utils
     # the package and its checks

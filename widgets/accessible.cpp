@@ -99,15 +99,15 @@ public:
 
     void setText(QAccessible::Text t, const QString& text) override {
         if (t == QAccessible::Value)
-            static_cast<Select*>(widget())->pick(text.toStdString());
+            static_cast<Select*>(widget())->pick(static_cast<Select*>(widget())->value_of(text));
     }
 
     QString text(QAccessible::Text t) const override {
         const auto* s = static_cast<const Select*>(widget());
         if (t == QAccessible::Value)
-            return QString::fromStdString(s->get());
+            return s->shown(s->get());
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return QString::fromStdString(s->get());
+            return s->shown(s->get());
         return QAccessibleWidget::text(t);
     }
 

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "widgets/fittext.h"
+
 namespace vorn {
 
 Button::Button(QWidget* parent, const QString& text, const ButtonOptions& o)
@@ -87,7 +89,7 @@ void Button::relayout(int w, int h) {
 }
 
 void Button::paint_items(QPainter& p) {
-    label_.draw(p);
+    fit_text(this, label_, width() - 16).draw(p);
 }
 
 void Button::press() {

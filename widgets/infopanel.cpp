@@ -16,15 +16,19 @@
 namespace vorn {
 
 const std::array<InfoPanel::Line, 4> InfoPanel::LINES = {{
-    {"Paste a link, preview it, trim it to the part you want, and download it at the quality and codec "
-     "you pick.",
+    {QT_TRANSLATE_NOOP("vorn::InfoPanel",
+                       "Paste a link, preview it, trim it to the part you want, and download "
+                       "it at the quality and codec you pick."),
      false},
-    {"This is not a downloader for any URL.", true},
-    {"Links are read through yt-dlp, which supports around 1800 media sites: YouTube, Vimeo, Twitch, "
-     "Reddit, TikTok, SoundCloud and many more.",
+    {QT_TRANSLATE_NOOP("vorn::InfoPanel", "This is not a downloader for any URL."), true},
+    {QT_TRANSLATE_NOOP("vorn::InfoPanel",
+                       "Links are read through yt-dlp, which supports around 1800 media sites: "
+                       "YouTube, Vimeo, Twitch, Reddit, TikTok, SoundCloud and many more."),
      false},
-    {"A direct link to a file, like a .zip or a PDF, is not something it can take. If a link is not one "
-     "it can read, it says so instead of trying anyway.",
+    {QT_TRANSLATE_NOOP("vorn::InfoPanel",
+                       "A direct link to a file, like a .zip or a PDF, is not something it "
+                       "can take. If a link is not one it can read, it says so instead of "
+                       "trying anyway."),
      false},
 }};
 
@@ -57,7 +61,7 @@ InfoPanel::InfoPanel(QWidget* owner, const Palette& t, QWidget* anchor, const In
     const QFont body = ui_font("Segoe UI", 9);
     for (const Line& l : LINES) {
         TextItem line;
-        line.text = QString::fromUtf8(l.text);
+        line.text = tr(l.text);
         line.font = body;
         line.colour = t[l.strong ? Role::text : Role::dim];
         texts_.push_back(line);
@@ -83,8 +87,7 @@ InfoPanel::InfoPanel(QWidget* owner, const Palette& t, QWidget* anchor, const In
     rule_y_ = h_ - PAD + 8;
     int y = rule_y_ + 1 + 12;
     if (notify) {
-        notify_ = new Toggle(this, QStringLiteral("Notify when a download ends"),
-                             {.checked = *notify, .on = Role::card});
+        notify_ = new Toggle(this, tr("Notify when a download ends"), {.checked = *notify, .on = Role::card});
         notify_->setGeometry(PAD, y, W - 2 * PAD, Toggle::H);
         // Pointer only: a pop-up leaves the keyboard with the field that has it.
         notify_->setFocusPolicy(Qt::NoFocus);
@@ -106,9 +109,9 @@ InfoPanel::InfoPanel(QWidget* owner, const Palette& t, QWidget* anchor, const In
             engine_texts_.push_back(line);
         }
         y += 8;
-        automatic_ = new Toggle(this, QStringLiteral("Update automatically"),
-                                {.checked = engine->automatic, .on = Role::card});
-        update_ = new Button(this, QStringLiteral("Update now"),
+        automatic_ =
+            new Toggle(this, tr("Update automatically"), {.checked = engine->automatic, .on = Role::card});
+        update_ = new Button(this, tr("Update now"),
                              {.kind = ButtonKind::soft,
                               .radius = 10,
                               .height = 32,

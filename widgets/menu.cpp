@@ -15,7 +15,8 @@
 namespace vorn {
 
 int menu_width(int owner_width, int widest_value, std::optional<int> widest_note) {
-    int w = std::max(owner_width, MENU_MIN_W);
+    // A value longer than the select (a longer language's) widens the menu rather than being cut.
+    int w = std::max({owner_width, MENU_MIN_W, 18 + widest_value + 18});
     if (widest_note)
         w = std::max(w, 18 + widest_value + 16 + *widest_note + 16);
     return w;
@@ -42,10 +43,10 @@ Menu::Menu(Select* owner, const Palette& t, std::vector<std::string> values, con
     const QFont font = owner->font();
     std::optional<int> widest_note;
     int widest_value = 0;
+    const QFontMetrics fm(font);
+    for (const std::string& v : values_)
+        widest_value = std::max(widest_value, fm.horizontalAdvance(owner->shown(v)));
     if (!notes_.empty()) {
-        const QFontMetrics fm(font);
-        for (const std::string& v : values_)
-            widest_value = std::max(widest_value, fm.horizontalAdvance(qstr(v)));
         widest_note = 0;
         for (const auto& [value, why] : notes_)
             widest_note = std::max(*widest_note, fm.horizontalAdvance(qstr(why)));
@@ -56,7 +57,7 @@ Menu::Menu(Select* owner, const Palette& t, std::vector<std::string> values, con
     for (std::size_t i = 0; i < values_.size(); ++i) {
         const double y = PAD + static_cast<double>(i) * ROW + ROW / 2.0;
         TextItem row;
-        row.text = qstr(values_[i]);
+        row.text = owner->shown(values_[i]);
         row.font = font;
         row.pos = QPointF(18, y);
         row.anchor = Qt::AlignLeft | Qt::AlignVCenter;

@@ -18,8 +18,8 @@ namespace vorn {
 
 inline constexpr int MENU_MIN_W = 160;
 
-// The menu's width: at least the owner's and 160; with notes, wide enough for a left margin of 18, the
-// widest value, a gap of 16, the widest note and a right margin of 16.
+// The menu's width: at least the owner's, 160, and the widest value with margins of 18; with notes, wide
+// enough for a left margin of 18, the widest value, a gap of 16, the widest note and a right margin of 16.
 int menu_width(int owner_width, int widest_value, std::optional<int> widest_note);
 // rows x ROW plus a PAD band above and below.
 int menu_height(std::size_t rows);

@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "widgets/menu.h"
 #include "widgets/partaccessible.h"
+#include "widgets/select.h"
 
 namespace vorn {
 
@@ -26,7 +27,7 @@ public:
     QString text(QAccessible::Text t) const override {
         const std::string& value = menu_->values().at(std::size_t(i_));
         if (t == QAccessible::Name)
-            return qstr(value);
+            return menu_->owner() ? menu_->owner()->shown(value) : qstr(value);
         if (t == QAccessible::Description) {
             const auto why = menu_->notes().find(value);
             return why == menu_->notes().end() ? QString() : qstr(why->second);

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
+#include "widgets/fittext.h"
 #include "widgets/menu.h"
 
 namespace vorn {
@@ -18,8 +20,9 @@ std::array<QPointF, 3> chevron_points(double w, double h, double turn) {
 }
 
 Select::Select(QWidget* parent, std::vector<std::string> values, const SelectOptions& o)
-    : Surface(parent, {.radius = o.radius, .height = o.height, .width = o.width, .on = o.on}), values_(std::move(values)),
-      font_(o.font), value_(values_.empty() ? std::string() : values_.front()), spin_(this) {
+    : Surface(parent, {.radius = o.radius, .height = o.height, .width = o.width, .on = o.on}),
+      values_(std::move(values)), font_(o.font), context_(o.context),
+      value_(values_.empty() ? std::string() : values_.front()), spin_(this) {
     setCursor(Qt::PointingHandCursor);
     label_.font = font_;
     label_.pos = QPointF(15, 0);
@@ -29,6 +32,17 @@ Select::Select(QWidget* parent, std::vector<std::string> values, const SelectOpt
 
 Select::~Select() = default;
 
+QString Select::shown(const std::string& value) const {
+    return context_ ? QCoreApplication::translate(context_, value.c_str()) : QString::fromStdString(value);
+}
+
+std::string Select::value_of(const QString& text) const {
+    for (const std::string& v : values_)
+        if (shown(v) == text)
+            return v;
+    return {};
+}
+
 Menu* Select::menu() const {
     return menu_.data();
 }
@@ -36,7 +50,7 @@ Menu* Select::menu() const {
 void Select::set(const std::string& value) {
     if (std::find(values_.begin(), values_.end(), value) != values_.end())
         value_ = value;
-    label_.text = QString::fromStdString(value_);
+    label_.text = shown(value_);
     update();
     if (QAccessible::isActive()) {
         QAccessibleValueChangeEvent ev(this, label_.text);
@@ -186,7 +200,8 @@ void Select::focusOutEvent(QFocusEvent* e) {
 }
 
 void Select::paint_items(QPainter& p) {
-    label_.draw(p);
+    // The chevron's 5 px half-width and a 9 px gap lie right of the text: it ends 34 px from the edge.
+    fit_text(this, label_, width() - label_.pos.x() - 34).draw(p);
     if (!themed() || width() <= 1 || height() <= 1)
         return;
     p.save();

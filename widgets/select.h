@@ -37,6 +37,9 @@ struct SelectOptions {
     int width = 10;
     QFont font = ui_font("Segoe UI", 10);
     Role on = Role::bg; // the surface it sits on
+    // When set, the values are shown (label, menu, screen reader) translated in this context; they stay as
+    // they are everywhere else, so a file that keeps them keeps the English source text.
+    const char* context = nullptr;
 };
 
 class Select : public Surface {
@@ -70,6 +73,9 @@ public:
     void relayout(int w, int h) override;
 
     const std::vector<std::string>& values() const { return values_; }
+    // How value is shown, and the value shown as text (empty when none is).
+    QString shown(const std::string& value) const;
+    std::string value_of(const QString& text) const;
     const Notes& notes() const { return notes_; }
     const QFont& font() const { return font_; }
     double lit() const { return glow_.lit(); }
@@ -101,6 +107,7 @@ private:
 
     std::vector<std::string> values_;
     QFont font_;
+    const char* context_ = nullptr;
     std::string value_;
     double turn_ = 0.0;
     QPointer<Menu> menu_;

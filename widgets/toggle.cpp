@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "widgets/fittext.h"
 #include "widgets/shapes.h"
 
 #include "base/numeric.h"
@@ -98,7 +99,7 @@ void Toggle::paintEvent(QPaintEvent*) {
         return;
     if (!photo_.isNull())
         p.drawImage(0, 0, photo_);
-    label_.draw(p);
+    fit_text(this, label_, width() - label_.pos.x()).draw(p);
     paint_ring(p);
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QString>
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #include "tests/support/scaled_screens.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
     f.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
     QApplication app(argc, argv);
+    // The tests expect the English texts and numbers whatever the machine's language.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QFile::remove(config);
     if (!vorn::test::screen_at(vorn::test::FRACTIONAL_DPR) || !vorn::test::screen_at(vorn::test::WHOLE_DPR)) {
         fprintf(stderr, "the offscreen platform did not make the scaled screens\n");

@@ -44,7 +44,8 @@ TEST(MenuRules, WidthHeightAndPlacement) {
         int want;
     };
     for (const W& c : {W{120, 40, std::nullopt, 160}, W{300, 40, std::nullopt, 300},
-                       W{120, 50, 150, 18 + 50 + 16 + 150 + 16}, W{400, 50, 150, 400}, W{160, 0, 0, 160}})
+                       W{120, 50, 150, 18 + 50 + 16 + 150 + 16}, W{400, 50, 150, 400}, W{160, 0, 0, 160},
+                       W{200, 300, std::nullopt, 18 + 300 + 18}})
         EXPECT_EQ(menu_width(c.owner, c.value, c.note), c.want) << c.owner << " " << c.value;
 
     EXPECT_EQ(menu_height(9), 304);

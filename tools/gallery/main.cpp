@@ -12,11 +12,14 @@
 #include <vector>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEnterEvent>
 #include <QImage>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
+#include <QTranslator>
 #include <QWidget>
 
 #include "base/paths.h"
@@ -135,12 +138,19 @@ private:
         for (int c = 0; c < 4; ++c)
             heading(states[c], COLS[c], y_);
         y_ += 22;
-        const std::pair<const char*, Button::Kind> kinds[] = {
-            {"primary", Button::Kind::primary}, {"ghost", Button::Kind::ghost}, {"soft", Button::Kind::soft}};
-        for (const auto& [name, kind] : kinds) {
+        // The program's own captions, so that --lang shows them translated.
+        struct Sample {
+            const char* context;
+            const char* caption;
+            Button::Kind kind;
+        };
+        const Sample kinds[] = {{"vorn::DownloadForm", "Download", Button::Kind::primary},
+                                {"vorn::DownloadForm", "Whole video", Button::Kind::ghost},
+                                {"vorn::InfoPanel", "Update now", Button::Kind::soft}};
+        for (const auto& [context, name, kind] : kinds) {
+            const QString caption = QCoreApplication::translate(context, name);
             for (int c = 0; c < 4; ++c) {
-                auto* b = put(new Button(&host_, QString("%1 button").arg(name), {.kind = kind}), COLS[c], y_,
-                              COL_W, 40);
+                auto* b = put(new Button(&host_, caption, {.kind = kind}), COLS[c], y_, COL_W, 40);
                 b->theme(t_);
                 if (c == 1)
                     after_show_.push_back([b] { hover(b); });
@@ -170,7 +180,9 @@ private:
 
         section("Chip");
         auto* c0 = put(new Chip(&host_), COLS[0], y_, 340, 38);
-        c0->set_text("Estimated size: about 124 MB (1080p, avc1 + mp4a)");
+        c0->set_text(
+            QCoreApplication::translate("vorn::Estimate", "Download size: ~%1 MB     (%2, whole video)")
+                .arg(QLocale().toString(124.5, 'f', 1), QStringLiteral("1080p")));
         auto* c1 = put(new Chip(&host_), COLS[2], y_, 200, 38);
         c1->set_text("A text longer than the chip is cut off at its edge");
         c0->theme(t_);
@@ -179,8 +191,10 @@ private:
 
         section("Switch: off, on, off hovered, on hovered");
         for (int c = 0; c < 4; ++c) {
-            auto* tg =
-                put(new Toggle(&host_, "Audio only", {.checked = c % 2 == 1}), COLS[c], y_, COL_W, Toggle::H);
+            auto* tg = put(
+                new Toggle(&host_, QCoreApplication::translate("vorn::DownloadForm", "Audio only (no video)"),
+                           {.checked = c % 2 == 1}),
+                COLS[c], y_, COL_W, Toggle::H);
             tg->theme(t_);
             if (c >= 2)
                 after_show_.push_back([tg] { hover(tg); });
@@ -276,8 +290,11 @@ private:
 int main(int argc, char** argv) {
     // The scale must be known before the application object reads the screens.
     const char* out_path = nullptr;
+    const char* lang = nullptr;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc) {
+        if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc) {
+            lang = argv[++i];
+        } else if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc) {
             const double f = std::strtod(argv[++i], nullptr);
             if (!(f >= 0.5 && f <= 8.0)) {
                 std::fprintf(stderr, "vorn-gallery: the scale must be a number from 0.5 to 8\n");
@@ -290,8 +307,19 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     if (!out_path) {
-        std::fprintf(stderr, "usage: vorn-gallery [--scale F] OUT.png\n");
+        std::fprintf(stderr, "usage: vorn-gallery [--scale F] [--lang CODE] OUT.png\n");
         return 2;
+    }
+    // The program's own translation and locale, as a user who picked that language sees them.
+    QTranslator translator;
+    if (lang) {
+        QLocale::setDefault(QLocale(QString::fromUtf8(lang)));
+        if (std::strcmp(lang, "en") != 0 &&
+            !(translator.load(QStringLiteral(":/i18n/vorn_%1.qm").arg(QString::fromUtf8(lang))) &&
+              QCoreApplication::installTranslator(&translator))) {
+            std::fprintf(stderr, "vorn-gallery: no translation for %s\n", lang);
+            return 2;
+        }
     }
     AppPaths ap;
     ap.icon_path = std::filesystem::path(build::SOURCE_DIR) / "resources" / "icon.ico";
