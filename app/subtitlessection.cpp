@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include "widgets/select.h"
@@ -24,9 +25,9 @@ std::string subtitle_label(const std::string& code, bool automatic) {
                              ? QString()
                              : QLocale::languageToString(locale.language());
     QString label = name.isEmpty() ? QString::fromStdString(code)
-                                   : ContentSection::tr("%1 (%2)").arg(name, QString::fromStdString(code));
+                                   : QCoreApplication::translate("vorn::ContentSection", "%1 (%2)").arg(name, QString::fromStdString(code));
     if (automatic)
-        label = ContentSection::tr("%1, automatic").arg(label);
+        label = QCoreApplication::translate("vorn::ContentSection", "%1, automatic").arg(label);
     return label.toStdString();
 }
 

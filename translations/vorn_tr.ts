@@ -5,1056 +5,1420 @@
     <name>vorn::Choices</name>
     <message>
         <source>H.264 (most compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264 (en uyumlu)</translation>
     </message>
     <message>
         <source>Any (best available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhangi biri (mevcut en iyi)</translation>
     </message>
     <message>
         <source>96 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>96 kbps</translation>
     </message>
     <message>
         <source>128 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>128 kbps</translation>
     </message>
     <message>
         <source>192 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>192 kbps</translation>
     </message>
     <message>
         <source>256 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>256 kbps</translation>
     </message>
     <message>
         <source>320 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>320 kbps</translation>
     </message>
     <message>
         <source>Best available</source>
-        <translation type="unfinished"></translation>
+        <translation>Mevcut en iyi</translation>
     </message>
     <message>
         <source>AAC (most compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>AAC (en uyumlu)</translation>
     </message>
     <message>
         <source>Opus (best quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opus (en iyi kalite)</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::ContentSection</name>
+    <message>
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>Mark them as chapters</source>
+        <translation>Bölüm olarak işaretle</translation>
+    </message>
+    <message>
+        <source>Remove them</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Into the file</source>
+        <translation>Dosyanın içine</translation>
+    </message>
+    <message>
+        <source>Beside it, as SRT</source>
+        <translation>Yanına, SRT olarak</translation>
+    </message>
+    <message>
+        <source>Beside it, as VTT</source>
+        <translation>Yanına, VTT olarak</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, automatic</source>
+        <translation>%1, otomatik</translation>
     </message>
 </context>
 <context>
     <name>vorn::CookieFile</name>
     <message>
         <source>That cookies file isn&apos;t there any more - choose it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu çerez dosyası artık yok – yeniden seçin.</translation>
     </message>
     <message>
         <source>That cookies file can&apos;t be read - check that you may open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu çerez dosyası okunamıyor – açma izniniz olup olmadığını denetleyin.</translation>
     </message>
     <message>
         <source>That file is far too big to be a cookies file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosya, bir çerez dosyası olamayacak kadar büyük.</translation>
     </message>
     <message>
         <source>That isn&apos;t a Netscape cookies file - export one with a cookies.txt browser extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bir Netscape çerez dosyası değil – bir cookies.txt tarayıcı eklentisiyle dışa aktarın.</translation>
     </message>
     <message>
         <source>That cookies file holds no cookies - export it again while you are signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu çerez dosyasında hiç çerez yok – oturum açıkken yeniden dışa aktarın.</translation>
     </message>
 </context>
 <context>
     <name>vorn::DesktopNotifier</name>
     <message>
         <source>Downloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirildi: %1</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme başarısız: %1</translation>
     </message>
     <message>
         <source>Show in folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörde göster</translation>
     </message>
     <message>
         <source>Show window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereyi göster</translation>
     </message>
 </context>
 <context>
     <name>vorn::DownloadForm</name>
     <message>
         <source>Video URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Video URL&apos;si</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükle</translation>
     </message>
     <message>
         <source>No video loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklü video yok</translation>
     </message>
     <message>
         <source>Video title</source>
-        <translation type="unfinished"></translation>
+        <translation>Video başlığı</translation>
     </message>
     <message>
         <source>Paste a link and press Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir bağlantı yapıştırın ve Yükle&apos;ye basın</translation>
     </message>
     <message>
         <source>Uploader and length</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleyen ve süre</translation>
     </message>
     <message>
         <source>Video quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Video kalitesi</translation>
     </message>
     <message>
         <source>Video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Video kodeği</translation>
     </message>
     <message>
         <source>Audio quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses kalitesi</translation>
     </message>
     <message>
         <source>Audio codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses kodeği</translation>
     </message>
     <message>
         <source>Audio only (no video)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca ses (görüntü yok)</translation>
     </message>
     <message>
         <source>Cut out a section - drag the handles</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir aralık kesin – tutamaçları sürükleyin</translation>
     </message>
     <message>
         <source>Whole video</source>
-        <translation type="unfinished"></translation>
+        <translation>Videonun tamamı</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizleme</translation>
     </message>
     <message>
         <source>Load a video to trim it</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırpmak için bir video yükleyin</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Aralık</translation>
     </message>
     <message>
         <source>Estimated size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahmini boyut</translation>
     </message>
     <message>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt yeri</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Gözat</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>İndir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme ilerlemesi</translation>
     </message>
     <message>
         <source>Videos in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma listesindeki videolar</translation>
     </message>
     <message>
         <source>Download 1 video</source>
-        <translation type="unfinished"></translation>
+        <translation>1 videoyu indir</translation>
     </message>
     <message numerus="yes">
         <source>Download %n videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n videoyu indir</numerusform>
         </translation>
     </message>
     <message>
         <source>Untitled playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Adsız oynatma listesi</translation>
     </message>
     <message>
         <source>Playlist · 1 video</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma listesi · 1 video</translation>
     </message>
     <message numerus="yes">
         <source>Playlist · %n videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Oynatma listesi · %n video</numerusform>
         </translation>
     </message>
     <message>
         <source>no picture</source>
-        <translation type="unfinished"></translation>
+        <translation>resim yok</translation>
     </message>
     <message>
         <source>%1 long</source>
-        <translation type="unfinished"></translation>
+        <translation>süre: %1</translation>
     </message>
     <message>
         <source>no preview frames for this one</source>
-        <translation type="unfinished"></translation>
+        <translation>bu video için önizleme karesi yok</translation>
     </message>
     <message>
         <source>not available for this video</source>
-        <translation type="unfinished"></translation>
+        <translation>bu video için kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>FLAC and WAV keep every bit, so there is no bitrate to choose</source>
+        <translation>FLAC ve WAV her biti korur, bu yüzden seçilecek bit hızı yok</translation>
     </message>
 </context>
 <context>
     <name>vorn::DownloadQueue</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklatıldı</translation>
     </message>
     <message>
         <source>The download queue could not be read; it starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme kuyruğu okunamadı; kuyruk boş başlıyor.</translation>
     </message>
     <message>
         <source>The download queue could not be read and was set aside as %1; it starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme kuyruğu okunamadı ve %1 olarak kenara ayrıldı; kuyruk boş başlıyor.</translation>
     </message>
     <message>
         <source>1 saved download could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedilmiş 1 indirme okunamadı.</translation>
     </message>
     <message numerus="yes">
         <source>%n saved downloads could not be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kaydedilmiş %n indirme okunamadı.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 saved download could not be read; the queue file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedilmiş 1 indirme okunamadı; kuyruk dosyası %1 olarak saklandı.</translation>
     </message>
     <message numerus="yes">
         <source>%n saved downloads could not be read; the queue file was kept as %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kaydedilmiş %n indirme okunamadı; kuyruk dosyası %1 olarak saklandı.</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal edildi</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatılıyor...</translation>
     </message>
 </context>
 <context>
     <name>vorn::DownloadsPanel</name>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirmeler</translation>
     </message>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>bekliyor</translation>
     </message>
     <message>
         <source>stopping</source>
-        <translation type="unfinished"></translation>
+        <translation>durduruluyor</translation>
     </message>
     <message>
         <source>paused at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noktasında duraklatıldı</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklat</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürdür</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden dene</translation>
     </message>
     <message>
         <source>Show in folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörde göster</translation>
     </message>
     <message>
         <source>Remove from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Listeden kaldır</translation>
     </message>
     <message>
         <source>%1 at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı anda %1</translation>
     </message>
     <message>
         <source>Resume at start: on</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıçta sürdür: açık</translation>
     </message>
     <message>
         <source>Resume at start: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıçta sürdür: kapalı</translation>
     </message>
     <message>
         <source>Nothing here yet. Downloads you start appear in this list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Burada henüz bir şey yok. Başlattığınız indirmeler bu listede görünür.</translation>
     </message>
 </context>
 <context>
     <name>vorn::EngineFind</name>
     <message>
         <source>yt-dlp: not found</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp: bulunamadı</translation>
     </message>
     <message>
         <source>yt-dlp %1 (kept up to date by %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp %1 (%2 tarafından güncel tutuluyor)</translation>
     </message>
     <message>
         <source>yt-dlp %1 (beside the program)</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp %1 (programın yanında)</translation>
     </message>
     <message>
         <source>yt-dlp %1 (system package)</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp %1 (sistem paketi)</translation>
     </message>
     <message>
         <source>yt-dlp %1 (found on PATH)</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp %1 (PATH üzerinde bulundu)</translation>
     </message>
     <message>
         <source>JavaScript runtime: none (some YouTube videos may not load)</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript çalışma ortamı: yok (bazı YouTube videoları yüklenmeyebilir)</translation>
     </message>
     <message>
         <source>JavaScript runtime: %1 (kept up to date)</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript çalışma ortamı: %1 (güncel tutuluyor)</translation>
     </message>
     <message>
         <source>JavaScript runtime: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript çalışma ortamı: %1</translation>
     </message>
 </context>
 <context>
     <name>vorn::EngineKeeper</name>
     <message>
         <source>yt-dlp is being updated already.</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp zaten güncelleniyor.</translation>
     </message>
     <message>
         <source>yt-dlp will be updated when the download has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp, indirme bittiğinde güncellenecek.</translation>
     </message>
     <message>
         <source>Updating yt-dlp...</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp güncelleniyor...</translation>
     </message>
 </context>
 <context>
     <name>vorn::EngineUpdate</name>
     <message>
         <source>%1 updated to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 sürümüne güncellendi</translation>
     </message>
     <message>
         <source>%1 is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 güncel</translation>
     </message>
     <message>
         <source>%1 is up to date (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 güncel (%2)</translation>
     </message>
     <message>
         <source>%1 was not updated: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 güncellenmedi: %2</translation>
     </message>
 </context>
 <context>
     <name>vorn::EntryPicker</name>
     <message>
         <source>Videos in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma listesindeki videolar</translation>
     </message>
     <message>
         <source>%1 of %2 selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 seçili</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümü</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbiri</translation>
     </message>
     <message>
         <source>unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>kullanılamıyor</translation>
     </message>
     <message>
         <source>Untitled video</source>
-        <translation type="unfinished"></translation>
+        <translation>Adsız video</translation>
     </message>
     <message>
         <source>unavailable: private or removed by the site</source>
-        <translation type="unfinished"></translation>
+        <translation>kullanılamıyor: gizli ya da site tarafından kaldırılmış</translation>
     </message>
 </context>
 <context>
     <name>vorn::Estimate</name>
     <message>
         <source>audio only</source>
-        <translation type="unfinished"></translation>
+        <translation>yalnızca ses</translation>
     </message>
     <message>
         <source>Download size: roughly %1 MB     (%2, %3 section)</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme boyutu: yaklaşık %1 MB     (%2, aralık: %3)</translation>
     </message>
     <message>
         <source>Download size: ~%1 MB     (%2, whole video)</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme boyutu: ~%1 MB     (%2, videonun tamamı)</translation>
     </message>
     <message>
         <source>Estimated size: unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahmini boyut: kullanılamıyor</translation>
     </message>
     <message>
         <source>Estimated size: load a video first</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahmini boyut: önce bir video yükleyin</translation>
+    </message>
+    <message>
+        <source>Download size: ~%1 MB     (%2, %3 without SponsorBlock segments)</source>
+        <translation>İndirme boyutu: ~%1 MB     (%2, SponsorBlock kesitleri olmadan %3)</translation>
     </message>
 </context>
 <context>
     <name>vorn::Failures</name>
     <message>
         <source>The browser keeps its cookies locked while it runs - close the browser and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcı çalışırken çerezlerini kilitli tutar – tarayıcıyı kapatıp yeniden deneyin.</translation>
     </message>
     <message>
         <source>The browser&apos;s cookies are locked with a key this program can&apos;t reach - use Firefox or a cookies file instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcının çerezleri bu programın erişemediği bir anahtarla kilitli – bunun yerine Firefox ya da bir çerez dosyası kullanın.</translation>
     </message>
     <message>
         <source>That browser profile isn&apos;t there any more - choose another in Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu tarayıcı profili artık yok – Seçenekler&apos;de başka birini seçin.</translation>
     </message>
     <message>
         <source>The cookies file can&apos;t be read as one - export it again or choose another in Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosya çerez dosyası olarak okunamıyor – yeniden dışa aktarın ya da Seçenekler&apos;de başka birini seçin.</translation>
     </message>
     <message>
         <source>The site wants to be sure you&apos;re not a bot, which a signed-in browser shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Site bot olmadığınızdan emin olmak istiyor; oturum açılmış bir tarayıcı bunu gösterir.</translation>
     </message>
     <message>
         <source>That video is age-restricted, so it needs a signed-in browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu videoda yaş sınırı var, bu yüzden oturum açılmış bir tarayıcı gerekiyor.</translation>
     </message>
     <message>
         <source>That video is for the channel&apos;s members, so it needs their signed-in browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu video kanal üyelerine özel, bu yüzden bir üyenin oturum açtığı tarayıcı gerekiyor.</translation>
     </message>
     <message>
         <source>That video is private, so only an account allowed to see it can load it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu video gizli, bu yüzden onu yalnızca görme izni olan bir hesap yükleyebilir.</translation>
     </message>
     <message>
         <source>That video is blocked in this country.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu video bu ülkede engellenmiş.</translation>
     </message>
     <message>
         <source>That quality isn&apos;t offered for this video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kalite bu video için sunulmuyor.</translation>
     </message>
     <message>
         <source>Couldn&apos;t find a video there - this engine version doesn&apos;t support that site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orada video bulunamadı – motorun bu sürümü o siteyi desteklemiyor.</translation>
     </message>
     <message>
         <source>That video needs a sign-in, so it can&apos;t be read without a signed-in browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu video oturum açmayı gerektiriyor, bu yüzden oturum açılmış bir tarayıcı olmadan okunamaz.</translation>
     </message>
     <message>
         <source>That video isn&apos;t available any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu video artık kullanılamıyor.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the site. Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siteye ulaşılamadı. İnternet bağlantınızı denetleyip yeniden deneyin.</translation>
     </message>
     <message>
         <source>Couldn&apos;t load that link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bağlantı yüklenemedi: %1</translation>
     </message>
     <message>
         <source>That doesn&apos;t look like a link. Paste a full web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bir bağlantıya benzemiyor. Tam bir web adresi yapıştırın.</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::GeneralSection</name>
+    <message>
+        <source>General</source>
+        <translation>Genel</translation>
+    </message>
+    <message>
+        <source>Sites that want a signed-in user read the cookies of the browser you pick, where the browser keeps them.</source>
+        <translation>Oturum açılmasını isteyen siteler için seçtiğiniz tarayıcının çerezleri, tarayıcının onları sakladığı yerden okunur.</translation>
+    </message>
+    <message>
+        <source>Sign in with</source>
+        <translation>Oturum açma</translation>
+    </message>
+    <message>
+        <source>When the window comes to the front with a new link on the clipboard, the status line offers to load it.</source>
+        <translation>Pencere öne geldiğinde panoda yeni bir bağlantı varsa durum satırı onu yüklemeyi önerir.</translation>
+    </message>
+    <message>
+        <source>Offer a link I copy</source>
+        <translation>Kopyaladığım bağlantıyı öner</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::InFileSection</name>
+    <message>
+        <source>Chapters, tags and cover art</source>
+        <translation>Bölümler, etiketler ve kapak resmi</translation>
+    </message>
+    <message>
+        <source>The site&apos;s chapters, the title, uploader, date and description, and the thumbnail as the cover.</source>
+        <translation>Sitedeki bölümler; başlık, yükleyen, tarih ve açıklama; kapak olarak da küçük resim.</translation>
+    </message>
+    <message>
+        <source>Add them to audio files</source>
+        <translation>Ses dosyalarına ekle</translation>
+    </message>
+    <message>
+        <source>Add them to video files</source>
+        <translation>Video dosyalarına ekle</translation>
+    </message>
+    <message>
+        <source>One file per chapter, named with its number and title, in a folder named after the video.</source>
+        <translation>Her bölüm için numarası ve başlığıyla adlandırılan ayrı bir dosya, videonun adını taşıyan bir klasörde.</translation>
+    </message>
+    <message>
+        <source>Split by chapters</source>
+        <translation>Bölümlere ayır</translation>
     </message>
 </context>
 <context>
     <name>vorn::InfoPanel</name>
     <message>
         <source>Paste a link, preview it, trim it to the part you want, and download it at the quality and codec you pick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir bağlantı yapıştırın, önizleyin, istediğiniz kısmı kırpın ve seçtiğiniz kalite ve kodekle indirin.</translation>
     </message>
     <message>
         <source>This is not a downloader for any URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu, her URL&apos;den indirme yapan bir program değildir.</translation>
     </message>
     <message>
         <source>Links are read through yt-dlp, which supports around 1800 media sites: YouTube, Vimeo, Twitch, Reddit, TikTok, SoundCloud and many more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantılar, yaklaşık 1800 medya sitesini destekleyen yt-dlp ile okunur: YouTube, Vimeo, Twitch, Reddit, TikTok, SoundCloud ve çok daha fazlası.</translation>
     </message>
     <message>
         <source>A direct link to a file, like a .zip or a PDF, is not something it can take. If a link is not one it can read, it says so instead of trying anyway.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir dosyaya doğrudan bağlantı (.zip ya da PDF gibi) kabul edilmez. Program okuyamadığı bir bağlantıyı yine de denemek yerine bunu size söyler.</translation>
     </message>
     <message>
         <source>Notify when a download ends</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme bitince bildir</translation>
     </message>
     <message>
         <source>Update automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik güncelle</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi güncelle</translation>
     </message>
 </context>
 <context>
     <name>vorn::Job</name>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarısız: %1</translation>
     </message>
     <message>
         <source>Downloading... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>İndiriliyor... %1</translation>
     </message>
     <message>
         <source>Merging / converting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Birleştiriliyor / dönüştürülüyor...</translation>
     </message>
     <message>
         <source>audio</source>
-        <translation type="unfinished"></translation>
+        <translation>ses</translation>
     </message>
     <message>
         <source>Done - %1 cut %2-%3, cut exactly, re-encoded only at the ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlandı – %1, %2-%3 aralığı tam kesildi, yalnızca uçlar yeniden kodlandı</translation>
     </message>
     <message>
         <source>Done - %1 cut %2-%3, re-encoded for an exact cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlandı – %1, %2-%3 aralığı tam kesim için yeniden kodlandı</translation>
     </message>
     <message>
         <source>Done - audio saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlandı – ses şuraya kaydedildi: %1</translation>
     </message>
     <message>
         <source>%1p was the highest available for this codec</source>
-        <translation type="unfinished"></translation>
+        <translation>bu kodek için en yüksek kalite %1p idi</translation>
     </message>
     <message>
         <source>Done - %1   video: %2   audio: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlandı – %1   video: %2   ses: %3</translation>
     </message>
     <message>
         <source>no folder to save into</source>
-        <translation type="unfinished"></translation>
+        <translation>kaydedilecek klasör yok</translation>
     </message>
     <message>
         <source>a file of that name is in the way</source>
-        <translation type="unfinished"></translation>
+        <translation>bu adda bir dosya zaten var</translation>
     </message>
     <message>
         <source>cannot create the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü oluşturulamıyor: %2</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatılıyor...</translation>
     </message>
     <message>
         <source>That quality isn&apos;t offered for this video - trying %1p instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kalite bu video için sunulmuyor – bunun yerine %1p deneniyor.</translation>
     </message>
     <message>
         <source>yt-dlp finished without reporting a saved file</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp kaydedilen bir dosya bildirmeden bitti</translation>
     </message>
     <message>
         <source>the saved file is missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kaydedilen dosya eksik: %1</translation>
     </message>
     <message>
         <source>Cutting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesiliyor...</translation>
     </message>
 </context>
 <context>
     <name>vorn::JobText</name>
     <message>
         <source>audio %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ses %1</translation>
     </message>
     <message>
         <source>cut %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>aralık %1-%2</translation>
     </message>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kaldı</translation>
     </message>
     <message>
         <source>%1 MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB/s</translation>
     </message>
     <message>
         <source>%1 KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB/s</translation>
     </message>
 </context>
 <context>
     <name>vorn::LanguageSection</name>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem dili</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>The program speaks the language you pick from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program, seçtiğiniz dili bir sonraki açılışından itibaren kullanır.</translation>
     </message>
 </context>
 <context>
     <name>vorn::Links</name>
     <message>
         <source>&quot;%1&quot; is not a link the program can load.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; programın yükleyebileceği bir bağlantı değil.</translation>
     </message>
     <message>
         <source>%1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 okunamadı.</translation>
     </message>
     <message>
         <source>%1 is too large to be a file of links.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, bir bağlantı dosyası olamayacak kadar büyük.</translation>
     </message>
     <message>
         <source>%1 is not a link or a file of links.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir bağlantı ya da bağlantı dosyası değil.</translation>
     </message>
     <message>
         <source>There is no link in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içinde bağlantı yok.</translation>
     </message>
     <message>
         <source>There is no link in what was dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bırakılan içerikte bağlantı yok.</translation>
     </message>
 </context>
 <context>
     <name>vorn::MainWindow</name>
     <message>
         <source>Loads and downloads no longer sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme ve indirme artık oturum açmadan yapılıyor.</translation>
     </message>
     <message>
         <source>Loads and downloads sign in with %1 from now on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme ve indirme bundan sonra %1 ile oturum açarak yapılacak.</translation>
     </message>
     <message>
         <source>Choose a cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Çerez dosyası seçin</translation>
     </message>
     <message>
         <source>Cookies files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Çerez dosyaları (*.txt);;Tüm dosyalar (*)</translation>
     </message>
     <message>
         <source> Update the engine</source>
-        <translation type="unfinished"></translation>
+        <translation> Motoru güncelle</translation>
     </message>
     <message>
         <source>Load the copied link</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyalanan bağlantıyı yükle</translation>
     </message>
     <message>
         <source>There is no link to drop here</source>
-        <translation type="unfinished"></translation>
+        <translation>Buraya bırakılacak bir bağlantı yok</translation>
     </message>
     <message>
         <source>Drop to load the link</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantıyı yüklemek için bırakın</translation>
     </message>
     <message>
         <source>Loaded. This video is in a playlist - click to load the whole list</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklendi. Bu video bir oynatma listesinde – tüm listeyi yüklemek için tıklayın</translation>
     </message>
     <message>
         <source>The program is already open in another window; downloads started here are not kept for next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program zaten başka bir pencerede açık; burada başlatılan indirmeler bir sonraki sefere saklanmaz.</translation>
     </message>
     <message>
         <source>Version %1 is available - click to download</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sürümü çıktı – indirmek için tıklayın</translation>
     </message>
     <message>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt yeri</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirmeler</translation>
     </message>
     <message numerus="yes">
         <source>Downloads, %n under way</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>İndirmeler, %n tanesi sürüyor</numerusform>
         </translation>
     </message>
     <message>
         <source>No URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL yok</translation>
     </message>
     <message>
         <source>Paste a link first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce bir bağlantı yapıştırın.</translation>
     </message>
     <message numerus="yes">
         <source>Drop to queue %n links</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bağlantıyı kuyruğa eklemek için bırakın</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The proxy works: a test page came through it.</source>
+        <translation>Proxy çalışıyor: bir test sayfası onun üzerinden geldi.</translation>
+    </message>
+    <message>
+        <source>Nothing came through the proxy: %1</source>
+        <translation>Proxy üzerinden hiçbir şey gelmedi: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::NameSection</name>
+    <message>
+        <source>Title</source>
+        <translation>Başlık</translation>
+    </message>
+    <message>
+        <source>Uploader</source>
+        <translation>Yükleyen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Çözünürlük</translation>
+    </message>
+    <message>
+        <source>Playlist index</source>
+        <translation>Listedeki sıra</translation>
+    </message>
+    <message>
+        <source>Playlist title</source>
+        <translation>Oynatma listesi adı</translation>
+    </message>
+    <message>
+        <source>{%1} isn&apos;t a field; the fields are %2.</source>
+        <translation>{%1} bir alan değil; alanlar şunlardır: %2.</translation>
+    </message>
+    <message>
+        <source>Each { needs its }, around one of the fields.</source>
+        <translation>Her { için bir } gerekir ve aralarında alanlardan biri bulunmalıdır.</translation>
+    </message>
+    <message>
+        <source>A name can&apos;t start at another folder: files always go into the folder you chose.</source>
+        <translation>Ad başka bir klasörden başlayamaz: dosyalar her zaman seçtiğiniz klasöre kaydedilir.</translation>
+    </message>
+    <message>
+        <source>A name can&apos;t hold a folder of dots, which would lead out of the folder you chose.</source>
+        <translation>Ad yalnızca noktalardan oluşan bir klasör adı içeremez; bu, seçtiğiniz klasörün dışına çıkmaya yol açar.</translation>
+    </message>
+    <message>
+        <source>A / needs a folder name on both sides.</source>
+        <translation>Her / işaretinin iki yanında da bir klasör adı olmalıdır.</translation>
+    </message>
+    <message>
+        <source>A name needs {title} or {id}, so that each video gets a file of its own.</source>
+        <translation>Her videonun kendi dosyası olması için adda {title} ya da {id} bulunmalıdır.</translation>
+    </message>
+    <message>
+        <source>File names</source>
+        <translation>Dosya adları</translation>
+    </message>
+    <message>
+        <source>Fields in braces take the video&apos;s own values; a / makes a folder inside the chosen one.</source>
+        <translation>Süslü parantez içindeki alanlar videonun kendi değerlerini alır; / işareti seçilen klasörün içinde bir klasör oluşturur.</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dosya adı</translation>
+    </message>
+    <message>
+        <source>Put in %1</source>
+        <translation>%1 alanını ekle</translation>
+    </message>
+    <message>
+        <source>Load a video to see the name it would get.</source>
+        <translation>Alacağı adı görmek için bir video yükleyin.</translation>
+    </message>
+    <message>
+        <source>The loaded video would be saved as %1</source>
+        <translation>Yüklenen video şu adla kaydedilir: %1</translation>
     </message>
 </context>
 <context>
     <name>vorn::NativeHost</name>
     <message>
         <source>The message was cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>İleti yarıda kesildi.</translation>
     </message>
     <message>
         <source>The message is larger than a link can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>İleti, bir bağlantının olabileceğinden daha büyük.</translation>
     </message>
     <message>
         <source>The message is not a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>İleti bir JSON nesnesi değil.</translation>
     </message>
     <message>
         <source>The message holds no link the program can load.</source>
-        <translation type="unfinished"></translation>
+        <translation>İletide programın yükleyebileceği bir bağlantı yok.</translation>
     </message>
     <message>
         <source>The program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program başlatılamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::NetworkSection</name>
+    <message>
+        <source>%1 (measured best)</source>
+        <translation>%1 (ölçülen en iyi)</translation>
+    </message>
+    <message>
+        <source>A proxy address starts with http://, https:// or socks5://.</source>
+        <translation>Proxy adresi http://, https:// ya da socks5:// ile başlar.</translation>
+    </message>
+    <message>
+        <source>A proxy address is a host and a port, as in socks5://127.0.0.1:1080.</source>
+        <translation>Proxy adresi bir sunucu ve bir porttan oluşur, örneğin socks5://127.0.0.1:1080.</translation>
+    </message>
+    <message>
+        <source>The proxy&apos;s port is a number from 1 to 65535.</source>
+        <translation>Proxy portu 1 ile 65535 arasında bir sayıdır.</translation>
+    </message>
+    <message>
+        <source>A proxy that needs a user name and password can&apos;t be used yet: it would be kept in the clear.</source>
+        <translation>Kullanıcı adı ve parola isteyen bir proxy henüz kullanılamaz: bu bilgiler açık metin olarak saklanırdı.</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Ağ</translation>
+    </message>
+    <message>
+        <source>For each download, in MB/s unless you write KB/s; empty for none.</source>
+        <translation>Her indirme için, KB/s yazmadığınız sürece MB/s cinsinden; sınır yoksa boş bırakın.</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Sınır yok</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>Hız sınırı</translation>
+    </message>
+    <message>
+        <source>Write a speed from 10 KB/s to 10 GB/s, as in 2 MB/s or 500 KB/s.</source>
+        <translation>10 KB/s ile 10 GB/s arasında bir hız yazın, örneğin 2 MB/s ya da 500 KB/s.</translation>
+    </message>
+    <message>
+        <source>http, https or socks5 with a host and a port; empty to connect directly.</source>
+        <translation>Sunucu ve port ile http, https ya da socks5; doğrudan bağlanmak için boş bırakın.</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test et</translation>
+    </message>
+    <message>
+        <source>Test the proxy</source>
+        <translation>Proxy&apos;yi test et</translation>
+    </message>
+    <message>
+        <source>Write a proxy&apos;s address to test it.</source>
+        <translation>Test etmek için bir proxy adresi yazın.</translation>
+    </message>
+    <message>
+        <source>For videos a site serves in many small pieces: several at once hide the wait before each.</source>
+        <translation>Sitenin çok sayıda küçük parça hâlinde sunduğu videolar için: aynı anda birkaç parça indirmek, her parçadan önceki beklemeyi gizler.</translation>
+    </message>
+    <message>
+        <source>Fragments at once</source>
+        <translation>Eşzamanlı parça</translation>
+    </message>
+    <message>
+        <source>Trying the proxy...</source>
+        <translation>Proxy deneniyor...</translation>
     </message>
 </context>
 <context>
     <name>vorn::OptionsPanel</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçenekler</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::OutputSection</name>
+    <message>
+        <source>MP4</source>
+        <translation>MP4</translation>
     </message>
     <message>
-        <source>Sign in with</source>
-        <translation type="unfinished"></translation>
+        <source>MKV</source>
+        <translation>MKV</translation>
     </message>
     <message>
-        <source>Sites that want a signed-in user read the cookies of the browser you pick, where the browser keeps them.</source>
-        <translation type="unfinished"></translation>
+        <source>WebM</source>
+        <translation>WebM</translation>
     </message>
     <message>
-        <source>Offer a link I copy</source>
-        <translation type="unfinished"></translation>
+        <source>As the audio codec</source>
+        <translation>Ses kodeğine göre</translation>
     </message>
     <message>
-        <source>When the window comes to the front with a new link on the clipboard, the status line offers to load it.</source>
-        <translation type="unfinished"></translation>
+        <source>M4A</source>
+        <translation>M4A</translation>
+    </message>
+    <message>
+        <source>FLAC (lossless)</source>
+        <translation>FLAC (kayıpsız)</translation>
+    </message>
+    <message>
+        <source>WAV (lossless)</source>
+        <translation>WAV (kayıpsız)</translation>
+    </message>
+    <message>
+        <source>OGG Vorbis</source>
+        <translation>OGG Vorbis</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Çıktı</translation>
+    </message>
+    <message>
+        <source>MP4 plays everywhere and MKV holds any codec; WebM holds only VP9 or AV1 video with Opus audio, so the form&apos;s codecs must be those.</source>
+        <translation>MP4 her yerde oynatılır, MKV her kodeği taşır; WebM yalnızca Opus sesli VP9 ya da AV1 video taşır, bu yüzden formdaki kodekler bunlar olmalıdır.</translation>
+    </message>
+    <message>
+        <source>Video container</source>
+        <translation>Video kapsayıcısı</translation>
+    </message>
+    <message>
+        <source>For audio downloads. FLAC and WAV keep every bit, so the form&apos;s audio quality has nothing to choose for them.</source>
+        <translation>Ses indirmeleri için. FLAC ve WAV her biti korur, bu yüzden formdaki ses kalitesi onlar için bir şey değiştirmez.</translation>
+    </message>
+    <message>
+        <source>Audio format</source>
+        <translation>Ses biçimi</translation>
     </message>
 </context>
 <context>
     <name>vorn::Playlist</name>
     <message>
         <source>1 video</source>
-        <translation type="unfinished"></translation>
+        <translation>1 video</translation>
     </message>
     <message>
         <source>No videos picked</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili video yok</translation>
     </message>
     <message>
         <source>%1 known for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 videonun süresi biliniyor)</translation>
     </message>
 </context>
 <context>
     <name>vorn::QuitQuestion</name>
     <message>
         <source>1 download is still running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>1 indirme hâlâ sürüyor. Durdurup çıkılsın mı?</translation>
     </message>
     <message numerus="yes">
         <source>%n downloads are still running. Stop them and quit?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n indirme hâlâ sürüyor. Durdurup çıkılsın mı?</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çık</translation>
     </message>
     <message>
         <source>Stop and quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur ve çık</translation>
     </message>
     <message>
         <source>Keep downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirmeye devam et</translation>
     </message>
 </context>
 <context>
     <name>vorn::RangeSlider</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitiş</translation>
     </message>
 </context>
 <context>
     <name>vorn::Runner</name>
     <message>
         <source>yt-dlp is not installed. Put yt-dlp.exe beside this program, or install it with &quot;pip install yt-dlp&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp kurulu değil. yt-dlp.exe dosyasını bu programın yanına koyun ya da &quot;pip install yt-dlp&quot; ile kurun.</translation>
     </message>
     <message>
         <source>yt-dlp is not installed. Install it with your package manager (for example &quot;apt install yt-dlp&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp kurulu değil. Paket yöneticinizle kurun (örneğin &quot;apt install yt-dlp&quot;).</translation>
     </message>
 </context>
 <context>
     <name>vorn::Screen</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizleme</translation>
     </message>
 </context>
 <context>
     <name>vorn::Session</name>
     <message>
         <source>Queued 1 link</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bağlantı kuyruğa eklendi</translation>
     </message>
     <message>
         <source>That playlist is empty - there is nothing in it to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu oynatma listesi boş – içinde indirilecek bir şey yok.</translation>
     </message>
     <message>
         <source>Loading the playlist...</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma listesi yükleniyor...</translation>
     </message>
     <message>
         <source>Loading video info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Video bilgileri yükleniyor...</translation>
     </message>
     <message>
         <source>Loaded. Drag the handles to trim, then Download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklendi. Kırpmak için tutamaçları sürükleyin, ardından İndir&apos;e basın.</translation>
     </message>
     <message>
         <source>Loaded, but every video in this playlist is private or gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklendi, ancak bu oynatma listesindeki tüm videolar gizli ya da kaldırılmış.</translation>
     </message>
     <message>
         <source>Loaded. Pick the videos, then Download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklendi. Videoları seçin, ardından İndir&apos;e basın.</translation>
     </message>
     <message>
         <source>Queued - it starts when a running download ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuyruğa eklendi – süren bir indirme bitince başlayacak</translation>
     </message>
     <message numerus="yes">
         <source>Queued %n links</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bağlantı kuyruğa eklendi</numerusform>
         </translation>
     </message>
     <message>
         <source>Pick at least one video first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce en az bir video seçin.</translation>
     </message>
     <message>
         <source>Queued %1 into the folder &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kuyruğa eklendi, klasör: &quot;%2&quot;</translation>
     </message>
     <message>
         <source>1 video</source>
-        <translation type="unfinished"></translation>
+        <translation>1 video</translation>
     </message>
     <message numerus="yes">
         <source>%n videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n video</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>WebM holds only VP9 or AV1 video: pick one of them as the video codec, or MP4 or MKV in Options.</source>
+        <translation>WebM yalnızca VP9 ya da AV1 video taşır: video kodeği olarak bunlardan birini ya da Seçenekler&apos;de MP4 veya MKV&apos;yi seçin.</translation>
+    </message>
+    <message>
+        <source>WebM holds only Opus audio: pick Opus as the audio codec, or MP4 or MKV in Options.</source>
+        <translation>WebM yalnızca Opus ses taşır: ses kodeği olarak Opus&apos;u ya da Seçenekler&apos;de MP4 veya MKV&apos;yi seçin.</translation>
     </message>
 </context>
 <context>
     <name>vorn::Settings</name>
     <message>
         <source>Your settings could not be read; defaults are in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlarınız okunamadı; varsayılanlar kullanılıyor.</translation>
     </message>
     <message>
         <source>Your settings could not be read and were set aside as %1; defaults are in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlarınız okunamadı ve %1 olarak kenara ayrıldı; varsayılanlar kullanılıyor.</translation>
     </message>
 </context>
 <context>
     <name>vorn::SignIn</name>
     <message>
         <source>Cookies file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Çerez dosyası: %1</translation>
     </message>
     <message>
         <source>%1 (not found)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (bulunamadı)</translation>
     </message>
     <message>
         <source>the cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>çerez dosyası</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>hiçbir şey</translation>
     </message>
     <message>
         <source>Try again signed in with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ile oturum açarak yeniden dene</translation>
     </message>
     <message>
         <source>Try again with a cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Çerez dosyasıyla yeniden dene</translation>
     </message>
     <message>
         <source>Downloaded with the cookies file - click to keep signing in with it</source>
-        <translation type="unfinished"></translation>
+        <translation>Çerez dosyasıyla indirildi – oturum açmaya bununla devam etmek için tıklayın</translation>
     </message>
     <message>
         <source>Loaded with the cookies file - click to keep signing in with it</source>
-        <translation type="unfinished"></translation>
+        <translation>Çerez dosyasıyla yüklendi – oturum açmaya bununla devam etmek için tıklayın</translation>
     </message>
     <message>
         <source>Downloaded signed in with %1 - click to keep signing in with it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ile oturum açılarak indirildi – oturum açmaya bununla devam etmek için tıklayın</translation>
     </message>
     <message>
         <source>Loaded signed in with %1 - click to keep signing in with it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ile oturum açılarak yüklendi – oturum açmaya bununla devam etmek için tıklayın</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Yok</translation>
     </message>
     <message>
         <source>A cookies file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Çerez dosyası...</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::SponsorBlockSection</name>
+    <message>
+        <source>SponsorBlock</source>
+        <translation>SponsorBlock</translation>
+    </message>
+    <message>
+        <source>Parts of YouTube videos that viewers marked as sponsors, reminders and the like.</source>
+        <translation>YouTube videolarının, izleyicilerin sponsor, hatırlatma ve benzeri olarak işaretlediği kısımları.</translation>
+    </message>
+    <message>
+        <source>SponsorBlock segments</source>
+        <translation>SponsorBlock kesitleri</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Sunucu</translation>
+    </message>
+    <message>
+        <source>SponsorBlock server</source>
+        <translation>SponsorBlock sunucusu</translation>
     </message>
 </context>
 <context>
     <name>vorn::StatusRow</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::SubtitlesSection</name>
+    <message>
+        <source>Subtitles</source>
+        <translation>Altyazılar</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>All the site&apos;s own</source>
+        <translation>Sitenin tüm altyazıları</translation>
+    </message>
+    <message>
+        <source>not offered for this video</source>
+        <translation>bu video için sunulmuyor</translation>
+    </message>
+    <message>
+        <source>Subtitle language</source>
+        <translation>Altyazı dili</translation>
+    </message>
+    <message>
+        <source>Subtitles go</source>
+        <translation>Altyazı konumu</translation>
+    </message>
+    <message>
+        <source>The languages of the loaded video, the site&apos;s own first.</source>
+        <translation>Yüklenen videonun dilleri; önce sitenin kendi altyazıları.</translation>
+    </message>
+    <message>
+        <source>Load a video to pick one of its languages.</source>
+        <translation>Dillerinden birini seçmek için bir video yükleyin.</translation>
+    </message>
+    <message>
+        <source>Where they go</source>
+        <translation>Nereye</translation>
     </message>
 </context>
 <context>
     <name>vorn::TitleButton</name>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu program hakkında</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirmeler</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçenekler</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklat</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürdür</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden dene</translation>
     </message>
     <message>
         <source>Show in folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörde göster</translation>
     </message>
     <message>
         <source>Switch to the dark theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Koyu temaya geç</translation>
     </message>
     <message>
         <source>Switch to the light theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık temaya geç</translation>
     </message>
     <message>
         <source>Minimise</source>
-        <translation type="unfinished"></translation>
+        <translation>Simge durumuna küçült</translation>
     </message>
     <message>
         <source>Maximise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranı kapla</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yükle</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
 </context>
 </TS>

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The languages whose translators have read every text in full; each must then have no unfinished entry.
-const std::set<std::string> COMPLETE = {};
+const std::set<std::string> COMPLETE = {"de", "fr", "es", "pt_BR", "ru", "uk", "pl", "tr", "zh_CN", "ja", "ko"};
 
 struct TsCounts {
     int messages = 0;
