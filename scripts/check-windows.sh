@@ -6,6 +6,9 @@
 #  2. the Windows code that needs no Qt (tests/windows) and every test program run under Wine, once under
 #     the Western and once under the Cyrillic ANSI code page; the tests that need the window system's own
 #     fonts and drawing once more on the windows platform under Xvfb (scripts/windows/test-window.sh);
+#     the engine and network programs under the Western one (scripts/windows/not-under-wine.txt names
+#     those held back and why); the real window driven through a download and compared with Linux's
+#     (scripts/windows/drive-window.sh);
 #  3. the Windows package (scripts/windows/package.sh: the program folder, its portable ZIP and the NSIS
 #     installer, in build/win/package) is made, then installed, started and uninstalled under Wine in a
 #     fresh prefix (scripts/windows/test-package.sh).
@@ -101,7 +104,25 @@ for run in "de_DE.UTF-8 1252" "ru_RU.UTF-8 1251"; do
     grep -E '^\[  (PASSED|SKIPPED) ' "$out/qtfree-$acp.log"
 done
 scripts/windows/run-tests.sh "$out/build" "$SDK" "$out/test-logs" de_DE.UTF-8:1252 ru_RU.UTF-8:1251
+# The engine and network programs reach this machine's yt-dlp, ffmpeg and loopback servers through the
+# stand-ins; once, under the Western code page (their paths are ASCII, and each run costs minutes).
+LABELS="engine net" scripts/windows/run-tests.sh "$out/build" "$SDK" "$out/engine-logs" de_DE.UTF-8:1252
 scripts/windows/test-window.sh "$out/build" "$SDK" "$out/window-logs"
+# The real window, driven through a download, against the Linux build's site and screenshots
+# (scripts/test.sh builds build/test first). A Wine that hangs while the window starts gets one more try.
+linux_build=${VORN_LINUX_BUILD:-$root/build/test}
+drivestart=$SECONDS
+# A prefix of its own, kept between runs: the settings it makes there must not reach the tests' prefix.
+drive() {
+    WINEPREFIX=$out/drive-prefix timeout -k 10 600 \
+        scripts/windows/drive-window.sh "$out/build" "$SDK" "$linux_build" "$out/drive" 2>&1 | tee "$out/drive.log"
+}
+if ! drive; then
+    grep -q 'the window did not appear' "$out/drive.log" || exit 1
+    echo "check-windows: the window did not appear under Wine; once more" >&2
+    drive || exit 1
+fi
+echo "check-windows: the real window under Wine, driven through a download ($((SECONDS - drivestart)) s)"
 pkgstart=$SECONDS
 scripts/windows/test-package.sh "$out/package"
 echo "check-windows: the installer installs, runs and uninstalls under Wine ($((SECONDS - pkgstart)) s)"

@@ -24,6 +24,8 @@ PACKAGES=(
     fonts-noto-cjk
     # the Windows package: its portable ZIP, its installer, and xwininfo to see the installed program's window
     nsis zip unzip x11-utils
+    # the real window under Wine, driven by keys
+    xdotool
     # the package and its checks
     dpkg-dev appstream
     # desktop notifications are tested against a private session bus

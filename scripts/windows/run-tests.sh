@@ -2,7 +2,8 @@
 # Runs the test programs of the Windows build (BUILD/test-programs.txt: name, label, time limit) whose
 # label is in LABELS under Wine on the offscreen platform, two at a time, once under each ANSI code page
 # given (LOCALE:CODEPAGE ...). Prints each code page's result, every skipped test with its reason, the
-# programs left out by label, and the log's end of every failure.
+# programs held back (not-under-wine.txt, with their reasons and number of tests) and those left out by
+# label, and the log's end of every failure.
 # Usage: run-tests.sh BUILD_DIR SDK_DIR OUT_DIR LOCALE:CODEPAGE...   (LABELS defaults to "unit gui")
 set -euo pipefail
 mkdir -p "$3"
@@ -30,10 +31,22 @@ one() { # name limit codepage locale
 }
 export -f one
 
-chosen=() left=()
+# Programs that do not run under Wine yet, each with its reason (not-under-wine.txt: "name reason").
+declare -A held=()
+while read -r name reason; do
+    [[ -n $name && $name != \#* ]] && held[$name]=$reason
+done <"$here/not-under-wine.txt"
+
+chosen=() left=() withheld=()
 while read -r name label limit; do
     [[ -n $name ]] || continue
-    if [[ " $labels " == *" $label "* ]]; then chosen+=("$name $limit"); else left+=("$name ($label)"); fi
+    if [[ " $labels " != *" $label "* ]]; then
+        left+=("$name ($label)")
+    elif [[ -n ${held[$name]:-} ]]; then
+        withheld+=("$name")
+    else
+        chosen+=("$name $limit")
+    fi
 done <"$build/test-programs.txt"
 
 status=0
@@ -62,5 +75,17 @@ for run in "$@"; do
         status=1
     done
 done
+# What is held back is named, with its reason and its number of tests.
+if [[ ${#withheld[@]} -gt 0 ]]; then
+    held_tests=0
+    for name in "${withheld[@]}"; do
+        exe=$(find "$build/tests" -name "$name.exe" -print -quit)
+        n=$(cd "$(dirname "$exe")" && timeout 120 "$wine" "$exe" --gtest_list_tests 2>/dev/null | tr -d '\r' |
+            grep -c '^  ' || true)
+        held_tests=$((held_tests + n))
+        echo "  not run under Wine: $name ($n tests): ${held[$name]}"
+    done
+    echo "windows tests: ${#withheld[@]} programs with $held_tests tests not run under Wine (not-under-wine.txt)"
+fi
 [[ ${#left[@]} -eq 0 ]] || echo "windows tests: not run under Wine (labels other than \"$labels\"): ${left[*]}"
 exit $status

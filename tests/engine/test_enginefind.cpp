@@ -26,7 +26,6 @@ struct Places {
         s.app_dir = beside;
         s.path_value = bin.string();
         s.records = root / "config/engine-versions.json";
-        s.windows = false;
         return s;
     }
 };
@@ -69,7 +68,8 @@ TEST(FindEngine, NewestUsableWinsAndTiesGoToTheEarlierPlace) {
         }
         ASSERT_TRUE(l.engine) << c.what;
         EXPECT_EQ(l.engine->program,
-                  p.root / (std::string(c.want_dir) == "kept" ? "data/engine" : c.want_dir) / "yt-dlp")
+                  test::program_path(
+                      p.root / (std::string(c.want_dir) == "kept" ? "data/engine" : c.want_dir) / "yt-dlp"))
             << c.what;
         EXPECT_EQ(l.engine->version, c.want_version) << c.what;
         EXPECT_EQ(l.engine->origin, c.origin) << c.what;

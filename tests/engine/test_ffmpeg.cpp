@@ -19,6 +19,7 @@
 #include "engine/ffmpeg.h"
 #include "tests/support/http_server.h"
 #include "tests/support/scoped_env.h"
+#include "tests/support/skip.h"
 #include "tests/support/tempdir.h"
 
 namespace vorn {
@@ -368,6 +369,8 @@ TEST(FetchFfmpeg, NetworkFailuresTakeTheFailurePath) {
 }
 
 TEST(FetchFfmpeg, UntrustedCertificateIsRefused) {
+    VORN_SKIP_UNDER_WINE("its TLS (Schannel) takes any server certificate unless the program names the "
+                         "authority; refusing one is for a real Windows machine");
     HttpServer tls(HttpServer::Scheme::Https);
     Fetch f;
     const std::string zip =
@@ -430,6 +433,8 @@ void make_program(const fs::path& p, bool runnable = true) {
 }
 
 TEST(HaveFfmpeg, FolderFirstThenSearchPath) {
+    VORN_SKIP_ON_WINDOWS("the cases are POSIX programs (no .exe, ':' between PATH entries, the run bit); "
+                         "tests/windows finds ffmpeg.exe on a Windows PATH");
     TempDir t;
     const fs::path own = t / "own", p1 = t / "p1", p2 = t / "p2", p3 = t / "p3";
     struct Case {
@@ -491,6 +496,8 @@ TEST(HaveFfmpeg, FolderFirstThenSearchPath) {
 
 // An interrupted copy or a placeholder leaves an empty file; it is no program, wherever it lies.
 TEST(HaveFfmpeg, EmptyFilesAreNotPrograms) {
+    VORN_SKIP_ON_WINDOWS("the cases are POSIX programs (no .exe, ':' between PATH entries, the run bit); "
+                         "tests/windows finds ffmpeg.exe on a Windows PATH");
     TempDir t;
     const fs::path own = t / "own", p1 = t / "p1", p2 = t / "p2";
     struct Case {

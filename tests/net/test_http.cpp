@@ -9,6 +9,7 @@
 
 #include "net/http.h"
 #include "tests/support/http_server.h"
+#include "tests/support/skip.h"
 #include "tests/support/tempdir.h"
 
 namespace vorn {
@@ -148,19 +149,28 @@ TEST(HttpGet, UnknownSchemeFails) {
     EXPECT_NE(failure_of([] { http_get(request("not a url"), 10); }), "");
 }
 
-TEST(HttpsGet, SelfSignedCertificateIsRefusedUnlessTrusted) {
+TEST(HttpsGet, SelfSignedCertificateIsRefused) {
+    VORN_SKIP_UNDER_WINE("its TLS (Schannel) takes any server certificate unless the program names the "
+                         "authority; refusing one is for a real Windows machine");
+    HttpServer srv(HttpServer::Scheme::Https);
+    srv.serve("/x", "secret");
+    const auto msg = failure_of([&] { http_get(request(srv.url("/x")), 100); });
+    EXPECT_NE(msg.find("certificate"), std::string::npos) << msg;
+}
+
+TEST(HttpsGet, ATrustedCertificateIsTakenForItsOwnHostOnly) {
     HttpServer srv(HttpServer::Scheme::Https);
     srv.serve("/x", "secret");
     auto r = request(srv.url("/x"));
-    const auto msg = failure_of([&] { http_get(r, 100); });
-    EXPECT_NE(msg.find("certificate"), std::string::npos) << msg;
-
-    // The same server is fine once its certificate is trusted: the refusal above was verification.
     r.ca_file = HttpServer::ca_file();
     EXPECT_EQ(http_get(r, 100), "secret");
 
     // Trusted certificate, wrong host name: still refused.
+#ifdef _WIN32
+    r.url = "https://127.0.0.1:" + std::to_string(srv.port()) + "/x";
+#else
     r.url = "https://localhost:" + std::to_string(srv.port()) + "/x";
+#endif
     EXPECT_NE(failure_of([&] { http_get(r, 100); }), "");
 }
 

@@ -14,10 +14,31 @@ namespace fs = std::filesystem;
 
 fs::path write_program(const fs::path& file, const std::string& body) {
     fs::create_directories(file.parent_path());
+#ifdef _WIN32
+    // Windows runs programs, not scripts: the program is the stand-in that runs the script of its name
+    // beside it on this machine (tests/windows/forward). A .cmd or .bat stays the script it names.
+    if (file.extension() != ".cmd" && file.extension() != ".bat") {
+        const fs::path exe =
+            program_path(file.extension() == ".exe" ? fs::path(file).replace_extension() : file);
+        write_file(fs::path(exe).replace_extension(), "#!/bin/sh\n" + body + "\n");
+        fs::copy_file(VORN_FORWARD_EXE, exe, fs::copy_options::overwrite_existing);
+        return exe;
+    }
+#endif
     write_file(file, "#!/bin/sh\n" + body + "\n");
     fs::permissions(file, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec);
     return file;
+}
+
+fs::path program_path(const fs::path& file) {
+#ifdef _WIN32
+    fs::path exe = file;
+    exe += ".exe";
+    return exe;
+#else
+    return file;
+#endif
 }
 
 std::string version_script(const std::string& version) {

@@ -13,8 +13,12 @@
 
 namespace vorn::test {
 
-// Writes a runnable "#!/bin/sh" script with body and returns its path.
+// Writes a runnable "#!/bin/sh" script with body and returns the program's path: on Windows file.exe, the
+// stand-in that runs the script (named file, without .exe) on this machine; a .cmd or .bat is written as
+// it is there.
 std::filesystem::path write_program(const std::filesystem::path& file, const std::string& body);
+// The program write_program(file) makes: file, or file.exe on Windows.
+std::filesystem::path program_path(const std::filesystem::path& file);
 
 // A script body that answers --version with version and exits 0 on anything else.
 std::string version_script(const std::string& version);

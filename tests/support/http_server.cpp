@@ -27,17 +27,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The host name the certificate is for. curl's Schannel backend (the Windows build's) matches a certificate's
+// DNS names only, never an IP address, so there the server is reached as localhost.
+#ifdef _WIN32
+constexpr const char* TLS_HOST = "localhost";
+constexpr const char* TLS_NAME = "subjectAltName=DNS:localhost";
+#else
+constexpr const char* TLS_HOST = "127.0.0.1";
+constexpr const char* TLS_NAME = "subjectAltName=IP:127.0.0.1";
+#endif
+
 struct Certificate {
     TempDir dir;
     fs::path cert = dir / "cert.pem";
     fs::path key = dir / "key.pem";
     Certificate() {
-        // A throw-away self-signed certificate for 127.0.0.1; no client trusts it unless told to.
+        // A throw-away self-signed certificate for the loopback host; no client trusts it unless told to.
         QProcess p;
         p.start("openssl",
-                {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
-                 "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", QString::fromStdString(key.string()),
-                 "-out", QString::fromStdString(cert.string())});
+                {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
+                 QStringLiteral("/CN=%1").arg(QLatin1String(TLS_HOST)), "-addext", TLS_NAME, "-keyout",
+                 QString::fromStdString(key.string()), "-out", QString::fromStdString(cert.string())});
         if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
             throw std::runtime_error("openssl could not make a test certificate: " +
                                      p.readAllStandardError().toStdString());
@@ -165,7 +175,8 @@ HttpServer::~HttpServer() {
 }
 
 std::string HttpServer::url(const std::string& path) const {
-    return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + path;
+    return (tls_ ? std::string("https://") + TLS_HOST : std::string("http://127.0.0.1")) + ":" +
+           std::to_string(port_) + path;
 }
 
 fs::path HttpServer::ca_file() {

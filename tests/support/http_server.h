@@ -29,7 +29,8 @@ class HttpServer {
 public:
     enum class Scheme { Http, Https };
 
-    // Https serves with a self-signed certificate for 127.0.0.1, made once per test process;
+    // Https serves with a self-signed certificate for 127.0.0.1 (localhost on Windows, whose TLS in curl
+    // matches host names only), made once per test process;
     // ca_file() is that certificate, for a client that chooses to trust it. Where cpp-httplib has no
     // OpenSSL (the Windows test build: its SDK has none), this machine's socat ends TLS in front of a
     // plain server, started as a child process.
@@ -39,7 +40,8 @@ public:
     HttpServer& operator=(const HttpServer&) = delete;
 
     int port() const { return port_; }
-    // "http://127.0.0.1:PORT" + path (https for the TLS variant); path starts with "/".
+    // "http://127.0.0.1:PORT" + path ("https://" and the certificate's host for the TLS variant); path
+    // starts with "/".
     std::string url(const std::string& path) const;
     static std::filesystem::path ca_file();
 

@@ -8,3 +8,14 @@
 #else
 #define VORN_SKIP_ON_WINDOWS(reason) static_cast<void>(0)
 #endif
+
+namespace vorn::test {
+// True in the Windows build run under Wine, which leaves out some of what Windows itself does.
+bool under_wine();
+} // namespace vorn::test
+
+// A test of what Windows does and Wine does not is skipped under Wine with its reason; it is for a real
+// Windows machine.
+#define VORN_SKIP_UNDER_WINE(reason)                                                                         \
+    if (::vorn::test::under_wine())                                                                          \
+    GTEST_SKIP() << "not under Wine: " << (reason)

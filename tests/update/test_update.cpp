@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/http_server.h"
+#include "tests/support/skip.h"
 #include "tests/support/wait.h"
 #include "update/update.h"
 
@@ -274,10 +275,20 @@ TEST(UpdateCheck, NetworkFailuresGiveNoNotice) {
         EXPECT_EQ(check(UPDATE_APP_ID, "1.0.0", cfg).has_value(), c.notice) << c.what;
     }
     EXPECT_EQ(plain.requests().size(), 0u);
+}
+
+TEST(UpdateCheck, AnUntrustedCertificateGivesNoNotice) {
+    VORN_SKIP_UNDER_WINE("its TLS (Schannel) takes any server certificate unless the program names the "
+                         "authority; refusing one is for a real Windows machine");
+    HttpServer srv(HttpServer::Scheme::Https);
+    srv.serve("/updates.json", entry(R"("version": "2.0", )" + OK_URL));
     // Without the test's authority the loopback server's certificate proves nothing.
     UpdateConfig untrusted;
     untrusted.url = srv.url("/updates.json");
     EXPECT_EQ(check(UPDATE_APP_ID, "1.0.0", untrusted), std::nullopt);
+    UpdateConfig trusted = untrusted;
+    trusted.ca_file = HttpServer::ca_file();
+    EXPECT_TRUE(check(UPDATE_APP_ID, "1.0.0", trusted));
 }
 
 TEST(UpdateCheck, SendsItsVersionAndFallsBackToTheTable) {

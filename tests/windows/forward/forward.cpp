@@ -7,9 +7,11 @@
 // (the engine's stop, a job object closing) the program it runs ends too.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,9 +50,23 @@ bool drive_path_at(const std::wstring& a, std::size_t i) {
     return a.size() >= i + 3 && iswalpha(a[i]) && a[i + 1] == L':' && (a[i + 2] == L'\\' || a[i + 2] == L'/');
 }
 
+// A path rooted on the current drive with Windows' separator in it ("/work/media\a.mp4", as a Unix folder
+// compiled into a Windows program and joined there): its full path.
+std::wstring rooted_on_drive(const std::wstring& a) {
+    if (a.empty() || (a[0] != L'/' && a[0] != L'\\') || (a.size() > 1 && (a[1] == L'/' || a[1] == L'\\')) ||
+        a.find(L'\\') == std::wstring::npos)
+        return {};
+    wchar_t full[4096];
+    const DWORD n = GetFullPathNameW(a.c_str(), 4096, full, nullptr);
+    return n > 0 && n < 4096 ? std::wstring(full, n) : std::wstring();
+}
+
 // An argument that is a Windows path ("C:\x"), or names one after a "key:" prefix ("home:C:\x"), gets the
 // Unix path; every other argument stays as it is.
 std::string translate(const std::wstring& a) {
+    if (const std::wstring full = rooted_on_drive(a); !full.empty())
+        if (const std::string p = unix_path(full); !p.empty())
+            return p;
     std::size_t at = std::wstring::npos;
     if (drive_path_at(a, 0))
         at = 0;
@@ -88,6 +104,44 @@ std::wstring cmd_arg(const std::wstring& a) {
     r.append(slashes * 2, L'\\');
     return r + L"\"";
 }
+
+// A file the Unix program writes, passed on to one of this program's own handles as it grows; removed when
+// this program ends.
+class Relay {
+public:
+    Relay(std::wstring file, HANDLE to) : file_(std::move(file)), to_(to) {}
+    ~Relay() {
+        if (from_ != INVALID_HANDLE_VALUE)
+            CloseHandle(from_);
+        DeleteFileW(file_.c_str());
+    }
+    Relay(const Relay&) = delete;
+    Relay& operator=(const Relay&) = delete;
+
+    void pass_on() {
+        if (from_ == INVALID_HANDLE_VALUE)
+            from_ = CreateFileW(file_.c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+        if (from_ == INVALID_HANDLE_VALUE)
+            return;
+        char buf[65536];
+        DWORD got = 0;
+        while (ReadFile(from_, buf, sizeof buf, &got, nullptr) && got > 0) {
+            for (DWORD sent = 0; sent < got;) {
+                DWORD n = 0;
+                if (!WriteFile(to_, buf + sent, got - sent, &n, nullptr) || n == 0)
+                    return;
+                sent += n;
+            }
+        }
+    }
+
+private:
+    std::wstring file_;
+    HANDLE to_;
+    HANDLE from_ = INVALID_HANDLE_VALUE;
+};
 
 } // namespace
 
@@ -129,9 +183,42 @@ int wmain(int argc, wchar_t** argv) {
         return 127;
     }
 
-    std::string script = quoted(program);
+    // A test's script beside this program is run by the shell: a file Wine wrote has no Unix execute bit.
+    bool script_beside = false;
+    if (sibling_attributes != INVALID_FILE_ATTRIBUTES && !(sibling_attributes & FILE_ATTRIBUTE_DIRECTORY))
+        if (FILE* f = _wfopen(sibling.c_str(), L"rb")) {
+            char head[2] = {};
+            script_beside = std::fread(head, 1, 2, f) == 2 && head[0] == '#' && head[1] == '!';
+            std::fclose(f);
+        }
+    // PYTHONPATH (yt-dlp's plugins) is a Windows list: ';' between entries, each a Windows path. A drive's
+    // Unix path runs through the prefix's "dosdevices/c:" link, whose colon would split a Unix list, so
+    // the shell resolves each entry first.
+    std::string env;
+    wchar_t pythonpath[8192];
+    const DWORD pn = GetEnvironmentVariableW(L"PYTHONPATH", pythonpath, 8192);
+    if (pn > 0 && pn < 8192) {
+        std::string list;
+        std::wstring rest(pythonpath, pn);
+        for (std::size_t at = 0; at <= rest.size();) {
+            const std::size_t end = (std::min)(rest.find(L';', at), rest.size());
+            if (end > at)
+                list += (list.empty() ? "$(realpath -m " : ":$(realpath -m ") +
+                        quoted(translate(rest.substr(at, end - at))) + ")";
+            at = end + 1;
+        }
+        env = "PYTHONPATH=\"" + list + "\" ";
+    }
+    std::string script = env + (script_beside ? "/bin/sh " : "") + quoted(program);
     for (int i = 1; i < argc; ++i)
         script += " " + quoted(translate(argv[i]));
+    // The program's output goes into files this program passes on as they grow: a Unix program handed a
+    // Windows pipe gets a non-blocking socket, on which a large write fails halfway (a record of video
+    // information came through cut short).
+    const std::wstring out_file = status + L".out", err_file = status + L".err";
+    DeleteFileW(out_file.c_str());
+    DeleteFileW(err_file.c_str());
+    script += " >" + quoted(status_unix + ".out") + " 2>" + quoted(status_unix + ".err");
     script +=
         " </dev/null & c=$!; (while kill -0 " + std::to_string(self_pid) +
         " 2>/dev/null; do sleep 0.2; done; kill $c 2>/dev/null) & w=$!; wait $c; r=$?; kill $w 2>/dev/null; "
@@ -150,14 +237,19 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "forward: could not start %s (error %lu)\n", program.c_str(), GetLastError());
         return 127;
     }
+    Relay out{out_file, GetStdHandle(STD_OUTPUT_HANDLE)}, err{err_file, GetStdHandle(STD_ERROR_HANDLE)};
     for (;;) {
         const HANDLE f = CreateFileW(status.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
                                      nullptr, OPEN_EXISTING, 0, nullptr);
+        out.pass_on();
+        err.pass_on();
         if (f != INVALID_HANDLE_VALUE) {
             char buf[16] = {};
             DWORD got = 0;
             ReadFile(f, buf, sizeof buf - 1, &got, nullptr);
             CloseHandle(f);
+            out.pass_on();
+            err.pass_on();
             DeleteFileW(status.c_str());
             return std::atoi(buf);
         }
