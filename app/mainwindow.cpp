@@ -410,7 +410,6 @@ void MainWindow::add_output_sections(OptionsPanel* card) {
         set_output(next);
     });
     auto* names = card->add(new NameSection(card->body(), o.name));
-    show_name_example();
     connect(names, &NameSection::nameChanged, this, [this](const QString& name) {
         OutputOptions next = options_.output;
         next.name = name.toStdString();
@@ -433,6 +432,7 @@ void MainWindow::add_output_sections(OptionsPanel* card) {
         set_output(next);
     });
     connect(network, &NetworkSection::proxyTestAsked, this, &MainWindow::test_proxy);
+    show_output_notes();
 }
 
 void MainWindow::set_output(const OutputOptions& o) {
@@ -440,17 +440,22 @@ void MainWindow::set_output(const OutputOptions& o) {
     save_options(options_file_, options_);
     session_->set_output(o);
     form_->set_lossless_audio(lossless(o.audio));
-    show_name_example();
+    show_output_notes();
 }
 
-void MainWindow::show_name_example() {
-    NameSection* names = options_panel_ ? options_panel_->section<NameSection>() : nullptr;
-    if (!names)
+void MainWindow::show_output_notes() {
+    if (!options_panel_)
         return;
-    // The extension the loaded video would get with the form's choices and these options.
-    DownloadOptions now = form_->choices().download(cfg_.default_outdir);
-    now.output = options_.output;
-    names->set_example_source(session_->info().get(), output_extension(now));
+    const Choices c = form_->choices();
+    if (auto* output = options_panel_->section<OutputSection>())
+        output->set_clash(
+            Session::clash_text(container_clash(options_.output.container, c.vcodec, c.acodec, c.audio_only)));
+    if (auto* names = options_panel_->section<NameSection>()) {
+        // The extension the loaded video would get with the form's choices and these options.
+        DownloadOptions now = c.download(cfg_.default_outdir);
+        now.output = options_.output;
+        names->set_example_source(session_->info().get(), output_extension(now));
+    }
 }
 
 void MainWindow::test_proxy(const QString& proxy) {

@@ -150,8 +150,9 @@ private:
     void add_content_sections(OptionsPanel* card);
     void set_output(const OutputOptions& o);
     void test_proxy(const QString& proxy);
-    // The file name section's example, from the loaded video as the options would name it.
-    void show_name_example();
+    // What the open card says of the options with the form's choices: a container the codecs cannot go
+    // into, and the name the loaded video would get.
+    void show_output_notes();
     std::vector<BrowserProfile> browser_profiles() const;
     // What a failed load offers on the status line: a retry signed in, or a newer engine.
     void offer_way_out();

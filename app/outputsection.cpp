@@ -67,6 +67,7 @@ OutputSection::OutputSection(QWidget* parent, const OutputOptions& o) : OptionsS
                 Q_EMIT containerChosen(c);
     });
     add_control(container_, FIELD_H, tr("Video container"));
+    clash_ = add_note(0);
     add_text(container_why);
     add_gap(6);
 
@@ -83,6 +84,10 @@ OutputSection::OutputSection(QWidget* parent, const OutputOptions& o) : OptionsS
     });
     add_control(audio_, FIELD_H, tr("Audio format"));
     add_text(audio_why);
+}
+
+void OutputSection::set_clash(const QString& text) {
+    set_note(clash_, text);
 }
 
 } // namespace vorn

@@ -14,6 +14,9 @@ public:
 
     Select* container() const { return container_; }
     Select* audio_format() const { return audio_; }
+    // Why the form's codecs cannot go into the container chosen, said under it; empty clears it.
+    void set_clash(const QString& text);
+    const QString& clash() const { return note_text(clash_); }
 
     // The entries of the two fields, in the order of the enums.
     static QString container_label(Container c);
@@ -26,6 +29,7 @@ Q_SIGNALS:
 private:
     Select* container_;
     Select* audio_;
+    Note clash_;
 };
 
 } // namespace vorn

@@ -100,21 +100,24 @@ void Session::set_output(const OutputOptions& o) {
     queue_->set_engine(cfg_.engine);
 }
 
-bool Session::refuse_clash(const Choices& c) {
-    switch (container_clash(output_.container, c.vcodec, c.acodec, c.audio_only)) {
+QString Session::clash_text(ContainerClash clash) {
+    switch (clash) {
     case ContainerClash::none:
-        return false;
+        return {};
     case ContainerClash::video_codec:
-        Q_EMIT status(tr("WebM holds only VP9 or AV1 video: pick one of them as the video codec, or MP4 or MKV "
-                         "in Options."),
-                      StatusKind::bad);
-        return true;
+        return tr("WebM holds only VP9 or AV1 video: pick one of them as the video codec, or MP4 or MKV in "
+                  "Options.");
     case ContainerClash::audio_codec:
-        Q_EMIT status(tr("WebM holds only Opus audio: pick Opus as the audio codec, or MP4 or MKV in Options."),
-                      StatusKind::bad);
-        return true;
+        return tr("WebM holds only Opus audio: pick Opus as the audio codec, or MP4 or MKV in Options.");
     }
-    return false;
+    return {};
+}
+
+bool Session::refuse_clash(const Choices& c) {
+    const QString why = clash_text(container_clash(output_.container, c.vcodec, c.acodec, c.audio_only));
+    if (!why.isEmpty())
+        Q_EMIT status(why, StatusKind::bad);
+    return !why.isEmpty();
 }
 
 void Session::retry_signed_in(const CookieSource& cookies) {

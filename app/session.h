@@ -83,6 +83,8 @@ public:
     // The "Sign in with" setting: loads and newly queued downloads read cookies from it.
     void set_sign_in(const CookieSource& s);
     const CookieSource& sign_in() const { return cfg_.engine.cookies; }
+    // Why the form's codecs cannot go into the container; empty when they can.
+    static QString clash_text(ContainerClash clash);
     // The output options newly queued downloads take; loads go through its proxy from now on.
     void set_output(const OutputOptions& o);
     const OutputOptions& output() const { return output_; }

@@ -213,6 +213,8 @@ TEST(OutputWindow, AQueuedJobKeepsItsOptionsAndTheExampleIsTheLoadedVideos) {
         OptionsPanel* card = open_card(win);
         ASSERT_TRUE(card);
         EXPECT_TRUE(card->section<OutputSection>()->container()->pick("WebM"));
+        // Said at the field at once, with the form's H.264 in view.
+        EXPECT_EQ(card->section<OutputSection>()->clash(), Session::clash_text(ContainerClash::video_codec));
         EXPECT_EQ(card->section<NameSection>()->example().toStdString(),
                   "The loaded video would be saved as Loopback clip.webm");
         type_into(card->section<NameSection>()->name(), "{id} {title}");
