@@ -75,7 +75,7 @@ TEST(ContentWindow, OptionsChosenInTheCardComeDownSurviveARestartAndStayWithAQue
         OptionsPanel* card = open_card(win);
         ASSERT_TRUE(card);
         EXPECT_LE(card->h(), 768 - 40 - 60) << "it fits the window on a 1366 x 768 screen";
-        EXPECT_LE(card->w(), 1366);
+        EXPECT_LE(card->width(), 1366);
         auto* subs = section<SubtitlesSection>(card);
         auto* sponsor = section<SponsorBlockSection>(card);
         auto* in_file = section<InFileSection>(card);
