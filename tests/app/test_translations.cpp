@@ -89,17 +89,17 @@ TEST(Translations, PluralFormsFollowEachLanguagesRules) {
     // Russian: one for 1, 21, 101 (not 11); few for 2-4, 22-24 (not 12-14); many for the rest.
     // Polish: one for 1 only; few for 2-4, 22-24 (not 12-14); many for the rest, 21 and 25 included.
     const Case cases[] = {
-        {"ru", 1, "В очереди 1 ссылка"},      {"ru", 2, "В очереди 2 ссылки"},
-        {"ru", 4, "В очереди 4 ссылки"},      {"ru", 5, "В очереди 5 ссылок"},
-        {"ru", 11, "В очереди 11 ссылок"},    {"ru", 12, "В очереди 12 ссылок"},
-        {"ru", 21, "В очереди 21 ссылка"},    {"ru", 22, "В очереди 22 ссылки"},
-        {"ru", 25, "В очереди 25 ссылок"},    {"ru", 101, "В очереди 101 ссылка"},
-        {"ru", 111, "В очереди 111 ссылок"},  {"pl", 1, "W kolejce: 1 link"},
-        {"pl", 2, "W kolejce: 2 linki"},      {"pl", 4, "W kolejce: 4 linki"},
-        {"pl", 5, "W kolejce: 5 linków"},     {"pl", 12, "W kolejce: 12 linków"},
-        {"pl", 21, "W kolejce: 21 linków"},   {"pl", 22, "W kolejce: 22 linki"},
-        {"pl", 25, "W kolejce: 25 linków"},   {"pl", 102, "W kolejce: 102 linki"},
-        {"pl", 112, "W kolejce: 112 linków"},
+        {"ru", 1, "В очередь добавлена 1 ссылка"},      {"ru", 2, "В очередь добавлены 2 ссылки"},
+        {"ru", 4, "В очередь добавлены 4 ссылки"},      {"ru", 5, "В очередь добавлено 5 ссылок"},
+        {"ru", 11, "В очередь добавлено 11 ссылок"},    {"ru", 12, "В очередь добавлено 12 ссылок"},
+        {"ru", 21, "В очередь добавлена 21 ссылка"},    {"ru", 22, "В очередь добавлены 22 ссылки"},
+        {"ru", 25, "В очередь добавлено 25 ссылок"},    {"ru", 101, "В очередь добавлена 101 ссылка"},
+        {"ru", 111, "В очередь добавлено 111 ссылок"},  {"pl", 1, "Dodano 1 link do kolejki"},
+        {"pl", 2, "Dodano 2 linki do kolejki"},      {"pl", 4, "Dodano 4 linki do kolejki"},
+        {"pl", 5, "Dodano 5 linków do kolejki"},     {"pl", 12, "Dodano 12 linków do kolejki"},
+        {"pl", 21, "Dodano 21 linków do kolejki"},   {"pl", 22, "Dodano 22 linki do kolejki"},
+        {"pl", 25, "Dodano 25 linków do kolejki"},   {"pl", 102, "Dodano 102 linki do kolejki"},
+        {"pl", 112, "Dodano 112 linków do kolejki"},
     };
     std::map<std::string, std::unique_ptr<QTranslator>> loaded;
     for (const Case& c : cases) {
