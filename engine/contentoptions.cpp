@@ -1,6 +1,7 @@
 #include "engine/contentoptions.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "base/fields.h"
@@ -118,7 +119,7 @@ bool embeds_subtitles(const ContentOptions& c, bool audio_only) {
     return !c.subtitles.empty() && c.subtitle_way == SubtitleWay::embed && !audio_only;
 }
 
-std::vector<std::string> content_args(const ContentOptions& c, bool audio_only, bool section) {
+std::vector<std::string> content_args(const ContentOptions& c, bool audio_only, bool section, std::string_view ext) {
     std::vector<std::string> a;
     if (!c.subtitles.empty()) {
         if (c.subtitles == ALL_SUBTITLES) {
@@ -140,7 +141,11 @@ std::vector<std::string> content_args(const ContentOptions& c, bool audio_only, 
     }
     // A video section is cut exactly by the job, which rebuilds the file from its picture and sound.
     if ((audio_only ? c.tags_audio : c.tags_video) && (audio_only || !section)) {
-        a.insert(a.end(), {"--embed-metadata", "--embed-thumbnail"});
+        a.push_back("--embed-metadata");
+        constexpr std::array<std::string_view, 9> COVERED = {"mp3", "mkv", "mka", "ogg", "opus",
+                                                             "flac", "m4a", "mp4", "mov"};
+        if (ext.empty() || std::find(COVERED.begin(), COVERED.end(), ext) != COVERED.end())
+            a.push_back("--embed-thumbnail");
         if (!section)
             a.push_back("--embed-chapters");
     }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include <QtGlobal>
 #include <nlohmann/json.hpp>
 
 namespace vorn {
@@ -25,14 +26,14 @@ struct SponsorCategory {
     const char* label;
 };
 inline constexpr std::array<SponsorCategory, 8> SPONSOR_CATEGORIES = {{
-    {"sponsor", "Sponsor"},
-    {"selfpromo", "Self-promotion"},
-    {"interaction", "Interaction reminder"},
-    {"intro", "Intro"},
-    {"outro", "Outro"},
-    {"preview", "Preview"},
-    {"music_offtopic", "Off-topic music"},
-    {"filler", "Filler"},
+    {"sponsor", QT_TRANSLATE_NOOP("vorn::SponsorBlockSection", "Sponsor")},
+    {"selfpromo", QT_TRANSLATE_NOOP("vorn::SponsorBlockSection", "Self-promotion")},
+    {"interaction", QT_TRANSLATE_NOOP("vorn::SponsorBlockSection", "Interaction reminder")},
+    {"intro", QT_TRANSLATE_NOOP("vorn::SponsorBlockSection", "Intro")},
+    {"outro", QT_TRANSLATE_NOOP("vorn::SponsorBlockSection", "Outro")},
+    {"preview", QT_TRANSLATE_NOOP("vorn::SponsorBlockSection", "Preview")},
+    {"music_offtopic", QT_TRANSLATE_NOOP("vorn::SponsorBlockSection", "Off-topic music")},
+    {"filler", QT_TRANSLATE_NOOP("vorn::SponsorBlockSection", "Filler")},
 }};
 
 inline constexpr const char* DEFAULT_SPONSORBLOCK_API = "https://sponsor.ajay.app";
@@ -72,7 +73,10 @@ std::vector<std::string> known_categories(const std::vector<std::string>& catego
 // subtitles, and an audio section the tags and cover too (the job's exact cut of a video section rebuilds
 // the file from its picture and sound): the video's chapters and SponsorBlock's segments are timed for the
 // whole video, and yt-dlp refuses to cut segments out of a file shorter than it.
-std::vector<std::string> content_args(const ContentOptions& c, bool audio_only, bool section = false);
+// ext: the extension the file will have, when known; a cover goes only into the kinds of file yt-dlp can
+// put one into (a WAV or a WebM file keeps its tags without one).
+std::vector<std::string> content_args(const ContentOptions& c, bool audio_only, bool section = false,
+                                      std::string_view ext = {});
 
 // The arguments that make a load fetch the SponsorBlock segments of c's categories, so the estimate can
 // leave out what a removal takes away; none when SponsorBlock is off.

@@ -236,7 +236,7 @@ std::vector<std::string> download_args(const DownloadOptions& o, const fs::path&
     }
     const std::vector<std::string> out = output_args(o);
     a.insert(a.end(), out.begin(), out.end());
-    const std::vector<std::string> content = content_args(o.content, o.audio_only, o.rng.has_value());
+    const std::vector<std::string> content = content_args(o.content, o.audio_only, o.rng.has_value(), output_extension(o));
     a.insert(a.end(), content.begin(), content.end());
     if (o.content.split_chapters && !o.rng) {
         // The chapters go into a folder named as the whole file is, beside it.

@@ -1324,6 +1324,38 @@
         <source>SponsorBlock server</source>
         <translation>SponsorBlock-Server</translation>
     </message>
+    <message>
+        <source>Sponsor</source>
+        <translation>Sponsor</translation>
+    </message>
+    <message>
+        <source>Self-promotion</source>
+        <translation>Eigenwerbung</translation>
+    </message>
+    <message>
+        <source>Interaction reminder</source>
+        <translation>Interaktionserinnerung</translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation>Outro</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Off-topic music</source>
+        <translation>Musik: kein Thema</translation>
+    </message>
+    <message>
+        <source>Filler</source>
+        <translation>Füllmaterial</translation>
+    </message>
 </context>
 <context>
     <name>vorn::StatusRow</name>

@@ -1324,6 +1324,38 @@
         <source>SponsorBlock server</source>
         <translation>Servidor de SponsorBlock</translation>
     </message>
+    <message>
+        <source>Sponsor</source>
+        <translation>Patrocinio</translation>
+    </message>
+    <message>
+        <source>Self-promotion</source>
+        <translation>Autopromoción</translation>
+    </message>
+    <message>
+        <source>Interaction reminder</source>
+        <translation>Recordatorio de interacción</translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation>Cierre</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Avance</translation>
+    </message>
+    <message>
+        <source>Off-topic music</source>
+        <translation>Música fuera de tema</translation>
+    </message>
+    <message>
+        <source>Filler</source>
+        <translation>Relleno</translation>
+    </message>
 </context>
 <context>
     <name>vorn::StatusRow</name>

@@ -1324,6 +1324,38 @@
         <source>SponsorBlock server</source>
         <translation>Serveur SponsorBlock</translation>
     </message>
+    <message>
+        <source>Sponsor</source>
+        <translation>Sponsor</translation>
+    </message>
+    <message>
+        <source>Self-promotion</source>
+        <translation>Autopromotion</translation>
+    </message>
+    <message>
+        <source>Interaction reminder</source>
+        <translation>Rappel d&apos;interaction</translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation>Outro</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Off-topic music</source>
+        <translation>Musique hors sujet</translation>
+    </message>
+    <message>
+        <source>Filler</source>
+        <translation>Remplissage</translation>
+    </message>
 </context>
 <context>
     <name>vorn::StatusRow</name>

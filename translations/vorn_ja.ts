@@ -1315,6 +1315,38 @@
         <source>SponsorBlock server</source>
         <translation>SponsorBlock サーバー</translation>
     </message>
+    <message>
+        <source>Sponsor</source>
+        <translation>スポンサー</translation>
+    </message>
+    <message>
+        <source>Self-promotion</source>
+        <translation>自己宣伝</translation>
+    </message>
+    <message>
+        <source>Interaction reminder</source>
+        <translation>操作の呼びかけ</translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation>イントロ</translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation>エンディング</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Off-topic music</source>
+        <translation>無関係な音楽</translation>
+    </message>
+    <message>
+        <source>Filler</source>
+        <translation>つなぎ</translation>
+    </message>
 </context>
 <context>
     <name>vorn::StatusRow</name>

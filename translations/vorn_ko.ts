@@ -1315,6 +1315,38 @@
         <source>SponsorBlock server</source>
         <translation>SponsorBlock 서버</translation>
     </message>
+    <message>
+        <source>Sponsor</source>
+        <translation>스폰서</translation>
+    </message>
+    <message>
+        <source>Self-promotion</source>
+        <translation>자기 홍보</translation>
+    </message>
+    <message>
+        <source>Interaction reminder</source>
+        <translation>상호작용 알림</translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation>인트로</translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation>아웃트로</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>미리보기</translation>
+    </message>
+    <message>
+        <source>Off-topic music</source>
+        <translation>주제와 무관한 음악</translation>
+    </message>
+    <message>
+        <source>Filler</source>
+        <translation>필러</translation>
+    </message>
 </context>
 <context>
     <name>vorn::StatusRow</name>

@@ -1333,6 +1333,38 @@
         <source>SponsorBlock server</source>
         <translation>Serwer SponsorBlock</translation>
     </message>
+    <message>
+        <source>Sponsor</source>
+        <translation>Sponsor</translation>
+    </message>
+    <message>
+        <source>Self-promotion</source>
+        <translation>Autopromocja</translation>
+    </message>
+    <message>
+        <source>Interaction reminder</source>
+        <translation>Przypomnienie o interakcji</translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation>Wstęp</translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation>Zakończenie</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Zapowiedź</translation>
+    </message>
+    <message>
+        <source>Off-topic music</source>
+        <translation>Muzyka nie na temat</translation>
+    </message>
+    <message>
+        <source>Filler</source>
+        <translation>Wypełniacz</translation>
+    </message>
 </context>
 <context>
     <name>vorn::StatusRow</name>

@@ -1324,6 +1324,38 @@
         <source>SponsorBlock server</source>
         <translation>Servidor do SponsorBlock</translation>
     </message>
+    <message>
+        <source>Sponsor</source>
+        <translation>Patrocínio</translation>
+    </message>
+    <message>
+        <source>Self-promotion</source>
+        <translation>Autopromoção</translation>
+    </message>
+    <message>
+        <source>Interaction reminder</source>
+        <translation>Lembrete de interação</translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation>Introdução</translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation>Encerramento</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Prévia</translation>
+    </message>
+    <message>
+        <source>Off-topic music</source>
+        <translation>Música fora do tema</translation>
+    </message>
+    <message>
+        <source>Filler</source>
+        <translation>Enrolação</translation>
+    </message>
 </context>
 <context>
     <name>vorn::StatusRow</name>

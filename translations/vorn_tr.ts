@@ -1315,6 +1315,38 @@
         <source>SponsorBlock server</source>
         <translation>SponsorBlock sunucusu</translation>
     </message>
+    <message>
+        <source>Sponsor</source>
+        <translation>Sponsor</translation>
+    </message>
+    <message>
+        <source>Self-promotion</source>
+        <translation>Kendi tanıtımı</translation>
+    </message>
+    <message>
+        <source>Interaction reminder</source>
+        <translation>Etkileşim hatırlatması</translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation>Giriş</translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation>Kapanış</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Önizleme</translation>
+    </message>
+    <message>
+        <source>Off-topic music</source>
+        <translation>Konu dışı müzik</translation>
+    </message>
+    <message>
+        <source>Filler</source>
+        <translation>Dolgu</translation>
+    </message>
 </context>
 <context>
     <name>vorn::StatusRow</name>

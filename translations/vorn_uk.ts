@@ -1333,6 +1333,38 @@
         <source>SponsorBlock server</source>
         <translation>Сервер SponsorBlock</translation>
     </message>
+    <message>
+        <source>Sponsor</source>
+        <translation>Спонсор</translation>
+    </message>
+    <message>
+        <source>Self-promotion</source>
+        <translation>Самореклама</translation>
+    </message>
+    <message>
+        <source>Interaction reminder</source>
+        <translation>Заклик до дії</translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation>Вступ</translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation>Кінцівка</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Анонс</translation>
+    </message>
+    <message>
+        <source>Off-topic music</source>
+        <translation>Музика не за темою</translation>
+    </message>
+    <message>
+        <source>Filler</source>
+        <translation>Філер</translation>
+    </message>
 </context>
 <context>
     <name>vorn::StatusRow</name>

@@ -1315,6 +1315,38 @@
         <source>SponsorBlock server</source>
         <translation>SponsorBlock 服务器</translation>
     </message>
+    <message>
+        <source>Sponsor</source>
+        <translation>赞助</translation>
+    </message>
+    <message>
+        <source>Self-promotion</source>
+        <translation>自我推广</translation>
+    </message>
+    <message>
+        <source>Interaction reminder</source>
+        <translation>互动提醒</translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation>片头</translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation>片尾</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预告</translation>
+    </message>
+    <message>
+        <source>Off-topic music</source>
+        <translation>无关音乐</translation>
+    </message>
+    <message>
+        <source>Filler</source>
+        <translation>填充内容</translation>
+    </message>
 </context>
 <context>
     <name>vorn::StatusRow</name>

@@ -75,7 +75,8 @@ TEST(OutputWindow, TheCardIsSectionsTheKeyboardGoesThroughAndEscapeCloses) {
     std::vector<QString> captions;
     for (OptionsSection* s : card->sections())
         captions.push_back(s->caption());
-    EXPECT_EQ(captions, (std::vector<QString>{"General", "Output", "File names", "Network"}));
+    EXPECT_EQ(captions, (std::vector<QString>{"General", "Language", "Output", "File names", "Network", "Subtitles",
+                                               "Chapters, tags and cover art", "SponsorBlock"}));
     // It fits the window on a 1366 x 768 screen, scrolling what does not fit.
     EXPECT_LE(card->h(), 768 - 40 - 60);
     EXPECT_GT(card->max_scroll(), 0);
@@ -85,7 +86,7 @@ TEST(OutputWindow, TheCardIsSectionsTheKeyboardGoesThroughAndEscapeCloses) {
     ASSERT_EQ(first, card->section<GeneralSection>()->sign_in());
     std::vector<QString> names;
     QWidget* now = first;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 60; ++i) {
         QTest::keyClick(now, Qt::Key_Tab);
         now = QApplication::focusWidget();
         ASSERT_TRUE(now && card->isAncestorOf(now)) << "the keyboard stays in the card";
@@ -95,10 +96,14 @@ TEST(OutputWindow, TheCardIsSectionsTheKeyboardGoesThroughAndEscapeCloses) {
         const QRect in_card(now->mapTo(card.data(), QPoint(0, 0)), now->size());
         EXPECT_TRUE(QRect(0, 0, OptionsPanel::W, card->h()).contains(in_card)) << names.back().toStdString();
     }
-    EXPECT_EQ(names, (std::vector<QString>{"Offer a link I copy", "Video container", "Audio format", "File name",
+    EXPECT_EQ(names, (std::vector<QString>{"Offer a link I copy", "Language", "Video container", "Audio format", "File name",
                                            "Put in Title", "Put in Uploader", "Put in Date", "Put in ID",
                                            "Put in Resolution", "Put in Playlist index", "Put in Playlist title",
-                                           "Speed limit", "Proxy", "Test the proxy", "Fragments at once"}));
+                                           "Speed limit", "Proxy", "Test the proxy", "Fragments at once",
+                                           "Subtitle language", "Subtitles go", "Add them to audio files",
+                                           "Add them to video files", "Split by chapters", "SponsorBlock segments",
+                                           "Sponsor", "Self-promotion", "Interaction reminder", "Intro", "Outro",
+                                           "Preview", "Off-topic music", "Filler", "SponsorBlock server"}));
     EXPECT_EQ(card->scroll(), 0) << "back at the first field, the card is back at the top";
 
     // Text fields take typing; Escape closes the card from a field.

@@ -93,6 +93,23 @@ TEST(ContentOptions, TheDefaultsAddTagsToAudioOnly) {
     EXPECT_EQ(content_summary(d, false), "");
 }
 
+TEST(ContentOptions, ACoverGoesOnlyIntoFilesThatCanHoldOne) {
+    ContentOptions c;
+    c.tags_video = true;
+    const struct {
+        bool audio_only;
+        const char* ext;
+        bool cover;
+    } cases[] = {{true, "mp3", true},  {true, "m4a", true},  {true, "opus", true}, {true, "ogg", true},
+                 {true, "flac", true}, {true, "wav", false}, {true, "", true},     {false, "mp4", true},
+                 {false, "mkv", true}, {false, "webm", false}};
+    for (const auto& k : cases) {
+        const auto a = content_args(c, k.audio_only, false, k.ext);
+        EXPECT_EQ(has(a, "--embed-thumbnail"), k.cover) << k.ext;
+        EXPECT_TRUE(has(a, "--embed-metadata")) << k.ext;
+    }
+}
+
 TEST(ContentOptions, SubtitleArgumentsFetchExactlyTheLanguageAndConvertOnlyWhatGoesBeside) {
     ContentOptions c;
     c.subtitles = "en";

@@ -88,7 +88,9 @@ TEST_F(Output, TheContainerAndTheAudioFormatAreWhatComesDown) {
         for (const json& s : probed["streams"]) {
             if (s["codec_type"] == "audio")
                 audio = s["codec_name"];
-            if (s["codec_type"] == "video")
+            // An audio file's cover is a picture stream, not a video.
+            const bool cover = s.contains("disposition") && s["disposition"].value("attached_pic", 0) == 1;
+            if (s["codec_type"] == "video" && !cover)
                 video = s["codec_name"];
         }
         EXPECT_EQ(audio, c.audio_name) << c.what;
