@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QRegularExpression>
@@ -216,5 +217,8 @@ TEST_F(PseudoWindow, EveryTextShownOrToldGoesThroughTranslationAndFitsItsControl
 
     EXPECT_GT(checked, 100); // the walk reached the window's controls and the cards' texts
     EXPECT_TRUE(untranslated.empty()) << "not through translation:" << list(untranslated);
-    EXPECT_TRUE(overflowing.empty()) << "wider than their controls:" << list(overflowing);
+    // What fits can only be measured where the platform has fonts (not the offscreen platform on Windows).
+    if (!QFontInfo(QFont()).family().isEmpty()) {
+        EXPECT_TRUE(overflowing.empty()) << "wider than their controls:" << list(overflowing);
+    }
 }

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 
+#include <QFontInfo>
 #include <gtest/gtest.h>
 
 #include "tests/support/popup_input.h"
@@ -134,7 +135,13 @@ TEST_F(SelectTest, OpensOnlyWithAPaletteAndOnlyOneMenuAtATime) {
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->owner(), select);
     EXPECT_EQ(m->values(), CODECS);
-    EXPECT_EQ(m->width(), 220); // the select is wider than 160
+    // The select is wider than 160; a platform with no fonts to measure with (the offscreen platform on
+    // Windows) makes every value as wide as it likes, so only there the menu may be wider.
+    if (QFontInfo(QFont()).family().isEmpty()) {
+        EXPECT_GE(m->width(), 220);
+    } else {
+        EXPECT_EQ(m->width(), 220);
+    }
     select->open();
     EXPECT_EQ(select->menu(), m);
     EXPECT_EQ(open_menus().size(), 1u);
