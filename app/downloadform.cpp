@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -190,7 +191,8 @@ Choices DownloadForm::choices() const {
 }
 
 void DownloadForm::set_folder(const QString& folder) {
-    folder_->field()->setText(folder);
+    // Stored and default folders may hold '/' on Windows too; its users read and type '\\'.
+    folder_->field()->setText(QDir::toNativeSeparators(folder));
 }
 
 QWidget* DownloadForm::last_tab_stop() const {

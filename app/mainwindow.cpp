@@ -43,6 +43,7 @@
 #include "app/subtitlessection.h"
 #include "base/background.h"
 #include "base/constants.h"
+#include "base/lockfile.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "chrome/titlebar.h"
@@ -132,8 +133,7 @@ MainWindow::MainWindow(const AppConfig& cfg)
     std::filesystem::create_directories(settings_dir, ec);
     queue_lock_ =
         std::make_unique<QLockFile>(QString::fromStdU16String((settings_dir / "queue.lock").u16string()));
-    queue_lock_->setStaleLockTime(0); // only a lock whose program has gone is stale
-    const bool keeps_queue = queue_lock_->tryLock(0);
+    const bool keeps_queue = try_lock_now(*queue_lock_);
     if (keeps_queue)
         sc.queue_file = settings_dir / "queue.json";
     session_ = new Session(sc, this);
@@ -289,7 +289,7 @@ void MainWindow::pick_folder() {
     const QString chosen = cfg_.choose_folder ? cfg_.choose_folder(this, start)
                                               : QFileDialog::getExistingDirectory(this, tr("Save to"), start);
     if (!chosen.isEmpty())
-        form_->set_folder(QDir::toNativeSeparators(chosen));
+        form_->set_folder(chosen);
 }
 
 void MainWindow::load() {

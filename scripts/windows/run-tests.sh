@@ -16,8 +16,17 @@ here=$(cd "$(dirname "$0")" && pwd)
 export build out wine
 # The offscreen platform for every Qt program in the prefix (see wine.sh for why not the environment).
 "$wine" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /t REG_SZ /d offscreen /f >/dev/null
+# The tests' temporary folders on drive Z:, where a Windows path and the Unix one the engine prints for the
+# same file name one place (the engine runs here and reports its files by their Unix paths).
+mkdir -p "$out/temp"
+for var in TEMP TMP; do
+    "$wine" reg add 'HKCU\Environment' /v $var /t REG_EXPAND_SZ /d "$(winpath "$out/temp")" /f >/dev/null
+done
 # The stand-ins that start this machine's yt-dlp, ffmpeg, ffprobe, openssl and socat come first on the PATH.
 WINEPATH="$(winpath "$build/forward");$WINEPATH"
+# The folder a test's job names to yt-dlp as ffmpeg's is this one (ffmpeg.exe is found on the PATH), and
+# yt-dlp runs here: links to this machine's ffmpeg and ffprobe beside the stand-ins let it merge and convert.
+for program in ffmpeg ffprobe; do ln -sfn "$(command -v "$program")" "$build/forward/$program"; done
 
 one() { # name limit codepage locale
     local name=$1 limit=$2 acp=$3 locale=$4 exe log=$out/$3/$1.log rc=0
@@ -27,6 +36,15 @@ one() { # name limit codepage locale
     (cd "$(dirname "$exe")" && LC_ALL=$locale VORN_EXPECT_ACP=$acp timeout -k 10 $((limit + 60)) \
         "$wine" "$exe" --gtest_color=no >"$log" 2>&1) || rc=$?
     sed -i 's/\r$//' "$log" # Windows line ends
+    # Now and then, under load, Wine fails to start a child at all ("Process failed to start"); that
+    # program gets one more run, and the run says so.
+    if [[ $rc -ne 0 ]] && grep -q 'Process failed to start' "$log"; then
+        echo "windows tests: $name: Wine did not start a child process; once more" >&2
+        rc=0
+        (cd "$(dirname "$exe")" && LC_ALL=$locale VORN_EXPECT_ACP=$acp timeout -k 10 $((limit + 60)) \
+            "$wine" "$exe" --gtest_color=no >"$log" 2>&1) || rc=$?
+        sed -i 's/\r$//' "$log"
+    fi
     echo "$rc" >"$log.rc"
 }
 export -f one

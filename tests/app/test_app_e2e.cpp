@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/downloadform.h"
 #include "app/entrypicker.h"
@@ -22,7 +23,6 @@
 #include "preview/storyboard.h"
 #include "tests/fixtures/media.h"
 #include "tests/fixtures/site.h"
-#include "tests/support/app_config.h"
 #include "tests/support/app_config.h"
 #include "tests/support/app_paths.h"
 #include "tests/support/find.h"
@@ -162,7 +162,7 @@ TEST(AppEndToEnd, LoadScrubEstimateDownload) {
     EXPECT_TRUE(download->enabled()) << "a second press would queue another";
     EXPECT_TRUE(cancel->enabled());
     const std::string saved = read_file(dir / "settings.json");
-    EXPECT_NE(saved.find("\"folder\": \"" + out.string() + "\""), std::string::npos) << saved;
+    EXPECT_EQ(nlohmann::json::parse(saved).value("folder", ""), out.string()) << saved;
     ASSERT_TRUE(wait_until([&] { return !cancel->enabled(); }, 240000));
     ASSERT_TRUE(wait_until([&] { return status->text().startsWith("Done"); }));
     // The clip's H.264 has a key frame every second: the section is copied, only its sound encoded.

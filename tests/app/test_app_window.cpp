@@ -211,7 +211,8 @@ TEST_F(AppWindow, MissingSettingsGiveTheDefaultsAndStoredOnesAreApplied) {
     EXPECT_EQ(ui.vcodec->get(), "VP9");
     EXPECT_TRUE(ui.audio_only->isChecked());
     EXPECT_EQ(ui.audio_only->knob_x(), Toggle::knob_at(1.0)); // drawn on, not only stored
-    EXPECT_EQ(ui.folder->get(), "/srv/media");
+    // In the system's own form: on Windows \srv\media, as its users write folders.
+    EXPECT_EQ(ui.folder->get(), QDir::toNativeSeparators("/srv/media"));
 }
 
 // Fuzzing found a settings file nested 100,000 deep that crashed every start.

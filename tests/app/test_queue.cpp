@@ -15,6 +15,7 @@
 #include "engine/runner.h"
 #include "tests/fixtures/media.h"
 #include "tests/fixtures/site.h"
+#include "tests/support/skip.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/wait.h"
 
@@ -134,6 +135,8 @@ TEST_F(QueueTest, RunsAtMostTheLimitAndTheBarFollowsTheLatestStarted) {
 }
 
 TEST_F(QueueTest, AJobKilledMidwayComesBackPausedAndCompletes) {
+    VORN_SKIP_UNDER_WINE("the stand-in's engine outlives a paused job for a moment and the resumed one races it "
+                         "for the same partial file; on Windows the job object ends it at once (tests/windows)");
     const auto id = queue->add(site.watch_url("slow"), "Loopback clip", into("out"));
     ASSERT_TRUE(wait_until([&] { return moving(id); }, 120000));
     // The file as a kill leaves it: the job saved as running, its partial files in its folder.
@@ -185,12 +188,17 @@ TEST_F(QueueTest, FiftyJobsAtOnceRunTwoAtATimeAndAllStop) {
     EXPECT_EQ(queue->running(), 2);
     EXPECT_EQ(queue->unfinished(), 51);
     EXPECT_EQ(saved()["jobs"].size(), 51u);
+#ifdef _WIN32
+    // No process groups to count: the job object ends the engine's children (tests/windows).
+    ASSERT_TRUE(wait_until([&] { return moving(ids[0]) && moving(ids[1]); }, 60000));
+#else
     ASSERT_TRUE(wait_until(
         [&] {
             collect_groups();
             return groups.size() >= 2;
         },
         60000));
+#endif
     for (auto id : ids)
         queue->cancel(id);
     ASSERT_TRUE(wait_until([&] { return queue->running() == 0; }, 10000));
@@ -205,6 +213,7 @@ TEST_F(QueueTest, FiftyJobsAtOnceRunTwoAtATimeAndAllStop) {
 }
 
 TEST_F(QueueTest, AJobWhoseDiskFillsFailsCleanlyAndTheOtherGoesOn) {
+    VORN_SKIP_ON_WINDOWS("its stand-in engine is a shell script, which Windows does not start");
     // The engine of a job saving under "full" may write 32 KB a file, as a full disk would let it.
     const auto real = find_engine();
     ASSERT_TRUE(real);

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/downloadform.h"
 #include "app/generalsection.h"
@@ -72,7 +73,7 @@ AppConfig signed_in_config(const TempDir& dir, const TempDir& home, const fs::pa
 TEST(SignInWindow, TheOfferLoadsTheVideoSignedInAndKeepingItSurvivesARestart) {
     MediaSite& site = MediaSite::shared();
     TempDir dir, home;
-    const fs::path profile = home / ".mozilla/firefox/t3st.default-release";
+    const fs::path profile = home / ".mozilla" / "firefox" / "t3st.default-release";
     const AppConfig cfg = signed_in_config(dir, home, profile);
     const CookieSource firefox{.browser = "firefox", .profile = profile.string(), .file = {}};
     const fs::path out = dir / "out";
@@ -155,7 +156,7 @@ TEST(SignInWindow, TheOfferLoadsTheVideoSignedInAndKeepingItSurvivesARestart) {
         EXPECT_EQ(q->jobs()[1].state, JobState::done) << q->jobs()[1].message;
         // The queue file names the profile, never the cookie.
         const std::string queue = test::read_file(dir / "queue.json");
-        EXPECT_NE(queue.find(profile.string()), std::string::npos) << queue;
+        EXPECT_NE(queue.find(nlohmann::json(profile.string()).dump()), std::string::npos) << queue;
     }
 
     // Nothing the program wrote holds the cookie: settings, options, the queue, the downloads.
@@ -167,7 +168,7 @@ TEST(SignInWindow, TheOfferLoadsTheVideoSignedInAndKeepingItSurvivesARestart) {
 TEST(SignInWindow, AQueuedDownloadThatWantsASignInIsOfferedTheBrowserToo) {
     MediaSite& site = MediaSite::shared();
     TempDir dir, home;
-    const fs::path profile = home / ".mozilla/firefox/q5ue.default-release";
+    const fs::path profile = home / ".mozilla" / "firefox" / "q5ue.default-release";
     const AppConfig cfg = signed_in_config(dir, home, profile);
     const CookieSource firefox{.browser = "firefox", .profile = profile.string(), .file = {}};
 
@@ -197,7 +198,7 @@ TEST(SignInWindow, AQueuedDownloadThatWantsASignInIsOfferedTheBrowserToo) {
 
 TEST(SignInWindow, TheOptionsCardSetsTheSourceAndRefusesAFileThatIsNoCookiesFile) {
     TempDir dir, home;
-    test::write_firefox_profile(home / ".mozilla/firefox/t3st.default-release");
+    test::write_firefox_profile(home / ".mozilla" / "firefox" / "t3st.default-release");
     const fs::path good = home / "cookies.txt", bad = home / "notes.txt";
     test::write_cookies_file(good);
     test::write_file(bad, "my notes\n");
@@ -242,7 +243,7 @@ TEST(SignInWindow, TheOptionsCardSetsTheSourceAndRefusesAFileThatIsNoCookiesFile
     EXPECT_EQ(win.options().sign_in, (CookieSource{.browser = {}, .profile = {}, .file = good.string()}));
     EXPECT_EQ(win.session()->sign_in(), win.options().sign_in);
     // Read where it is, never copied: the settings folder holds its path and no cookie.
-    EXPECT_NE(test::read_file(dir / "options.json").find(good.string()), std::string::npos);
+    EXPECT_NE(test::read_file(dir / "options.json").find(nlohmann::json(good.string()).dump()), std::string::npos);
 
     // Keys step the focused field's value while the card is open.
     QTest::keyClick(sign_in, Qt::Key_Home);

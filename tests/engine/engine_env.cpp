@@ -6,14 +6,13 @@
 
 #include <unistd.h>
 
+#include "tests/support/fake_release.h"
+
 namespace vorn::test {
 
 namespace fs = std::filesystem;
 
-FakeEngine::FakeEngine(const std::string& script_body) : exe_(dir_ / "yt-dlp") {
-    write_file(exe_, "#!/bin/sh\n" + script_body + "\n");
-    fs::permissions(exe_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
-}
+FakeEngine::FakeEngine(const std::string& script_body) : exe_(write_program(dir_ / "yt-dlp", script_body)) {}
 
 EngineEnv FakeEngine::env() const {
     EngineEnv env;
