@@ -689,7 +689,7 @@ TEST(DownloadArgs, CarryTheOptionsOfEachKindOfJob) {
     // A list's entry: its index in front, the queue's suffix behind; neither may expand.
     o.name_prefix = "007 - ";
     o.name_suffix = " (2%)";
-    EXPECT_EQ(after(download_args(o, {}), "-o"), "007 - %(title)s_65-150s (2%%).%(ext)s");
+    EXPECT_EQ(after(download_args(o, {}), "-o"), "007 - %(title)s_65-150s (2%(vorn_literal|%)s).%(ext)s");
     o.name_prefix.clear();
     o.name_suffix.clear();
     EXPECT_EQ(after(a, "--download-sections"), "*65-150");
