@@ -18,6 +18,7 @@
 #include "engine/ffmpeg.h"
 #include "engine/job.h"
 #include "engine/load.h"
+#include "engine/nametemplate.h"
 #include "engine/runner.h"
 
 namespace vorn {
@@ -252,9 +253,11 @@ void Session::download_entries(const Choices& c) {
     base.output = output_;
     base.output.list_title = list_->title;
     base.content = content_;
-    // One folder for the list inside the chosen one; its name can hold no path of its own.
+    // One folder for the list inside the chosen one; its name can hold no path of its own. A file name that
+    // places the list's title makes that folder itself, by the same name, wherever it puts it.
     const std::string folder = safe_folder_name(list_->title);
-    const std::string outdir = path_text(utf8_path(base.outdir) / utf8_path(folder));
+    const std::string outdir =
+        names_list(base.output.name) ? base.outdir : path_text(utf8_path(base.outdir) / utf8_path(folder));
     const std::size_t last_index =
         list_->entries.empty() ? 0 : static_cast<std::size_t>(list_->entries.back().index);
     std::vector<NewJob> jobs;

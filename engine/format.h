@@ -74,6 +74,12 @@ struct DownloadOptions {
     ContentOptions content;
 };
 
+// The selector a download passes: build_format's for its choices, and for WebM every alternative, down to
+// the single-file ones, asks only for what WebM holds (VP9 or AV1 video, Opus or Vorbis audio). A site that
+// has none of them then fails as a quality not offered, before anything is fetched, rather than failing the
+// merge after the whole download or saving another container as done.
+std::string download_format(const DownloadOptions& o);
+
 // The options for the controls' values: the quality entry's height, the folder text trimmed, and
 // default_outdir when the trimmed folder text is empty.
 DownloadOptions download_options(std::string_view quality, std::string_view vcodec, std::string_view acodec,

@@ -119,14 +119,24 @@ fs::path own_folder(const fs::path& outdir) {
     return outdir / name;
 }
 
+// Whether path is within folder once "." and ".." are taken as the engine takes them, by their letters: a
+// folder of the user's own that links elsewhere is still inside.
+bool inside(const fs::path& folder, const fs::path& path) {
+    fs::path base = folder.lexically_normal();
+    if (!base.has_filename()) // "/out/"
+        base = base.parent_path();
+    const fs::path rel = path.lexically_normal().lexically_relative(base);
+    return !rel.empty() && *rel.begin() != ".." && rel != ".";
+}
+
 struct ContentStep {
     ContentOutcome outcome;
     bool stopped = false;
 };
 
-// The subtitle files yt-dlp reports for the saved record, where they are now: beside the file (its
-// temporary folder is gone by the time the record is printed).
-std::vector<SubtitleFile> fetched_subtitles(const json& saved, const fs::path& outdir) {
+// The subtitle files yt-dlp reports for the saved record, where they are now: beside the file, in its folder
+// (their temporary folder is gone by the time the record is printed).
+std::vector<SubtitleFile> fetched_subtitles(const json& saved, const fs::path& folder) {
     std::vector<SubtitleFile> out;
     auto it = saved.find("requested_subtitles");
     if (it == saved.end() || !it->is_object())
@@ -136,7 +146,7 @@ std::vector<SubtitleFile> fetched_subtitles(const json& saved, const fs::path& o
         const std::string path = text_field(*s, "filepath");
         if (path.empty())
             continue;
-        const fs::path file = outdir / utf8_path(path).filename();
+        const fs::path file = folder / utf8_path(path).filename();
         if (fs::is_regular_file(file, ec))
             out.push_back({s.key(), text_field(*s, "name"), file});
     }
@@ -144,11 +154,11 @@ std::vector<SubtitleFile> fetched_subtitles(const json& saved, const fs::path& o
 }
 
 // After the download: the subtitles into the file where asked, and what came of every content option.
-ContentStep finish_content(const json& saved, const DownloadOptions& o, const fs::path& outdir,
-                           const fs::path& media, const fs::path& ffmpeg, const StopSignal* stop) {
+ContentStep finish_content(const json& saved, const DownloadOptions& o, const fs::path& media,
+                           const fs::path& ffmpeg, const StopSignal* stop) {
     ContentStep step;
     ContentOutcome& out = step.outcome;
-    const std::vector<SubtitleFile> subs = fetched_subtitles(saved, outdir);
+    const std::vector<SubtitleFile> subs = fetched_subtitles(saved, media.parent_path());
     for (const SubtitleFile& f : subs)
         out.languages.push_back(f.lang);
     if (!subs.empty() && embeds_subtitles(o.content, o.audio_only)) {
@@ -165,7 +175,8 @@ ContentStep finish_content(const json& saved, const DownloadOptions& o, const fs
     if (o.content.split_chapters && !o.rng) {
         std::error_code ec;
         out.chapter_files = 0;
-        for (fs::directory_iterator it(outdir / media.stem(), ec), end; !ec && it != end; it.increment(ec))
+        const fs::path chapters = media.parent_path() / media.stem();
+        for (fs::directory_iterator it(chapters, ec), end; !ec && it != end; it.increment(ec))
             if (it->is_regular_file(ec))
                 ++out.chapter_files;
     }
@@ -185,19 +196,12 @@ std::string audio_codec(std::string_view acodec) {
 }
 
 std::string name_template(const DownloadOptions& o) {
-    // The prefix and suffix are the queue's own texts; a "%" in them must not expand.
-    const auto literal = [](const std::string& text) {
-        std::string out;
-        for (char ch : text)
-            out += ch == '%' ? std::string("%%") : std::string(1, ch);
-        return out;
-    };
     std::string t = engine_name(o.output.name, {.list_index = o.output.list_index,
                                                  .list_title = o.output.list_title,
                                                  .prefix = o.name_prefix});
     if (o.rng)
         t += "_" + std::to_string(o.rng->first) + "-" + std::to_string(o.rng->second) + "s";
-    return t + literal(o.name_suffix) + ".%(ext)s";
+    return t + engine_literal(o.name_suffix) + ".%(ext)s";
 }
 
 bool cuts_locally(const DownloadOptions& o) {
@@ -205,7 +209,7 @@ bool cuts_locally(const DownloadOptions& o) {
 }
 
 std::vector<std::string> download_args(const DownloadOptions& o, const fs::path& ffmpeg_dir) {
-    std::vector<std::string> a = {"-f", build_format(o.height, o.vcodec, o.acodec, o.abitrate, o.audio_only),
+    std::vector<std::string> a = {"-f", download_format(o),
                                   "-o", name_template(o), "--no-playlist",
                                   // A list's link that was never loaded is one download, of its first
                                   // video, so the result line describes all that came down; a list is
@@ -239,7 +243,8 @@ std::vector<std::string> download_args(const DownloadOptions& o, const fs::path&
     const std::vector<std::string> content = content_args(o.content, o.audio_only, o.rng.has_value(), output_extension(o));
     a.insert(a.end(), content.begin(), content.end());
     if (o.content.split_chapters && !o.rng) {
-        // The chapters go into a folder named as the whole file is, beside it.
+        // The chapters go into a folder named as the whole file is, beside it (finish_content counts them
+        // there).
         std::string folder = name_template(o);
         folder.resize(folder.size() - std::string_view(".%(ext)s").size());
         a.insert(a.end(), {"-o", "chapter:" + folder + "/%(section_number)03d - %(section_title)s.%(ext)s"});
@@ -444,6 +449,24 @@ JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& s
             if (r.stopped || stop_asked())
                 return leave(stop_asked().value_or(JobEnd::cancelled));
         }
+        // A SponsorBlock server that cannot be reached costs the download its segments, not the video: the
+        // engine gives up before fetching anything, so it runs again without them, and the result line
+        // says so.
+        bool sponsor_unreached = false;
+        if ((r.crashed || r.exit_code != 0) && now.content.sponsor != SponsorMode::off &&
+            ascii_lower(engine_message(r.err, r.exit_code, r.crashed))
+                    .find("unable to communicate with sponsorblock") != std::string::npos) {
+            sponsor_unreached = true;
+            now.content.sponsor = SponsorMode::off;
+            const bool trimmed = std::find(args.begin(), args.end(), "--trim-filenames") != args.end();
+            args = args_for(now);
+            if (trimmed)
+                args.insert(args.end(), {"--trim-filenames", std::to_string(TRIMMED_NAME_CHARS)});
+            saved = json();
+            r = attempt();
+            if (r.stopped || stop_asked())
+                return leave(stop_asked().value_or(JobEnd::cancelled));
+        }
         // A quality the site does not offer is tried again one step down at a time, saying so.
         while ((r.crashed || r.exit_code != 0) && !now.audio_only &&
                explain_failure(engine_message(r.err, r.exit_code, r.crashed)).kind ==
@@ -486,6 +509,17 @@ JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& s
                 failed(
                     QCoreApplication::translate("vorn::Job", "yt-dlp finished without reporting a saved file")
                         .toStdString()),
+                "bad");
+            return leave(JobEnd::failed);
+        }
+        // The name cannot leave the chosen folder; should the engine still report a file elsewhere, it is no
+        // result of this download.
+        if (!inside(outdir, outdir / utf8_path(filepath))) {
+            say(sink,
+                failed(QCoreApplication::translate("vorn::Job",
+                                                   "the file was saved outside the chosen folder: %1")
+                           .arg(QString::fromStdString(filepath))
+                           .toStdString()),
                 "bad");
             return leave(JobEnd::failed);
         }
@@ -537,11 +571,17 @@ JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& s
             cut = c.way == CutWay::exact_ends ? SectionCut::exact_ends : SectionCut::reencoded;
             bar.cut(100);
         }
-        const ContentStep content = finish_content(saved, o, outdir, fetched, *ffmpeg, ctl.stop);
+        const ContentStep content = finish_content(saved, o, fetched, *ffmpeg, ctl.stop);
         if (content.stopped || stop_asked())
             return leave(stop_asked().value_or(JobEnd::cancelled));
         res.filepath = path_text(fs::absolute(fetched, ec));
-        say(sink, result_line(saved, now, cut) + content_result(content.outcome), "ok");
+        std::string line = result_line(saved, now, cut) + content_result(content.outcome);
+        if (sponsor_unreached)
+            line += "   " + QCoreApplication::translate("vorn::Job",
+                                                        "SponsorBlock could not be reached: no segments were "
+                                                        "marked or removed")
+                                .toStdString();
+        say(sink, line, "ok");
         // Whatever yt-dlp left in the job's folder after the move is of no further use.
         return leave(JobEnd::done);
     } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 
 #include "base/fields.h"
 #include "base/text.h"
+#include "engine/playlist.h"
 
 namespace vorn {
 
@@ -18,7 +19,8 @@ struct Part {
 };
 using Folder = std::vector<Part>;
 
-// The fields whose copy is renamed when it is a device name; the others can never be one.
+// The fields of the site's own text, read from a copy that is renamed when it is a device name or only dots
+// where it starts a name; the engine makes the others (a date, a resolution), which can be neither.
 bool guarded(std::string_view field) {
     return field == "title" || field == "uploader" || field == "id";
 }
@@ -61,53 +63,6 @@ bool has_field(const Folder& f, std::string_view name) {
     return std::any_of(f.begin(), f.end(), [&](const Part& p) { return p.field && p.text == name; });
 }
 
-// The list folder names' rule: the characters Windows refuses in a name become what reads alike.
-std::string safe_text(std::string_view s) {
-    std::string out;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const std::size_t at = i;
-        const std::optional<char32_t> c = next_utf8(s, i);
-        if (!c)
-            continue;
-        switch (*c) {
-        case ':':
-            out += " -";
-            break;
-        case '"':
-            out += '\'';
-            break;
-        case '/':
-        case '\\':
-        case '|':
-        case '*':
-        case '<':
-        case '>':
-            out += '_';
-            break;
-        case '?':
-            break;
-        default:
-            if (*c < 0x20 || *c == 0x7f || (*c >= 0x80 && *c < 0xa0))
-                out += ' ';
-            else
-                out.append(s.substr(at, i - at));
-        }
-    }
-    return out;
-}
-
-// Whether a name would open one of Windows' devices: its part before the first dot, spaces trimmed.
-bool device_name(std::string_view name) {
-    static const std::array<std::string_view, 22> reserved = {
-        "con",  "prn",  "aux",  "nul",  "com1", "com2", "com3", "com4", "com5", "com6", "com7",
-        "com8", "com9", "lpt1", "lpt2", "lpt3", "lpt4", "lpt5", "lpt6", "lpt7", "lpt8", "lpt9"};
-    std::string stem = ascii_lower(name.substr(0, name.find('.')));
-    while (!stem.empty() && stem.back() == ' ')
-        stem.pop_back();
-    return std::find(reserved.begin(), reserved.end(), stem) != reserved.end();
-}
-
 // A field's value as the engine makes it safe for a name with --windows-filenames: the characters Windows
 // refuses become their full-width look-alikes.
 std::string engine_safe_value(std::string_view s) {
@@ -148,36 +103,129 @@ std::string engine_safe_value(std::string_view s) {
     return out;
 }
 
-// Literal for the engine: its output template expands "%" and, as a path, "$NAME" and "%NAME%".
+bool only_dots_and_spaces(std::string_view s) {
+    return !s.empty() && s.find_first_not_of(". ") == std::string_view::npos;
+}
+
+// What a guarded field's copy holds, as name_guard_args() makes it from the value the engine made safe.
+std::string guarded_value(std::string v) {
+    if (windows_device_name(v))
+        return "_" + v;
+    return only_dots_and_spaces(v) ? "_" : v;
+}
+
+std::string list_index_text(const NamePlace& place) {
+    if (place.list_index <= 0)
+        return {};
+    // As wide as the queue's own index prefix ("0042 - " in a list of thousands), so names sort alike.
+    std::size_t digits = place.prefix.find_first_not_of("0123456789");
+    if (digits == std::string::npos)
+        digits = place.prefix.size();
+    const int width = static_cast<int>(std::clamp<std::size_t>(digits, 3, 9));
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%0*d", width, place.list_index);
+    return buf;
+}
+
+// The list's title as the list's folder is named; nothing for a video fetched on its own.
+std::string list_title_text(const NamePlace& place) {
+    if (place.list_index <= 0 && place.list_title.empty())
+        return {};
+    return safe_folder_name(place.list_title);
+}
+
+// A piece of a folder's name once the list fields are known: text as it is written, or a field the engine
+// fills in, read from the guarded copy where it starts the name.
+struct Piece {
+    bool field = false;
+    std::string text; // the text, or the field's name
+    bool guard = false;
+};
+using Pieces = std::vector<Piece>;
+
+void add_text(Pieces& out, const std::string& text) {
+    if (text.empty())
+        return;
+    if (!out.empty() && !out.back().field)
+        out.back().text += text;
+    else
+        out.push_back({false, text});
+}
+
+// The folders' names as pieces, each made safe to stand on its own: nothing can start at the root, the home
+// folder or a parent, open a device, or hide the folder behind a leading dot. A folder that yields nothing
+// at all (list fields of a video fetched alone, a "?" that Windows refuses) is "_"; a name is guarded at
+// its first piece that yields more than spaces.
+std::vector<Pieces> resolve(std::string_view tpl, const NamePlace& place) {
+    std::vector<Folder> folders;
+    parse(trim(tpl), folders);
+    const bool places_index = std::any_of(folders.begin(), folders.end(),
+                                          [](const Folder& f) { return has_field(f, "playlist_index"); });
+    std::vector<Pieces> out;
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        const bool last = i + 1 == folders.size();
+        Pieces pieces;
+        if (last && !places_index)
+            add_text(pieces, windows_safe_text(place.prefix));
+        for (const Part& p : folders[i]) {
+            if (!p.field)
+                add_text(pieces, windows_safe_text(p.text));
+            else if (p.text == "playlist_index")
+                add_text(pieces, list_index_text(place));
+            else if (p.text == "playlist_title")
+                add_text(pieces, list_title_text(place));
+            else
+                pieces.push_back({true, p.text});
+        }
+        if (!last) {
+            // A folder's name cannot end in a space or a dot on Windows.
+            while (!pieces.empty() && !pieces.back().field) {
+                std::string& t = pieces.back().text;
+                while (!t.empty() && (t.back() == ' ' || t.back() == '.'))
+                    t.pop_back();
+                if (!t.empty())
+                    break;
+                pieces.pop_back();
+            }
+            if (pieces.empty())
+                pieces.push_back({false, "_"});
+        }
+        for (Piece& p : pieces) {
+            if (p.field) {
+                p.guard = guarded(p.text);
+                break;
+            }
+            const auto at = p.text.find_first_not_of(' ');
+            if (at == std::string::npos)
+                continue;
+            const std::string_view start = std::string_view(p.text).substr(at);
+            if (start.front() == '.' || start.front() == '~' || windows_device_name(start))
+                p.text.insert(at, "_");
+            break;
+        }
+        out.push_back(std::move(pieces));
+    }
+    return out;
+}
+
+} // namespace
+
 std::string engine_literal(std::string_view s) {
+    // The engine expands "$NAME", "${NAME}" and, on Windows, "%NAME%" in the whole template before it fills
+    // in the fields, and its escapes "$$" and "%%" do not survive that ("$$HOME" becomes "$" and the home
+    // folder). A field that is never set, with the character as its default, is the one form that comes
+    // out as the character itself: nothing in it reads as a variable's name.
     std::string out;
     for (char c : s) {
         if (c == '%')
-            out += "%%";
+            out += "%(vorn_literal|%)s";
         else if (c == '$')
-            out += "$$";
+            out += "%(vorn_literal|$)s";
         else
             out += c;
     }
     return out;
 }
-
-std::string list_index_text(int index) {
-    if (index <= 0)
-        return {};
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%03d", index);
-    return buf;
-}
-
-// A folder's literal start, kept clear of device names and of a leading dot (a hidden file).
-std::string guarded_start(std::string text) {
-    if (device_name(text))
-        text = "_" + text;
-    return text;
-}
-
-} // namespace
 
 NameCheck check_name(std::string_view tpl) {
     const std::string_view t = trim(tpl);
@@ -213,46 +261,27 @@ NameCheck check_name(std::string_view tpl) {
 }
 
 std::string engine_name(std::string_view tpl, const NamePlace& place) {
-    std::vector<Folder> folders;
-    parse(trim(tpl), folders);
-    const bool places_index = std::any_of(folders.begin(), folders.end(),
-                                          [](const Folder& f) { return has_field(f, "playlist_index"); });
     std::string out;
-    for (std::size_t i = 0; i < folders.size(); ++i) {
-        const bool last = i + 1 == folders.size();
-        std::string name;
-        if (last && !places_index)
-            name = engine_literal(place.prefix);
-        for (std::size_t k = 0; k < folders[i].size(); ++k) {
-            const Part& p = folders[i][k];
-            const bool first = k == 0 && name.empty();
-            if (!p.field) {
-                std::string text = safe_text(p.text);
-                if (first)
-                    text = guarded_start(std::move(text));
-                name += engine_literal(text);
-            } else if (p.text == "date") {
-                name += "%(upload_date>%Y-%m-%d)s";
-            } else if (p.text == "playlist_index") {
-                name += list_index_text(place.list_index);
-            } else if (p.text == "playlist_title") {
-                name += engine_literal(guarded_start(safe_text(place.list_title)));
-            } else if (first && guarded(p.text)) {
-                name += "%(vorn_" + p.text + ")s";
-            } else {
-                name += "%(" + p.text + ")s";
-            }
-        }
-        if (!last) {
-            // A folder's name cannot end in a space or a dot on Windows.
-            while (!name.empty() && (name.back() == ' ' || name.back() == '.'))
-                name.pop_back();
-            out += name + "/";
-        } else {
-            out += name;
+    for (const Pieces& folder : resolve(tpl, place)) {
+        if (!out.empty())
+            out += "/";
+        for (const Piece& p : folder) {
+            if (!p.field)
+                out += engine_literal(p.text);
+            else if (p.text == "date")
+                out += "%(upload_date>%Y-%m-%d)s";
+            else
+                out += "%(" + std::string(p.guard ? "vorn_" : "") + p.text + ")s";
         }
     }
     return out;
+}
+
+bool names_list(std::string_view tpl) {
+    std::vector<Folder> folders;
+    parse(trim(tpl), folders);
+    return std::any_of(folders.begin(), folders.end(),
+                       [](const Folder& f) { return has_field(f, "playlist_title"); });
 }
 
 std::vector<std::string> name_guard_args(std::string_view tpl) {
@@ -260,29 +289,25 @@ std::vector<std::string> name_guard_args(std::string_view tpl) {
     parse(trim(tpl), folders);
     std::vector<std::string> fields;
     for (const Folder& f : folders)
-        if (!f.empty() && f.front().field && guarded(f.front().text) &&
-            std::find(fields.begin(), fields.end(), f.front().text) == fields.end())
-            fields.push_back(f.front().text);
+        for (const Part& p : f)
+            if (p.field && guarded(p.text) && std::find(fields.begin(), fields.end(), p.text) == fields.end())
+                fields.push_back(p.text);
     std::vector<std::string> args;
     for (const std::string& f : fields) {
-        args.insert(args.end(), {"--parse-metadata", "%(" + f + ")s:(?s)(?P<vorn_" + f + ">.*)",
+        // The copy is taken as the engine makes the value safe for a name ("S"), so the rules below see
+        // what would be written: a title "..\n" is ".." by then.
+        args.insert(args.end(), {"--parse-metadata", "%(" + f + ")S:(?s)(?P<vorn_" + f + ">.*)",
                                  "--replace-in-metadata", "vorn_" + f,
-                                 R"((?is)^((?:con|prn|aux|nul|com[1-9]|lpt[1-9]) *(?:\..*)?)$)", R"(_\1)"});
+                                 R"((?is)^((?:con|prn|aux|nul|com[1-9]|lpt[1-9]) *(?:\..*)?)$)", R"(_\1)",
+                                 // A name of dots would be this folder or climb out of it.
+                                 "--replace-in-metadata", "vorn_" + f, R"(^[. ]+$)", "_"});
     }
     return args;
 }
 
 std::string name_example(std::string_view tpl, const nlohmann::json& info, const NamePlace& place,
                          std::string_view ext) {
-    std::vector<Folder> folders;
-    parse(trim(tpl), folders);
-    const bool places_index = std::any_of(folders.begin(), folders.end(),
-                                          [](const Folder& f) { return has_field(f, "playlist_index"); });
     const auto value = [&](const std::string& field) -> std::string {
-        if (field == "playlist_index")
-            return list_index_text(place.list_index);
-        if (field == "playlist_title")
-            return place.list_title;
         if (field == "date") {
             const std::string d = text_field(info, "upload_date");
             return d.size() == 8 ? d.substr(0, 4) + "-" + d.substr(4, 2) + "-" + d.substr(6, 2) : "NA";
@@ -303,13 +328,17 @@ std::string name_example(std::string_view tpl, const nlohmann::json& info, const
         return v.empty() ? "NA" : v;
     };
     std::string out;
-    for (std::size_t i = 0; i < folders.size(); ++i) {
-        const bool last = i + 1 == folders.size();
-        std::string name = last && !places_index ? place.prefix : std::string();
-        for (const Part& p : folders[i])
-            name += p.field ? engine_safe_value(value(p.text)) : safe_text(p.text);
-        name = guarded_start(std::move(name));
-        out += last ? name : name + "/";
+    for (const Pieces& folder : resolve(tpl, place)) {
+        if (!out.empty())
+            out += "/";
+        for (const Piece& p : folder) {
+            if (!p.field)
+                out += p.text;
+            else if (p.guard)
+                out += guarded_value(engine_safe_value(value(p.text)));
+            else
+                out += engine_safe_value(value(p.text));
+        }
     }
     return out + "." + std::string(ext);
 }

@@ -41,13 +41,21 @@ struct NamePlace {
 };
 
 // The engine's output template for a checked name, without the extension: text made safe as list folder
-// names are (Windows' reserved characters replaced), "%" and "$" kept literal, fields as the engine's,
-// except that a field starting a folder or the name reads from a copy that name_guard_args() renames
-// when it is one of Windows' device names (CON, NUL, COM1...), as list folder names are. The list fields
-// are written in as text: a job fetches one video and the engine never sees its list.
+// names are (Windows' reserved characters replaced), "%" and "$" written so that the engine never expands
+// them, fields as the engine's. Each folder and the name are guarded at their start: a field there reads from
+// a copy that name_guard_args() renames when it is one of Windows' device names (CON, NUL, COM1...) or only
+// dots and spaces, and text there that starts with "." or "~" or is a device name gets a "_" before it; a
+// folder left with nothing is "_". The list fields are written in as text (the list title as the list's
+// folder is named, the index as wide as the queue's prefix): a job fetches one video and the engine never
+// sees its list. Nothing it makes starts at the root or the home folder or leaves the chosen folder.
 std::string engine_name(std::string_view tpl, const NamePlace& place);
 // The engine options that make those copies.
 std::vector<std::string> name_guard_args(std::string_view tpl);
+// Text that the engine's output template writes as it is: no field, no variable, no escape.
+std::string engine_literal(std::string_view text);
+
+// Whether the name places the list's title itself, so that a list's downloads need no folder of its own.
+bool names_list(std::string_view tpl);
 
 // The name a video with this record would get: the fields from the record, the list fields from place,
 // then "." and ext.

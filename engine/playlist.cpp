@@ -1,5 +1,6 @@
 #include "engine/playlist.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -168,12 +169,12 @@ std::string list_estimate_text(const Playlist& list, const std::vector<std::size
     return text;
 }
 
-std::string safe_folder_name(std::string_view title) {
+std::string windows_safe_text(std::string_view text) {
     std::string out;
     std::size_t i = 0;
-    while (i < title.size()) {
+    while (i < text.size()) {
         const std::size_t at = i;
-        const std::optional<char32_t> c = next_utf8(title, i);
+        const std::optional<char32_t> c = next_utf8(text, i);
         if (!c) // not UTF-8: that byte goes
             continue;
         switch (*c) {
@@ -197,9 +198,25 @@ std::string safe_folder_name(std::string_view title) {
             if (*c < 0x20 || *c == 0x7f || (*c >= 0x80 && *c < 0xa0))
                 out += ' ';
             else
-                out.append(title.substr(at, i - at));
+                out.append(text.substr(at, i - at));
         }
     }
+    return out;
+}
+
+bool windows_device_name(std::string_view name) {
+    // Windows keeps these names for devices, with any extension after them.
+    static const std::array<std::string_view, 22> reserved = {
+        "con",  "prn",  "aux",  "nul",  "com1", "com2", "com3", "com4", "com5", "com6", "com7",
+        "com8", "com9", "lpt1", "lpt2", "lpt3", "lpt4", "lpt5", "lpt6", "lpt7", "lpt8", "lpt9"};
+    std::string stem = ascii_lower(name.substr(0, name.find('.')));
+    while (!stem.empty() && stem.back() == ' ')
+        stem.pop_back();
+    return std::find(reserved.begin(), reserved.end(), stem) != reserved.end();
+}
+
+std::string safe_folder_name(std::string_view title) {
+    std::string out = windows_safe_text(title);
     // Cut at a whole character, then tidy both ends: the cut can leave a trailing space or dot.
     constexpr std::size_t MAX_BYTES = 150;
     if (out.size() > MAX_BYTES) {
@@ -219,17 +236,7 @@ std::string safe_folder_name(std::string_view title) {
         out.pop_back();
     if (out.empty())
         return "Playlist";
-    // Windows keeps these names for devices, with any extension after them.
-    static const std::array<std::string_view, 22> reserved = {
-        "con",  "prn",  "aux",  "nul",  "com1", "com2", "com3", "com4", "com5", "com6", "com7",
-        "com8", "com9", "lpt1", "lpt2", "lpt3", "lpt4", "lpt5", "lpt6", "lpt7", "lpt8", "lpt9"};
-    std::string stem = ascii_lower(out.substr(0, out.find('.')));
-    while (!stem.empty() && stem.back() == ' ')
-        stem.pop_back();
-    for (std::string_view r : reserved)
-        if (stem == r)
-            return "_" + out;
-    return out;
+    return windows_device_name(out) ? "_" + out : out;
 }
 
 std::string index_prefix(int index, std::size_t count) {

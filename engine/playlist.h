@@ -46,6 +46,13 @@ bool names_playlist(std::string_view link);
 // ("128 videos, 9:41:05"; "3 videos, 4:10 known for 2").
 std::string list_estimate_text(const Playlist& list, const std::vector<std::size_t>& picked);
 
+// Text with the characters Windows refuses in a name replaced by what reads alike (":" by " -", '"' by "'",
+// separators and "|*<>" by "_", "?" dropped, control characters by spaces); bytes that are not UTF-8 go.
+std::string windows_safe_text(std::string_view text);
+// Whether a name would open one of Windows' devices (CON, NUL, COM1...): its part before the first dot,
+// trailing spaces ignored, in any letter case.
+bool windows_device_name(std::string_view name);
+
 // The list's title as one folder name that every file system takes: no separators or characters Windows
 // refuses, no control characters, no trailing dots or spaces, no leading dots, not a name Windows reserves
 // for a device, at most 150 bytes of UTF-8; "Playlist" when nothing is left. It can never name a parent,

@@ -1,6 +1,8 @@
 #include "engine/subembed.h"
 
 #include <array>
+#include <cstdio>
+#include <random>
 #include <system_error>
 #include <utility>
 
@@ -36,6 +38,21 @@ const char* subtitle_codec(const std::string& ext) {
     return "mov_text";
 }
 
+// A name beside file that nothing else has: the job's own, so that removing it or writing it (with "-n",
+// never over a file that is there) cannot touch a file of the user's.
+fs::path unique_beside(const fs::path& file, std::string_view ext) {
+    std::random_device rd;
+    std::error_code ec;
+    for (;;) {
+        char tag[32];
+        std::snprintf(tag, sizeof tag, ".vorn-%08x", rd());
+        fs::path p = file;
+        p.replace_extension(tag + std::string(ext));
+        if (!fs::exists(p, ec) && !ec)
+            return p;
+    }
+}
+
 std::string last_line(const std::string& text) {
     std::string_view t = trim(text);
     const auto nl = t.find_last_of('\n');
@@ -60,9 +77,8 @@ EmbedOutcome embed_subtitles(const fs::path& media, const std::vector<SubtitleFi
         return res;
     }
     const std::string ext = ascii_lower(path_text(media.extension()));
-    fs::path temp = media;
-    temp.replace_extension(".subs" + path_text(media.extension()));
-    std::vector<std::string> args = {"-y", "-nostdin", "-v", "error", "-i", file_arg(media)};
+    const fs::path temp = unique_beside(media, path_text(media.extension()));
+    std::vector<std::string> args = {"-n", "-nostdin", "-v", "error", "-i", file_arg(media)};
     std::error_code ec;
     // A section's subtitles are cut to it first, on their own: ffmpeg seeks text subtitles only on the
     // output side, which in the embedding run would seek the video too.
@@ -76,14 +92,14 @@ EmbedOutcome embed_subtitles(const fs::path& media, const std::vector<SubtitleFi
             inputs.push_back(s.path);
             continue;
         }
-        fs::path piece = s.path;
-        piece.replace_extension(".section.srt");
-        cut.push_back(piece);
+        const fs::path piece = unique_beside(s.path, ".srt");
         const EngineOutput o = run_tool(ffmpeg,
-                                        {"-y", "-nostdin", "-v", "error", "-i", file_arg(s.path), "-ss",
+                                        {"-n", "-nostdin", "-v", "error", "-i", file_arg(s.path), "-ss",
                                          std::to_string(span.start), "-t", std::to_string(span.length), "-f",
                                          "srt", file_arg(piece)},
                                         {}, {}, stop);
+        // Ours from here on, whatever ffmpeg made of it.
+        cut.push_back(piece);
         if (o.stopped || (stop && stop->requested())) {
             drop_cut();
             res.stopped = true;

@@ -711,6 +711,14 @@
         <source>Cutting...</source>
         <translation>Wird geschnitten...</translation>
     </message>
+    <message>
+        <source>the file was saved outside the chosen folder: %1</source>
+        <translation>die Datei wurde außerhalb des gewählten Ordners gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>SponsorBlock could not be reached: no segments were marked or removed</source>
+        <translation>SponsorBlock war nicht erreichbar: keine Abschnitte wurden markiert oder entfernt</translation>
+    </message>
 </context>
 <context>
     <name>vorn::JobText</name>

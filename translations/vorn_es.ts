@@ -711,6 +711,14 @@
         <source>Cutting...</source>
         <translation>Recortando...</translation>
     </message>
+    <message>
+        <source>the file was saved outside the chosen folder: %1</source>
+        <translation>el archivo se guardó fuera de la carpeta elegida: %1</translation>
+    </message>
+    <message>
+        <source>SponsorBlock could not be reached: no segments were marked or removed</source>
+        <translation>No se pudo conectar con SponsorBlock: no se marcó ni se quitó ningún segmento</translation>
+    </message>
 </context>
 <context>
     <name>vorn::JobText</name>

@@ -711,6 +711,14 @@
         <source>Cutting...</source>
         <translation>Découpe...</translation>
     </message>
+    <message>
+        <source>the file was saved outside the chosen folder: %1</source>
+        <translation>le fichier a été enregistré hors du dossier choisi&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>SponsorBlock could not be reached: no segments were marked or removed</source>
+        <translation>SponsorBlock est injoignable&#xa0;: aucun segment n’a été marqué ni supprimé</translation>
+    </message>
 </context>
 <context>
     <name>vorn::JobText</name>

@@ -707,6 +707,14 @@
         <source>Cutting...</source>
         <translation>切り出し中...</translation>
     </message>
+    <message>
+        <source>the file was saved outside the chosen folder: %1</source>
+        <translation>ファイルが選んだフォルダーの外に保存されました: %1</translation>
+    </message>
+    <message>
+        <source>SponsorBlock could not be reached: no segments were marked or removed</source>
+        <translation>SponsorBlock に接続できませんでした: 区間の印付けも削除もしていません</translation>
+    </message>
 </context>
 <context>
     <name>vorn::JobText</name>

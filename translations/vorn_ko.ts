@@ -707,6 +707,14 @@
         <source>Cutting...</source>
         <translation>자르는 중...</translation>
     </message>
+    <message>
+        <source>the file was saved outside the chosen folder: %1</source>
+        <translation>파일이 선택한 폴더 밖에 저장됨: %1</translation>
+    </message>
+    <message>
+        <source>SponsorBlock could not be reached: no segments were marked or removed</source>
+        <translation>SponsorBlock에 연결할 수 없음: 구간을 표시하거나 제거하지 않았습니다</translation>
+    </message>
 </context>
 <context>
     <name>vorn::JobText</name>

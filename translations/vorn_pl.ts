@@ -715,6 +715,14 @@
         <source>Cutting...</source>
         <translation>Przycinanie...</translation>
     </message>
+    <message>
+        <source>the file was saved outside the chosen folder: %1</source>
+        <translation>plik zapisano poza wybranym folderem: %1</translation>
+    </message>
+    <message>
+        <source>SponsorBlock could not be reached: no segments were marked or removed</source>
+        <translation>Nie udało się połączyć ze SponsorBlock: żadne segmenty nie zostały oznaczone ani usunięte</translation>
+    </message>
 </context>
 <context>
     <name>vorn::JobText</name>

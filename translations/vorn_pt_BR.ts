@@ -711,6 +711,14 @@
         <source>Cutting...</source>
         <translation>Recortando...</translation>
     </message>
+    <message>
+        <source>the file was saved outside the chosen folder: %1</source>
+        <translation>o arquivo foi salvo fora da pasta escolhida: %1</translation>
+    </message>
+    <message>
+        <source>SponsorBlock could not be reached: no segments were marked or removed</source>
+        <translation>Não foi possível acessar o SponsorBlock: nenhum segmento foi marcado ou removido</translation>
+    </message>
 </context>
 <context>
     <name>vorn::JobText</name>

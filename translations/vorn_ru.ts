@@ -715,6 +715,14 @@
         <source>Cutting...</source>
         <translation>Обрезка...</translation>
     </message>
+    <message>
+        <source>the file was saved outside the chosen folder: %1</source>
+        <translation>файл сохранён вне выбранной папки: %1</translation>
+    </message>
+    <message>
+        <source>SponsorBlock could not be reached: no segments were marked or removed</source>
+        <translation>Не удалось связаться со SponsorBlock: сегменты не отмечены и не удалены</translation>
+    </message>
 </context>
 <context>
     <name>vorn::JobText</name>

@@ -707,6 +707,14 @@
         <source>Cutting...</source>
         <translation>Kesiliyor...</translation>
     </message>
+    <message>
+        <source>the file was saved outside the chosen folder: %1</source>
+        <translation>dosya seçilen klasörün dışına kaydedildi: %1</translation>
+    </message>
+    <message>
+        <source>SponsorBlock could not be reached: no segments were marked or removed</source>
+        <translation>SponsorBlock&apos;a ulaşılamadı: hiçbir kesit işaretlenmedi veya kaldırılmadı</translation>
+    </message>
 </context>
 <context>
     <name>vorn::JobText</name>

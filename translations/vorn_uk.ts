@@ -715,6 +715,14 @@
         <source>Cutting...</source>
         <translation>Обрізання...</translation>
     </message>
+    <message>
+        <source>the file was saved outside the chosen folder: %1</source>
+        <translation>файл збережено поза вибраною текою: %1</translation>
+    </message>
+    <message>
+        <source>SponsorBlock could not be reached: no segments were marked or removed</source>
+        <translation>Не вдалося зв’язатися зі SponsorBlock: сегменти не позначено й не вилучено</translation>
+    </message>
 </context>
 <context>
     <name>vorn::JobText</name>

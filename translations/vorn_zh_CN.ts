@@ -707,6 +707,14 @@
         <source>Cutting...</source>
         <translation>正在剪切...</translation>
     </message>
+    <message>
+        <source>the file was saved outside the chosen folder: %1</source>
+        <translation>文件被保存到了所选文件夹之外：%1</translation>
+    </message>
+    <message>
+        <source>SponsorBlock could not be reached: no segments were marked or removed</source>
+        <translation>无法连接 SponsorBlock：未标记或移除任何分段</translation>
+    </message>
 </context>
 <context>
     <name>vorn::JobText</name>

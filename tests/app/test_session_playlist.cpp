@@ -99,6 +99,26 @@ TEST_F(SessionList, AQueuedListDownloadsIntoItsFolderUnderItsIndexesAndAMissingE
         EXPECT_FALSE(j.options.rng) << j.title;
 }
 
+TEST_F(SessionList, ANameThatPlacesTheListsTitleMakesTheListsFolderOnlyOnce) {
+    ASSERT_TRUE(load(site.list_url("mix")));
+    OutputOptions out = session->output();
+    out.name = "{playlist_title}/{playlist_index} - {title}";
+    session->set_output(out);
+    Choices c;
+    c.link = site.list_url("mix");
+    c.folder = (dir / "out").string();
+    c.quality = "240p";
+    c.entries = {0};
+    session->download(c);
+    DownloadQueue* q = session->queue();
+    ASSERT_EQ(q->jobs().size(), 1u);
+    ASSERT_TRUE(wait_until(
+        [&] { return q->jobs()[0].state != JobState::queued && q->jobs()[0].state != JobState::running; },
+        600000));
+    EXPECT_EQ(q->jobs()[0].state, JobState::done) << q->jobs()[0].message;
+    EXPECT_TRUE(fs::exists(dir / "out" / "Loopback mix - part 1_2" / "001 - Loopback clip.mp4"));
+}
+
 TEST_F(SessionList, EmptyGoneAndFailingListsSayWhy) {
     ASSERT_TRUE(load(site.watch_url("clip")));
     const auto loaded = session->info();

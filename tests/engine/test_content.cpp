@@ -255,6 +255,33 @@ TEST_F(Content, SplitByChaptersMakesOneFileEachInAFolderNamedAfterTheVideo) {
     EXPECT_NEAR(total, test::MEDIA_SECONDS, 0.5);
 }
 
+TEST_F(Content, AFolderInTheNameKeepsTheSubtitlesAndTheChaptersWithTheFile) {
+    ContentOptions c;
+    c.subtitles = ALL_SUBTITLES;
+    DownloadOptions o = video(c);
+    o.output.name = "{uploader}/{title}";
+    // A file of the user's, named as the embedding's work file once was: it stays as it is.
+    const fs::path folder = out_ / "Loopback Studio";
+    fs::create_directories(folder);
+    test::write_file(folder / "Loopback content.subs.mp4", "mine");
+    Recorder rec = download("content", o);
+    EXPECT_EQ(rec.last_status(), "Done - 240p   video: avc1   audio: mp4a   subtitles: de, en");
+    EXPECT_EQ(names_in(folder), (std::set<std::string>{"Loopback content.mp4", "Loopback content.subs.mp4"}))
+        << "the subtitles are in the file";
+    EXPECT_EQ(test::read_file(folder / "Loopback content.subs.mp4"), "mine");
+    EXPECT_EQ(streams_of_type(probe_all(folder / "Loopback content.mp4"), "subtitle").size(), 2u);
+
+    test::TempDir split_out;
+    c = {};
+    c.split_chapters = true;
+    o = test::options_in(split_out.path(), 240);
+    o.content = c;
+    o.output.name = "{uploader}/{title}";
+    rec = download("content", o);
+    EXPECT_EQ(rec.last_status(), "Done - 240p   video: avc1   audio: mp4a   split into 3 chapters");
+    EXPECT_EQ(names_in(split_out / "Loopback Studio" / "Loopback content").size(), 3u);
+}
+
 TEST_F(Content, SponsorBlockRemovalCutsTheSegmentsOutAndSaysHowMuch) {
     const long asked = site_->requests("/api/skipSegments/");
     const Recorder rec = download("content", sponsor(SponsorMode::remove));
@@ -305,6 +332,15 @@ TEST_F(Content, ASponsorBlockServerThatCannotBeReachedCostsTheLoadNothingButTheS
     EXPECT_EQ(removed_seconds(info, c), 0);
     // Other failures are the load's own.
     EXPECT_THROW(extract_info_with_segments(site_->missing_url(), MediaSite::engine_env(), c), EngineError);
+}
+
+TEST_F(Content, ASponsorBlockServerThatCannotBeReachedCostsTheDownloadOnlyTheSegments) {
+    DownloadOptions o = sponsor(SponsorMode::remove);
+    o.content.sponsor_api = MediaSite::closed_port_url();
+    const Recorder rec = download("content", o);
+    EXPECT_EQ(rec.last_status(), "Done - 240p   video: avc1   audio: mp4a   "
+                                 "SponsorBlock could not be reached: no segments were marked or removed");
+    EXPECT_NEAR(duration_of(probe_all(out_ / "Loopback content.mp4")), test::MEDIA_SECONDS, 0.2);
 }
 
 TEST_F(Content, AVideoSectionGetsItsOwnSubtitlesButNoChaptersOrSegments) {

@@ -388,6 +388,10 @@ TEST_F(Job, LongFailuresAreCutTo160Characters) {
 
 TEST_F(Job, BrokenEnginesNeverEndInDone) {
     const std::string gone = (out_ / "gone.mp4").string();
+    // A file that is there, but not in the chosen folder.
+    test::TempDir other;
+    const std::string elsewhere = (other / "there.mp4").string();
+    test::write_file(other / "there.mp4", "x");
     struct Case {
         const char* what;
         std::string script;
@@ -401,6 +405,12 @@ TEST_F(Job, BrokenEnginesNeverEndInDone) {
         {"a saved file that is not there",
          "echo 'vorn:saved {\"filepath\": \"" + gone + "\", \"height\": 720}'; exit 0",
          "Failed: the saved file is missing: " + gone},
+        {"a saved file outside the chosen folder",
+         "echo 'vorn:saved {\"filepath\": \"" + elsewhere + "\", \"height\": 720}'; exit 0",
+         "Failed: the file was saved outside the chosen folder: " + elsewhere},
+        {"a saved file above the chosen folder",
+         "echo 'vorn:saved {\"filepath\": \"a/../../up.mp4\"}'; exit 0",
+         "Failed: the file was saved outside the chosen folder: a/../../up.mp4"},
         {"a traceback",
          "echo 'Traceback (most recent call last):' >&2; echo 'OSError: disk full' >&2; exit 1",
          "Failed: OSError: disk full"},
@@ -679,7 +689,7 @@ TEST(DownloadArgs, CarryTheOptionsOfEachKindOfJob) {
     // A list's entry: its index in front, the queue's suffix behind; neither may expand.
     o.name_prefix = "007 - ";
     o.name_suffix = " (2%)";
-    EXPECT_EQ(after(download_args(o, {}), "-o"), "007 - %(title)s_65-150s (2%%).%(ext)s");
+    EXPECT_EQ(after(download_args(o, {}), "-o"), "007 - %(title)s_65-150s (2%(vorn_literal|%)s).%(ext)s");
     o.name_prefix.clear();
     o.name_suffix.clear();
     EXPECT_EQ(after(a, "--download-sections"), "*65-150");

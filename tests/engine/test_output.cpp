@@ -1,12 +1,14 @@
 // The output options through the real yt-dlp and ffmpeg against the loopback site: the container and
 // audio format of what came down (ffprobe), the file name template with a device name for a title, the
 // speed limit holding, and a download through a loopback proxy.
+#include <algorithm>
 #include <chrono>
 
 #include <gtest/gtest.h>
 
 #include "base/text.h"
 #include "engine/job.h"
+#include "engine/nametemplate.h"
 #include "tests/engine/engine_env.h"
 #include "tests/fixtures/media.h"
 #include "tests/fixtures/proxy.h"
@@ -122,6 +124,88 @@ TEST_F(Output, NamesFollowTheTemplateAndADeviceNameIsKeptApart) {
                    all += e.path().string() + "\n";
                return all;
            }();
+}
+
+// Every file under a folder, as paths relative to it.
+std::vector<std::string> tree(const fs::path& dir) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        if (e.is_regular_file())
+            out.push_back(path_text(e.path().lexically_relative(dir)));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Names that would reach outside the chosen folder or expand to something else if the engine had its way:
+// list fields without a list, a list's or a site's text that names a parent, the home folder or a variable.
+TEST_F(Output, NoTemplateOrSiteTextLeavesTheFolderOrExpands) {
+    json dots = site_->video("clip");
+    dots["title"] = "..";
+    dots["uploader"] = "..";
+    dots["id"] = "dots";
+    site_->put_video("dots", dots);
+    json dollar = site_->video("clip");
+    dollar["title"] = "$HOME ~ %PATH%";
+    dollar["id"] = "dollar";
+    site_->put_video("dollar", dollar);
+    const NamePlace alone{};
+    const auto list = [](const char* title) {
+        return NamePlace{.list_index = 3, .list_title = title, .prefix = "003 - "};
+    };
+    const struct {
+        const char* what;
+        const char* id;
+        const char* name;
+        NamePlace place;
+        const char* file; // where it must be, inside the chosen folder
+    } cases[] = {
+        {"list fields without a list", "clip", "{playlist_title}/{playlist_index}{title}", alone,
+         "_/Loopback clip.mp4"},
+        {"a list titled ..", "clip", "{playlist_title}/{title}", list(".."), "Playlist/003 - Loopback clip.mp4"},
+        {"a list titled ~", "clip", "{playlist_title}/{title}", list("~"), "_~/003 - Loopback clip.mp4"},
+        {"a list titled $HOME", "clip", "{playlist_title}/{title}", list("$HOME"),
+         "$HOME/003 - Loopback clip.mp4"},
+        {"a title of ..", "dots", "{title}/{id}", alone, "_/dots.mp4"},
+        {"an uploader of ..", "dots", "{uploader}/{id}", alone, "_/dots.mp4"},
+        {"text with $ and %", "clip", "100% {title} $HOME $$HOME", alone,
+         "100% Loopback clip $HOME $$HOME.mp4"},
+        {"a title with $ and ~", "dollar", "{title}", alone, "$HOME ~ %PATH%.mp4"},
+    };
+    for (const auto& c : cases) {
+        test::TempDir out;
+        DownloadOptions o = test::options_in(out.path(), 240);
+        o.output.name = c.name;
+        o.output.list_index = c.place.list_index;
+        o.output.list_title = c.place.list_title;
+        o.name_prefix = c.place.prefix;
+        Recorder rec;
+        run(site_->watch_url(c.id), o, rec.sink(), MediaSite::engine_env(), no_fetch(ffmpeg_dir_.path()));
+        EXPECT_EQ(rec.last_kind(), "ok") << c.what << ": " << rec.last_status();
+        EXPECT_EQ(tree(out.path()), std::vector<std::string>{c.file}) << c.what;
+    }
+}
+
+TEST_F(Output, WebmFromASiteWithoutItsCodecsFailsBeforeAnythingComesDown) {
+    // "clip" without its VP9 video and Opus audio: H.264 and AAC only, as many sites serve.
+    json h264 = site_->video("clip");
+    json formats = json::array();
+    for (const json& f : h264["formats"])
+        if (f.value("vcodec", "").rfind("vp9", 0) != 0 && f.value("acodec", "") != "opus")
+            formats.push_back(f);
+    h264["formats"] = formats;
+    h264["id"] = "h264only";
+    site_->put_video("h264only", h264);
+
+    DownloadOptions o =
+        test::options_in(out_.path(), 240, "VP9", "Opus (best quality)", "Best available", false);
+    o.output.container = Container::webm;
+    const long fetched = site_->requests("/media/v");
+    Recorder rec;
+    run(site_->watch_url("h264only"), o, rec.sink(), MediaSite::engine_env(), no_fetch(ffmpeg_dir_.path()));
+    EXPECT_EQ(rec.last_kind(), "bad");
+    EXPECT_EQ(rec.last_status(), "Failed: That quality isn't offered for this video.");
+    EXPECT_EQ(site_->requests("/media/v"), fetched) << "no video was fetched for nothing";
+    EXPECT_TRUE(tree(out_.path()).empty()) << "and no MP4 stands in for the WebM";
 }
 
 TEST_F(Output, TheSpeedLimitHolds) {

@@ -63,48 +63,82 @@ TEST(NameTemplate, RefusesWhatCouldLeaveTheFolderOrNameNothing) {
 }
 
 TEST(NameTemplate, BecomesTheEnginesTemplateWithNothingThatExpands) {
+    const NamePlace list{.list_index = 3, .list_title = "L", .prefix = "003 - "};
+    const auto titled = [](const char* title) {
+        return NamePlace{.list_index = 3, .list_title = title, .prefix = "003 - "};
+    };
     const struct {
         const char* tpl;
         NamePlace place;
         const char* engine;
     } cases[] = {
         {"{title}", {}, "%(vorn_title)s"},
-        {"{title}", {.list_index = 3, .list_title = "L", .prefix = "003 - "}, "003 - %(title)s"},
+        {"{title}", list, "003 - %(title)s"},
         {"{uploader} - {title} [{id}]", {}, "%(vorn_uploader)s - %(title)s [%(id)s]"},
         {"{date} {resolution}", {}, "%(upload_date>%Y-%m-%d)s %(resolution)s"},
-        // Literal "%" and "$" stay themselves: the engine would expand %(...)s and $HOME.
-        {"100% {title} $HOME", {}, "100%% %(title)s $$HOME"},
+        // "%" and "$" as fields that are never set, with the character as their default: the engine expands
+        // "$NAME" (and "%NAME%" on Windows) in the template before anything else, its "$$" included.
+        {"100% {title} $HOME", {}, "100%(vorn_literal|%)s %(title)s %(vorn_literal|$)sHOME"},
         // Windows' characters as list folder names have them, and its device names kept apart.
         {"a: \"b\" <c>?|*/{title}", {}, "a - 'b' _c___/%(vorn_title)s"},
         {"CON/nul.{title}", {}, "_CON/_nul.%(title)s"},
         {"{uploader}. /{title}", {}, "%(vorn_uploader)s/%(vorn_title)s"},
+        // A folder's start: never a hidden name, the home folder or nothing at all (which would be the root).
+        {".{title}", {}, "_.%(title)s"},
+        {"~x/{title}", {}, "_~x/%(vorn_title)s"},
+        {"?/{title}", {}, "_/%(vorn_title)s"},
         // The list's fields are the job's own: the engine fetches one video and never sees its list.
         {"{playlist_title}/{playlist_index} {title}",
          {.list_index = 7, .list_title = "My: list", .prefix = "007 - "},
          "My - list/007 %(title)s"},
-        {"{playlist_index}{title}", {}, "%(title)s"},
+        {"{playlist_index}", list, "003"},
+        // Past 999 as wide as the queue's own prefix.
+        {"{playlist_index} {title}", {.list_index = 42, .list_title = "L", .prefix = "0042 - "},
+         "0042 %(title)s"},
+        // A video on its own has no list: its list fields are nothing, and the first field that yields
+        // text is the guarded one.
+        {"{playlist_index}{title}", {}, "%(vorn_title)s"},
+        {"{playlist_title}/{title}", {}, "_/%(vorn_title)s"},
+        {"{playlist_title}/{playlist_index}.{title}", {}, "_/_.%(title)s"},
+        {"{playlist_title}{playlist_index} ./{title}", {}, "_/%(vorn_title)s"},
+        // A list's title is site text: named as the list's folder is, so it can be no parent, no home
+        // folder, no variable and no device.
+        {"{playlist_title}/{title}", titled(".."), "Playlist/003 - %(title)s"},
+        {"{playlist_title}/{title}", titled(" . "), "Playlist/003 - %(title)s"},
+        {"{playlist_title}/{title}", titled("~"), "_~/003 - %(title)s"},
+        {"{playlist_title}/{title}", titled("$HOME"), "%(vorn_literal|$)sHOME/003 - %(title)s"},
+        {"{playlist_title} {title}", titled("%(id)s 100%"),
+         "003 - %(vorn_literal|%)s(id)s 100%(vorn_literal|%)s %(title)s"},
+        {"{playlist_title}/{title}", titled("nul"), "_nul/003 - %(title)s"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(engine_name(c.tpl, c.place), c.engine) << c.tpl;
+        EXPECT_EQ(engine_name(c.tpl, c.place), c.engine) << c.tpl << " with the list " << c.place.list_title;
 
     const auto guard = name_guard_args("{uploader}/{title} {uploader}");
-    ASSERT_EQ(guard.size(), 12u) << "one copy each for uploader and title, the title's once";
+    ASSERT_EQ(guard.size(), 20u) << "one copy each for uploader and title, the uploader's once";
     EXPECT_EQ(guard[0], "--parse-metadata");
-    EXPECT_EQ(guard[1], "%(uploader)s:(?s)(?P<vorn_uploader>.*)");
+    EXPECT_EQ(guard[1], "%(uploader)S:(?s)(?P<vorn_uploader>.*)");
     EXPECT_EQ(guard[3], "vorn_uploader");
-    EXPECT_EQ(guard[7], "%(title)s:(?s)(?P<vorn_title>.*)");
-    EXPECT_TRUE(name_guard_args("{date} {title}").empty());
+    EXPECT_EQ(guard[11], "%(title)S:(?s)(?P<vorn_title>.*)");
+    EXPECT_TRUE(name_guard_args("{date} {resolution}").empty());
 }
 
 TEST(NameTemplate, TheExampleTakesTheLoadedVideosFields) {
     const json info = {{"title", "A/B: the \"clip\""}, {"uploader", "Loopback"}, {"id", "clip"},
                        {"upload_date", "20240131"}, {"width", 426}, {"height", 240}};
+    const std::string title = "A\u29f8B\uff1a the \uff02clip\uff02";
     // Values as the engine makes them safe, text as list folder names are.
-    EXPECT_EQ(name_example("{title}: x", info, {}, "mp4"), "A\u29f8B\uff1a the \uff02clip\uff02 - x.mp4");
+    EXPECT_EQ(name_example("{title}: x", info, {}, "mp4"), title + " - x.mp4");
     EXPECT_EQ(name_example("{uploader}/{date} {id} {resolution}", info, {}, "mkv"),
               "Loopback/2024-01-31 clip 426x240.mkv");
     EXPECT_EQ(name_example("{title}", json{{"title", "con"}}, {}, "flac"), "_con.flac");
     EXPECT_EQ(name_example("{uploader} {title}", json{{"title", "t"}}, {}, "mp4"), "NA t.mp4");
+    // As the engine will write them: never from the root, never a parent.
+    EXPECT_EQ(name_example("{playlist_title}/{title}", info, {}, "mp4"), "_/" + title + ".mp4");
+    EXPECT_EQ(name_example("{title}/{id}", json{{"title", ".."}, {"id", "c"}}, {}, "mp4"), "_/c.mp4");
+    EXPECT_EQ(name_example("{playlist_title}/{playlist_index} - {title}", info,
+                           {.list_index = 12, .list_title = "..", .prefix = "012 - "}, "mp4"),
+              "Playlist/012 - " + title + ".mp4");
 }
 
 TEST(OutputFields, SpeedLimitsAndProxies) {
@@ -232,6 +266,30 @@ TEST(OutputArgs, WebmTakesOnlyTheCodecsItHolds) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(container_clash(c.c, c.vcodec, c.acodec, c.audio_only), c.clash) << c.vcodec << " " << c.acodec;
+}
+
+TEST(OutputArgs, AWebmDownloadAsksOnlyForWhatWebmHoldsInEveryAlternative) {
+    DownloadOptions o;
+    o.height = 720;
+    o.vcodec = "VP9";
+    o.acodec = "Opus (best quality)";
+    o.output.container = Container::webm;
+    const std::string v = "[vcodec~='^(vp0?9|av0?1)']", a = "[acodec~='^(opus|vorbis)']";
+    EXPECT_EQ(download_format(o),
+              "bestvideo[height<=720][vcodec^=vp9]" + v + "+bestaudio[acodec^=opus]" + a + "/" +
+                  "bestvideo[height<=720][vcodec^=vp9]" + v + "+bestaudio" + a + "/" +
+                  "bestvideo[height<=720]" + v + "+bestaudio[acodec^=opus]" + a + "/" +
+                  "bestvideo[height<=720]" + v + "+bestaudio" + a + "/" +
+                  "best[height<=720]" + v + a + "/best" + v + a);
+    EXPECT_EQ(after(download_args(o, {}), "-f"), download_format(o));
+    // Other containers and audio keep the choices' own selector.
+    for (Container c : {Container::mp4, Container::mkv}) {
+        o.output.container = c;
+        EXPECT_EQ(download_format(o), build_format(720, "VP9", "Opus (best quality)", BEST_AVAILABLE, false));
+    }
+    o.output.container = Container::webm;
+    o.audio_only = true;
+    EXPECT_EQ(download_format(o), build_format(720, "VP9", "Opus (best quality)", BEST_AVAILABLE, true));
 }
 
 TEST(OutputSummary, SaysWhatIsNotTheDefault) {
