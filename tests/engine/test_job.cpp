@@ -297,7 +297,11 @@ TEST_F(Job, AMissingFragmentIsAFailureNotAGap) {
     const Recorder rec = download(site_->watch_url("gap"), test::options_in(out_.path(), 1080));
     EXPECT_EQ(rec.last_kind(), "bad");
     EXPECT_EQ(rec.last_status().rfind("Failed: ", 0), 0u) << rec.last_status();
-    EXPECT_NE(rec.last_status().find("fragment"), std::string::npos) << rec.last_status();
+    // The engine's own words follow ours: with fragments fetched at once its message names the fragment
+    // or only the server's answer for it, depending on which fetch gave up first.
+    const std::string why = rec.last_status();
+    EXPECT_TRUE(why.find("fragment") != std::string::npos || why.find("HTTP Error 404") != std::string::npos)
+        << why;
     for (const auto& f : test::files_in(out_.path()))
         EXPECT_NE(f.extension(), ".mp4") << "a file with a gap was left as if complete: " << f;
 }
