@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <set>
+#include <unordered_map>
 
 #include <QAccessible>
 #include <QApplication>
@@ -109,7 +109,7 @@ double distance(QRgb a, QRgb b) {
 
 // The colour most of a control's picture has: its fill, or what lies behind it.
 QRgb commonest(const QImage& img) {
-    std::map<QRgb, int> n;
+    std::unordered_map<QRgb, int> n;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
             ++n[img.pixel(x, y)];
@@ -117,9 +117,10 @@ QRgb commonest(const QImage& img) {
 }
 
 // How many device pixels of img inside band (logical pixels) are text: at least two thirds of the way from
-// the picture's commonest colour to the text's. -1 when the two are too close to tell apart.
-int ink_in(const QImage& img, const QColor& text, const QRectF& band) {
-    const QRgb bg = commonest(img), ink = text.rgb();
+// the background bg (the picture's commonest colour) to the text's. -1 when the two are too close to tell
+// apart.
+int ink_in(const QImage& img, QRgb bg, const QColor& text, const QRectF& band) {
+    const QRgb ink = text.rgb();
     if (distance(bg, ink) < 60)
         return -1;
     const double dpr = img.devicePixelRatio();
@@ -247,22 +248,44 @@ protected:
     }
     // A caption wider than its room must be cut, with the whole of it in the tool tip; w is painted first,
     // since painting is where a control fits its caption.
-    void check_fits(QWidget* w, const QString& where, const QString& text, const QFont& font, double room) {
+    // room_right, when given, is where the room of a caption drawn from the left ends: a cut one must end
+    // with an ellipsis rather than be clipped there.
+    void check_fits(QWidget* w, const QString& where, const QString& text, const QFont& font, double room,
+                    double room_right = -1) {
         w->grab();
         if (QFontMetricsF(font).horizontalAdvance(text) > room + 0.5) {
             cut.push_back({where, text});
             if (w->toolTip() != text)
                 overflowing.push_back({where, text});
+            if (room_right > 0 && clipped(w, room_right))
+                inked.push_back({where + QStringLiteral(" (clipped, no ellipsis)"), text});
         }
+    }
+    // Whether the caption, drawn from the left, is the same up to room_right as when the control is much
+    // wider: clipped there, then, where a cut caption puts an ellipsis in place of the text it leaves out.
+    static bool clipped(QWidget* w, double room_right) {
+        const QSize size = w->size();
+        const QImage narrow = w->grab().toImage();
+        w->resize(size.width() + 600, size.height());
+        const QImage wide = w->grab().toImage();
+        w->resize(size);
+        w->grab(); // paints at its own width again, tool tip included
+        const int right = static_cast<int>(std::floor(room_right * narrow.devicePixelRatio()));
+        for (int y = 0; y < narrow.height(); ++y)
+            for (int x = 0; x < right && x < narrow.width(); ++x)
+                if (narrow.pixel(x, y) != wide.pixel(x, y))
+                    return false;
+        return true;
     }
     // No text pixel in the bands (logical pixels, within the text's rows) where a caption that fits or is
     // cut may not reach: past its room, and the control's own edge.
     void check_edges(QWidget* w, const QString& where, const QString& text, const QColor& colour,
                      const QRectF& rows, const std::vector<QRectF>& bands) {
         const QImage img = w->grab().toImage();
+        const QRgb bg = commonest(img);
         for (const QRectF& band : bands) {
             const int ink =
-                ink_in(img, colour, band.intersected(QRectF(0, rows.top(), w->width(), rows.height())));
+                ink_in(img, bg, colour, band.intersected(QRectF(0, rows.top(), w->width(), rows.height())));
             edges += ink >= 0;
             if (ink > 0)
                 inked.push_back(
@@ -315,32 +338,35 @@ protected:
                 const int inset = Button::CAPTION_INSET;
                 check_fits(b, QStringLiteral("button"), b->label().text, b->label().font,
                            b->width() - 2 * inset);
-                // Centred: a caption too long spills out on both sides.
-                check_caption(b, QStringLiteral("button"), b->label(), b->width() - inset, b->bw() + 1);
-                check_edges(
-                    b, QStringLiteral("button's left"), b->label().text, b->label().colour,
-                    b->label().bounds(),
-                    {QRectF(0, 0, 1, b->height()), QRectF(b->bw() + 1, 0, inset - b->bw() - 2, b->height())});
+                // Centred: a caption too long spills out on both sides, past the inset and the outline.
+                const double in = b->bw() + 1, band = inset - in - 1;
+                check_edges(b, QStringLiteral("button"), b->label().text, b->label().colour,
+                            b->label().bounds(),
+                            {QRectF(0, 0, 1, b->height()), QRectF(in, 0, band, b->height()),
+                             QRectF(b->width() - inset + 1, 0, band, b->height()),
+                             QRectF(b->width() - 1, 0, 1, b->height())});
             } else if (auto* t = qobject_cast<Toggle*>(w)) {
                 check_text(QStringLiteral("switch"), t->label().text);
                 check_fits(t, QStringLiteral("switch"), t->label().text, t->label().font,
-                           t->width() - t->label().pos.x());
+                           t->width() - t->label().pos.x(), t->width());
                 check_caption(t, QStringLiteral("switch"), t->label(), t->width());
             } else if (auto* s = qobject_cast<Select*>(w)) {
                 check_text(QStringLiteral("select"), s->label().text);
                 check_fits(s, QStringLiteral("select"), s->label().text, s->label().font,
-                           s->width() - 15 - 34);
+                           s->width() - 15 - 34, s->width() - 34);
                 // Between the caption's room and the chevron.
                 check_caption(s, QStringLiteral("select"), s->label(), s->width() - 34, 26);
             } else if (auto* c = qobject_cast<Chip*>(w)) {
                 check_text(QStringLiteral("chip"), c->text());
                 const double inset = c->label().pos.x();
-                check_fits(c, QStringLiteral("chip"), c->text(), c->label().font, c->width() - 2 * inset);
+                check_fits(c, QStringLiteral("chip"), c->text(), c->label().font, c->width() - 2 * inset,
+                           c->width() - inset);
                 check_caption(c, QStringLiteral("chip"), c->label(), c->width() - inset, c->bw() + 1);
             } else if (auto* l = qobject_cast<QLabel*>(w)) {
                 check_text(QStringLiteral("label"), l->text());
                 if (!l->wordWrap()) {
-                    check_fits(l, QStringLiteral("label"), l->text(), l->font(), l->contentsRect().width());
+                    check_fits(l, QStringLiteral("label"), l->text(), l->font(), l->contentsRect().width(),
+                               l->contentsRect().right() + 1);
                     TextItem shown{l->text(), l->font(), l->palette().color(l->foregroundRole()),
                                    QPointF(l->contentsRect().left(), l->height() / 2.0),
                                    Qt::AlignLeft | Qt::AlignVCenter};
@@ -366,6 +392,7 @@ protected:
     // nothing is drawn between the rows' texts and their buttons.
     void check_rows(DownloadsPanel* list) {
         const QImage img = list->grab().toImage();
+        const QRgb bg = commonest(img);
         for (const QPoint at : {QPoint(DownloadsPanel::PAD + 4, DownloadsPanel::HEAD / 2),
                                 list->limit_rect().center(), list->resume_rect().center()})
             if (const QString tip = list->tip_at(at); !tip.isEmpty())
@@ -377,7 +404,7 @@ protected:
             const QRect row = list->row_rect(i);
             const QRect gap(list->action_rect(i, 0).left() - 9, row.top() + 4, 8, 36);
             for (const QColor& c : {t[Role::text], t[Role::dim]}) {
-                const int ink = ink_in(img, c, gap);
+                const int ink = ink_in(img, bg, c, gap);
                 edges += ink >= 0;
                 if (ink > 0)
                     inked.push_back({QStringLiteral("downloads row"), QString::fromStdString(j.title)});
