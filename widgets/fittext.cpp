@@ -38,11 +38,12 @@ QString FitLabel::shown() const {
 }
 
 QSize FitLabel::sizeHint() const {
-    return QLabel::sizeHint() + QSize(2, 0);
+    const QMargins m = contentsMargins();
+    return {QLabel::sizeHint().width() + 2, fontMetrics().height() + m.top() + m.bottom()};
 }
 
 QSize FitLabel::minimumSizeHint() const {
-    return {0, QLabel::minimumSizeHint().height()};
+    return {0, sizeHint().height()};
 }
 
 void FitLabel::paintEvent(QPaintEvent*) {

@@ -28,7 +28,9 @@ public:
 
     // The text as drawn at the present width.
     QString shown() const;
-    // The text's width and a little more, for a last glyph whose ink reaches past its advance.
+    // The text's width and a little more, for a last glyph whose ink reaches past its advance; the height
+    // of a line of its font, whichever font a character falls back to (a Chinese, Japanese or Korean
+    // font's taller lines would otherwise make those languages' rows taller).
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
