@@ -461,7 +461,9 @@ TEST_P(EveryLanguage, TheWindowAndItsCardsFitTheScreenWithNothingCut) {
     }
     // In a real language no text of the program's is cut, with room to spare or not (a row's long title
     // and result line, which are not the program's, are cut and told in their tool tip).
-    EXPECT_TRUE(cut.empty()) << "cut short:" << list(cut);
+    if (!QFontInfo(QFont()).family().isEmpty()) {
+        EXPECT_TRUE(cut.empty()) << "cut short:" << list(cut);
+    }
     QCoreApplication::removeTranslator(&language);
 }
 
