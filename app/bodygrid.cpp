@@ -29,6 +29,9 @@ std::array<int, 3> BodyGrid::columns(int width) const {
         if (c.col == 2 && c.span == 1)
             c2 = std::max(c2, c.w->sizeHint().width() + c.m.left() + c.m.right());
     const int inner = std::max(0, width - outer_.left() - outer_.right());
+    // The third column grows for a longer language's captions up to a third of the body; beyond that its
+    // controls cut them.
+    c2 = std::min(c2, inner / 3);
     const int shared = std::max(0, inner - c2);
     // One size group: the first two columns are always equally wide.
     return {shared / 2, shared / 2, inner - 2 * (shared / 2)};

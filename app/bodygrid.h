@@ -1,6 +1,7 @@
 #pragma once
 // The body's grid: three columns, the first two equally wide and sharing all spare width, the third as
-// wide as its widest single-column widget asks for; rows as high as their tallest cell.
+// wide as its widest single-column widget asks for (a button's caption included), up to a third of the
+// body; rows as high as their tallest cell.
 #include <array>
 #include <vector>
 

@@ -22,6 +22,7 @@
 #include "widgets/button.h"
 #include "widgets/chip.h"
 #include "widgets/entry.h"
+#include "widgets/fittext.h"
 #include "widgets/fonts.h"
 #include "widgets/menu.h" // Select hands out its Menu
 #include "widgets/progress.h"
@@ -40,8 +41,9 @@ std::vector<std::string> values_of(const auto& table) {
     return {table.begin(), table.end()};
 }
 
+// A label cut with an ellipsis when its column is narrower than its text (a long title, a longer language).
 QLabel* make_label(QWidget* parent, const QString& text, const QFont& font) {
-    auto* l = new QLabel(text, parent);
+    auto* l = new FitLabel(text, parent);
     l->setFont(font);
     l->setAutoFillBackground(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

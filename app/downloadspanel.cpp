@@ -1,19 +1,24 @@
 #include "app/downloadspanel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include "app/downloadsaccessible.h"
 #include "app/queue.h"
 #include "base/text.h"
 #include "chrome/glyphs.h"
+#include "widgets/fittext.h"
 #include "widgets/fonts.h"
 #include "widgets/shapes.h"
 #include "widgets/surface.h"
@@ -23,6 +28,38 @@ namespace vorn {
 namespace {
 
 constexpr int GLYPH = 13;
+// The header's two settings: their texts' inset, the gap between them, and how much the title keeps.
+constexpr int PILL_PAD = 12;
+constexpr int PILL_GAP = 8;
+constexpr int TITLE_KEEPS = 90;
+
+QFont title_font() {
+    return ui_font("Segoe UI Semibold", 10);
+}
+
+QFont pill_font() {
+    return ui_font("Segoe UI", 8.5);
+}
+
+QFont row_state_font() {
+    return ui_font("Segoe UI Semibold", 8);
+}
+
+QFont row_title_font() {
+    return ui_font("Segoe UI Semibold", 9);
+}
+
+QFont row_detail_font() {
+    return ui_font("Segoe UI", 8);
+}
+
+QString title_text() {
+    return QCoreApplication::translate("vorn::DownloadsPanel", "Downloads");
+}
+
+int advance(const QFont& f, const QString& s) {
+    return static_cast<int>(std::ceil(QFontMetricsF(f).horizontalAdvance(s)));
+}
 
 Glyph glyph_of(DownloadsPanel::Action a) {
     switch (a) {
@@ -177,12 +214,39 @@ QRect DownloadsPanel::action_rect(int index, int k) const {
     return {right - ACT + 1, r.top() + (ROW - ACT) / 2, ACT, ACT};
 }
 
+std::pair<int, int> DownloadsPanel::setting_widths() {
+    // Each as wide as its longest text asks, so a change of its value does not move it, and no narrower
+    // than the English one where the header has room. Where it has not, the title gives way first, down to
+    // what it keeps, then both settings together.
+    int limit = 0, resume = 0;
+    for (int n = 1; n <= QUEUE_LIMIT_MAX; ++n)
+        limit = std::max(limit, advance(pill_font(), limit_text_for(n)) + 2 * PILL_PAD);
+    for (bool on : {false, true})
+        resume = std::max(resume, advance(pill_font(), resume_text_for(on)) + 2 * PILL_PAD);
+    const int title = advance(title_font(), title_text());
+    const int room = W - 2 * PAD - 2 * PILL_GAP;
+    if (title + std::max(limit, 104) + std::max(resume, 142) <= room)
+        return {std::max(limit, 104), std::max(resume, 142)};
+    const int left = room - std::min(title, TITLE_KEEPS);
+    if (limit + resume > left) {
+        limit = limit * left / (limit + resume);
+        resume = left - limit;
+    }
+    return {limit, resume};
+}
+
 QRect DownloadsPanel::limit_rect() const {
-    return {W - PAD - 104, 10, 104, 26};
+    const int w = setting_widths().first;
+    return {W - PAD - w, 10, w, 26};
 }
 
 QRect DownloadsPanel::resume_rect() const {
-    return {W - PAD - 104 - 8 - 142, 10, 142, 26};
+    const auto [limit, resume] = setting_widths();
+    return {W - PAD - limit - PILL_GAP - resume, 10, resume, 26};
+}
+
+int DownloadsPanel::title_room() const {
+    return resume_rect().left() - PILL_GAP - PAD;
 }
 
 void DownloadsPanel::select(int index) {
@@ -240,14 +304,59 @@ void DownloadsPanel::toggle_resume() {
     update();
 }
 
+QString DownloadsPanel::limit_text_for(int n) {
+    return tr("%1 at a time").arg(n);
+}
+
+QString DownloadsPanel::resume_text_for(bool on) {
+    return on ? QCoreApplication::translate("vorn::DownloadsPanel", "Resume at start: on")
+              : QCoreApplication::translate("vorn::DownloadsPanel", "Resume at start: off");
+}
+
 QString DownloadsPanel::limit_text() const {
-    return tr("%1 at a time").arg(queue_->limit());
+    return limit_text_for(queue_->limit());
 }
 
 QString DownloadsPanel::resume_text() const {
-    return queue_->resume_on_start()
-               ? QCoreApplication::translate("vorn::DownloadsPanel", "Resume at start: on")
-               : QCoreApplication::translate("vorn::DownloadsPanel", "Resume at start: off");
+    return resume_text_for(queue_->resume_on_start());
+}
+
+QString DownloadsPanel::tip_at(QPoint at) const {
+    // The whole of a text the panel drew cut, under the pointer; nothing over a text drawn whole.
+    const auto whole_if_cut = [](const QString& whole, const QFont& f, int room) {
+        return elide_line(whole, f, room) == whole ? QString() : whole;
+    };
+    if (limit_rect().contains(at))
+        return whole_if_cut(limit_text(), pill_font(), limit_rect().width() - 2 * PILL_PAD);
+    if (resume_rect().contains(at))
+        return whole_if_cut(resume_text(), pill_font(), resume_rect().width() - 2 * PILL_PAD);
+    if (at.y() < HEAD)
+        return at.x() < resume_rect().left() ? whole_if_cut(title_text(), title_font(), title_room())
+                                             : QString();
+    if (at.y() >= HEAD + VISIBLE * ROW)
+        return {};
+    const int index = first_ + (at.y() - HEAD) / ROW;
+    if (index >= rows() || at.x() >= action_rect(index, 0).left())
+        return {};
+    const RowTexts r = row_texts(queue_->jobs()[static_cast<std::size_t>(index)], index);
+    const QString title = r.title == r.whole_title ? QString() : r.whole_title;
+    const QString detail = r.detail == r.whole_detail ? QString() : r.whole_detail;
+    if (title.isEmpty() || detail.isEmpty())
+        return title + detail;
+    return title + QLatin1Char('\n') + detail;
+}
+
+bool DownloadsPanel::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const QString tip = tip_at(help->pos());
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, this);
+        return true;
+    }
+    return Popup::event(e);
 }
 
 void DownloadsPanel::draw(QPainter& p) {
@@ -256,25 +365,29 @@ void DownloadsPanel::draw(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    TextItem title{QCoreApplication::translate("vorn::DownloadsPanel", "Downloads"),
-                   ui_font("Segoe UI Semibold", 10), t[Role::text], QPointF(PAD, HEAD / 2.0 + 1),
-                   Qt::AlignLeft | Qt::AlignVCenter};
-    title.draw(p);
-    const QFont small = ui_font("Segoe UI", 8.5);
+    TextItem{elide_line(title_text(), title_font(), title_room()), title_font(), t[Role::text],
+             QPointF(PAD, HEAD / 2.0 + 1), Qt::AlignLeft | Qt::AlignVCenter}
+        .draw(p);
+    const QFont small = pill_font();
     const auto setting = [&](QRect r, const QString& text) {
         p.setPen(Qt::NoPen);
         p.setBrush(mix(t[Role::card], t[Role::text], 0.06));
         p.drawRoundedRect(QRectF(r), 13, 13);
-        TextItem{text, small, t[Role::dim], QRectF(r).center()}.draw(p);
+        TextItem{elide_line(text, small, r.width() - 2 * PILL_PAD), small, t[Role::dim], QRectF(r).center()}
+            .draw(p);
     };
     setting(limit_rect(), limit_text());
     setting(resume_rect(), resume_text());
 
     if (rows() == 0) {
-        TextItem{QCoreApplication::translate("vorn::DownloadsPanel",
-                                             "Nothing here yet. Downloads you start appear in this list."),
-                 small, t[Role::dim], QPointF(W / 2.0, HEAD + ROW / 2.0)}
-            .draw(p);
+        // Wrapped inside the card: a longer language's sentence takes two lines.
+        TextItem empty{
+            QCoreApplication::translate("vorn::DownloadsPanel",
+                                        "Nothing here yet. Downloads you start appear in this list."),
+            small, t[Role::dim], QPointF(W / 2.0, HEAD + ROW / 2.0)};
+        empty.wrap = W - 2 * PAD;
+        empty.wrap = static_cast<int>(std::ceil(empty.bounds().width()));
+        empty.draw(p);
         return;
     }
     p.save();
@@ -294,6 +407,19 @@ void DownloadsPanel::draw(QPainter& p) {
     }
 }
 
+DownloadsPanel::RowTexts DownloadsPanel::row_texts(const QueuedJob& j, int index) const {
+    RowTexts out;
+    const int text_right = action_rect(index, 0).left() - 10;
+    const int left = row_rect(index).left() + PAD / 2;
+    out.state = state_text(j.state);
+    const int state_w = advance(row_state_font(), out.state);
+    out.whole_title = qstr(j.title);
+    out.title = elide_line(out.whole_title, row_title_font(), text_right - state_w - 12 - left);
+    out.whole_detail = detail_line(j);
+    out.detail = elide_line(out.whole_detail, row_detail_font(), text_right - left);
+    return out;
+}
+
 void DownloadsPanel::draw_row(QPainter& p, const QueuedJob& j, int index) {
     const Palette& t = palette_at_open();
     const QRect r = row_rect(index);
@@ -305,24 +431,17 @@ void DownloadsPanel::draw_row(QPainter& p, const QueuedJob& j, int index) {
     const auto actions = actions_for(j.state);
     const int text_right = action_rect(index, 0).left() - 10;
     const int left = r.left() + PAD / 2;
+    const RowTexts texts = row_texts(j, index);
 
-    const QFont state_font = ui_font("Segoe UI Semibold", 8);
-    const QString state = QString::fromLatin1(state_name(j.state));
-    const int state_w = QFontMetrics(state_font).horizontalAdvance(state);
-    TextItem{state, state_font, t[state_role(j.state)], QPointF(text_right, r.top() + 15),
+    TextItem{texts.state, row_state_font(), t[state_role(j.state)], QPointF(text_right, r.top() + 15),
              Qt::AlignRight | Qt::AlignVCenter}
         .draw(p);
-
-    const QFont title_font = ui_font("Segoe UI Semibold", 9);
-    const QString title =
-        QFontMetrics(title_font).elidedText(qstr(j.title), Qt::ElideRight, text_right - state_w - 12 - left);
-    TextItem{title, title_font, t[Role::text], QPointF(left, r.top() + 15), Qt::AlignLeft | Qt::AlignVCenter}
+    TextItem{texts.title, row_title_font(), t[Role::text], QPointF(left, r.top() + 15),
+             Qt::AlignLeft | Qt::AlignVCenter}
         .draw(p);
-
-    const QFont small = ui_font("Segoe UI", 8);
-    const QString detail = QFontMetrics(small).elidedText(detail_line(j), Qt::ElideRight, text_right - left);
-    TextItem{detail, small, t[Role::dim], QPointF(left, r.top() + 34), Qt::AlignLeft | Qt::AlignVCenter}.draw(
-        p);
+    TextItem{texts.detail, row_detail_font(), t[Role::dim], QPointF(left, r.top() + 34),
+             Qt::AlignLeft | Qt::AlignVCenter}
+        .draw(p);
 
     const QRectF track(left, r.top() + 48, text_right - left, 4);
     p.setPen(Qt::NoPen);

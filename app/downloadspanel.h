@@ -7,6 +7,7 @@
 // finished job. The panel follows the queue while open; it changes nothing but through the queue.
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QPointer>
@@ -55,12 +56,16 @@ public:
     void toggle_resume();
     QString limit_text() const;
     QString resume_text() const;
+    // The whole of a text drawn cut at `at` (a setting, the title, a row's title or its second line);
+    // empty where what is drawn is whole. It is the tool tip there.
+    QString tip_at(QPoint at) const;
 
 Q_SIGNALS:
     // Show this saved file in its folder (the window opens it).
     void showFileRequested(const QString& path);
 
 protected:
+    bool event(QEvent* e) override;
     void draw(QPainter& p) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -69,6 +74,16 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // A row's texts as drawn, each cut to its room, and the whole of the two that can be cut.
+    struct RowTexts {
+        QString state, title, whole_title, detail, whole_detail;
+    };
+    RowTexts row_texts(const QueuedJob& j, int index) const;
+    static QString limit_text_for(int n);
+    static QString resume_text_for(bool on);
+    // The two settings' widths: limit, resume.
+    static std::pair<int, int> setting_widths();
+    int title_room() const;
     void refit();
     void scroll_to(int index);
     void draw_row(QPainter& p, const QueuedJob& j, int index);

@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include <QAccessible>
+#include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include "app/entrypickeraccessible.h"
@@ -24,6 +27,8 @@ namespace {
 
 constexpr int GLIDE_MS = 180;
 constexpr int PILL_W = 58, PILL_H = 26;
+// Each pill is at least PILL_W, and as wide as its text and this much on each side.
+constexpr int PILL_TEXT_PAD = 12;
 
 const QFont& row_font() {
     static const QFont f = ui_font("Segoe UI", 9);
@@ -196,12 +201,39 @@ QRect EntryPicker::box_rect(int row) const {
     return {r.left() + PAD / 2, r.top() + (ROW - BOX) / 2, BOX, BOX};
 }
 
+namespace {
+
+int pill_width(const QString& text) {
+    return std::max(PILL_W, static_cast<int>(std::ceil(QFontMetricsF(small_font()).horizontalAdvance(text))) +
+                                2 * PILL_TEXT_PAD);
+}
+
+} // namespace
+
 QRect EntryPicker::all_rect() const {
-    return {PAD, (HEAD - PILL_H) / 2 + 2, PILL_W, PILL_H};
+    return {PAD, (HEAD - PILL_H) / 2 + 2, pill_width(tr("All")), PILL_H};
 }
 
 QRect EntryPicker::none_rect() const {
-    return {PAD + PILL_W + 6, (HEAD - PILL_H) / 2 + 2, PILL_W, PILL_H};
+    return {all_rect().right() + 1 + 6, (HEAD - PILL_H) / 2 + 2, pill_width(tr("None")), PILL_H};
+}
+
+bool EntryPicker::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const QString tip = tip_at(help->pos());
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, this);
+        return true;
+    }
+    return Themed::event(e);
+}
+
+QString EntryPicker::tip_at(QPoint at) {
+    const int row = list_ ? row_at(at) : -1;
+    return row >= 0 ? row_texts(row).cut_title : QString();
 }
 
 int EntryPicker::row_at(QPoint at) const {
@@ -347,7 +379,10 @@ const EntryPicker::RowTexts& EntryPicker::row_texts(int row) {
     const int left = box_rect(row).right() + 10 + index_width_ + 10;
     const double room = r.right() - PAD / 2.0 - (t.right_w > 0 ? t.right_w + 12 : 0) - left;
     const QString title = e.title.empty() ? tr("Untitled video") : qstr(e.title);
-    t.title = prepared(fm.elidedText(title, Qt::ElideRight, std::max(0.0, room)), font);
+    const QString shown = fm.elidedText(title, Qt::ElideRight, std::max(0.0, room));
+    t.title = prepared(shown, font);
+    if (shown != title)
+        t.cut_title = title;
     return texts_.emplace(row, std::move(t)).first->second;
 }
 

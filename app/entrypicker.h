@@ -70,6 +70,8 @@ public:
     QRect list_rect() const;
     // The row under a point of the list area, or -1.
     int row_at(QPoint at) const;
+    // The whole title of the row at `at` when the row shows it cut; empty elsewhere. It is the tool tip.
+    QString tip_at(QPoint at);
 
     void set_height(int h);
     QSize sizeHint() const override;
@@ -80,6 +82,8 @@ Q_SIGNALS:
     void pickedChanged();
 
 protected:
+    // A tool tip over a row whose title is cut shows the whole of it.
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -101,6 +105,7 @@ private:
     struct RowTexts {
         QStaticText index, title, right;
         double index_w = 0, right_w = 0;
+        QString cut_title; // the whole title when the row shows it cut, for the tool tip
     };
     const RowTexts& row_texts(int row);
 

@@ -47,6 +47,14 @@ const char* state_name(JobState s) {
     return STATE_NAMES[static_cast<std::size_t>(s)];
 }
 
+QString state_text(JobState s) {
+    static constexpr std::array<const char*, 6> texts = {
+        QT_TRANSLATE_NOOP("vorn::JobText", "queued"), QT_TRANSLATE_NOOP("vorn::JobText", "running"),
+        QT_TRANSLATE_NOOP("vorn::JobText", "paused"), QT_TRANSLATE_NOOP("vorn::JobText", "done"),
+        QT_TRANSLATE_NOOP("vorn::JobText", "failed"), QT_TRANSLATE_NOOP("vorn::JobText", "cancelled")};
+    return QCoreApplication::translate("vorn::JobText", texts[static_cast<std::size_t>(s)]);
+}
+
 std::optional<JobState> state_from_name(const std::string& name) {
     for (std::size_t i = 0; i < STATE_NAMES.size(); ++i)
         if (name == STATE_NAMES[i])

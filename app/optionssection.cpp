@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include "widgets/fonts.h"
@@ -21,6 +22,23 @@ constexpr int FLOW_GAP = 6;
 
 QFont body_font() {
     return ui_font("Segoe UI", 9);
+}
+
+// The width of the widest word of a text, which wrapping cannot break.
+double longest_word(const TextItem& t) {
+    const QFontMetricsF fm(t.font);
+    double widest = 0;
+    for (const QString& word : t.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, fm.horizontalAdvance(word));
+    return widest;
+}
+
+// The widest a control beside label may grow in width w: five eighths of it, and never so far that the
+// label's longest word, which wrapping cannot break, is cut.
+int beside_most(const TextItem& label, int w) {
+    const int least = std::min(OptionsSection::BESIDE_W, w / 2);
+    const int word = static_cast<int>(std::ceil(longest_word(label)));
+    return std::max(least, std::min(w - word - BESIDE_GAP, w * 5 / 8));
 }
 
 int text_height(const TextItem& t) {
@@ -117,6 +135,14 @@ int OptionsSection::lay_out(int w) {
     caption.pos = QPointF(0, y);
     y += text_height(caption) + AFTER_CAPTION;
     const int line = QFontMetrics(body_font()).lineSpacing();
+    // The controls beside their labels share one width: as wide as the widest asks, to show its longest
+    // value whole.
+    int beside = std::min(BESIDE_W, w / 2);
+    for (const Row& r : rows_)
+        if (r.kind == Kind::control && r.text >= 0)
+            beside =
+                std::max(beside, std::min(r.ws.front()->sizeHint().width(),
+                                          beside_most(texts_[static_cast<std::size_t>(r.text)].item, w)));
     for (Row& r : rows_) {
         TextItem* t = r.text >= 0 ? &texts_[static_cast<std::size_t>(r.text)].item : nullptr;
         switch (r.kind) {
@@ -136,7 +162,7 @@ int OptionsSection::lay_out(int w) {
         }
         case Kind::control:
             if (t) {
-                const int cw = std::min(BESIDE_W, w / 2);
+                const int cw = std::min(beside, beside_most(*t, w));
                 t->wrap = w - cw - BESIDE_GAP;
                 const int th = text_height(*t);
                 const int row_h = std::max(th, r.h);

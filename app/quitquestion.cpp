@@ -1,5 +1,7 @@
 #include "app/quitquestion.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include <QCoreApplication>
@@ -35,8 +37,12 @@ QuitQuestion::QuitQuestion(QWidget* owner, const Palette& t, int count)
                        {.kind = Button::Kind::primary, .width = 150, .on = Role::card});
     keep_ = new Button(this, tr("Keep downloading"), {.width = 170, .on = Role::card});
     const int by = text_box_.bottom() + 18;
-    keep_->setGeometry(W - PAD - 170, by, 170, keep_->height());
-    stop_->setGeometry(W - PAD - 170 - 10 - 150, by, 150, stop_->height());
+    // Each as wide as its caption asks within the row: a longer language's are cut, not overlapped.
+    const int room = W - 2 * PAD - 10;
+    const int stop_w = std::min(stop_->sizeHint().width(), room / 2);
+    const int keep_w = std::min(keep_->sizeHint().width(), room - stop_w);
+    keep_->setGeometry(W - PAD - keep_w, by, keep_w, keep_->height());
+    stop_->setGeometry(W - PAD - keep_w - 10 - stop_w, by, stop_w, stop_->height());
     stop_->theme(t);
     keep_->theme(t);
     connect(stop_, &Button::clicked, this, [this] {

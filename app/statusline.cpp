@@ -55,7 +55,7 @@ void add_status_line_accessible() {
 
 } // namespace
 
-StatusLine::StatusLine(QWidget* parent, const QFont& font) : QLabel(parent) {
+StatusLine::StatusLine(QWidget* parent, const QFont& font) : FitLabel({}, parent) {
     add_status_line_accessible();
     setFont(font);
     setAutoFillBackground(true);
@@ -141,7 +141,7 @@ void StatusLine::show_ring(bool on) {
 }
 
 QRectF StatusLine::ring_box() const {
-    const QRect text = fontMetrics().boundingRect(contentsRect(), int(alignment()), this->text());
+    const QRect text = fontMetrics().boundingRect(contentsRect(), int(alignment()), shown());
     const QRectF box = QRectF(text).adjusted(-STATUS_RING_ROOM + 1, -STATUS_RING_ROOM_Y, STATUS_RING_ROOM - 1,
                                              STATUS_RING_ROOM_Y);
     return box.intersected(QRectF(rect()));
@@ -179,7 +179,7 @@ void StatusLine::focusOutEvent(QFocusEvent* e) {
 }
 
 void StatusLine::paintEvent(QPaintEvent* e) {
-    QLabel::paintEvent(e);
+    FitLabel::paintEvent(e);
     if (ring_ > 0 && t_) {
         QPainter p(this);
         draw_focus_ring(p, {ring_box(), 4}, (*t_)[Role::accent], (*t_)[Role::bg], ring_);

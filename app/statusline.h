@@ -2,20 +2,21 @@
 // The status line: one line of text in the colour of its kind, which can carry a link (the update
 // notice's download page) that a press opens, or an offer (the whole playlist) that a press takes. While
 // it carries either, Tab reaches it after the form and Space or Enter presses it; the focus ring then
-// rings its text, and screen readers see a link or a button.
+// rings its text, and screen readers see a link or a button. A text longer than the line is cut with an
+// ellipsis, the whole of it then the tool tip; screen readers are told the whole text as the line's name.
 #include <optional>
 
-#include <QLabel>
 #include <QUrl>
 
 #include "app/status.h"
 #include "widgets/anim.h"
+#include "widgets/fittext.h"
 #include "widgets/palette.h"
 #include "widgets/themed.h"
 
 namespace vorn {
 
-class StatusLine : public QLabel {
+class StatusLine : public FitLabel {
     Q_OBJECT
 public:
     StatusLine(QWidget* parent, const QFont& font);

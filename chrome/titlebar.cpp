@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -13,6 +12,7 @@
 #include "base/paths.h"
 #include "chrome/brand.h"
 #include "chrome/titlebutton.h"
+#include "widgets/fittext.h"
 #include "widgets/fonts.h"
 #include "widgets/popups.h"
 
@@ -62,7 +62,7 @@ TitleBar::TitleBar(QWidget* parent, const QString& title, bool dark) : Themed(pa
     brand_ = new BrandTile(this, &brand_img_, !brand_has_icon_);
     brand_->move(14, (HEIGHT - BRAND) / 2);
 
-    auto* label = new QLabel(title, this);
+    auto* label = new FitLabel(title, this);
     label->setFont(ui_font("Segoe UI Semibold", 9));
     label->setAutoFillBackground(true);
     label->adjustSize();
@@ -112,6 +112,8 @@ void TitleBar::resizeEvent(QResizeEvent* e) {
         x -= b->width();
         b->move(x, 0);
     }
+    // The title keeps clear of the buttons, cut when a narrow window leaves it less than its width.
+    title_->resize(std::clamp(x - 8 - title_->x(), 0, title_->sizeHint().width()), title_->height());
 }
 
 std::vector<QWidget*> TitleBar::tab_stops() const {

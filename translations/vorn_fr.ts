@@ -355,11 +355,11 @@
     </message>
     <message>
         <source>Resume at start: on</source>
-        <translation>Reprendre au démarrage&#xa0;: oui</translation>
+        <translation>Reprise au démarrage&#xa0;: oui</translation>
     </message>
     <message>
         <source>Resume at start: off</source>
-        <translation>Reprendre au démarrage&#xa0;: non</translation>
+        <translation>Reprise au démarrage&#xa0;: non</translation>
     </message>
     <message>
         <source>Nothing here yet. Downloads you start appear in this list.</source>
@@ -741,6 +741,30 @@
     <message>
         <source>%1 KB/s</source>
         <translation>%1 Ko/s</translation>
+    </message>
+    <message>
+        <source>queued</source>
+        <translation>en attente</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pause</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>terminé</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulé</translation>
     </message>
 </context>
 <context>

@@ -359,11 +359,11 @@
     </message>
     <message>
         <source>Resume at start: on</source>
-        <translation>Wznawianie po uruchomieniu: włączone</translation>
+        <translation>Wznawianie przy starcie: wł.</translation>
     </message>
     <message>
         <source>Resume at start: off</source>
-        <translation>Wznawianie po uruchomieniu: wyłączone</translation>
+        <translation>Wznawianie przy starcie: wył.</translation>
     </message>
     <message>
         <source>Nothing here yet. Downloads you start appear in this list.</source>
@@ -745,6 +745,30 @@
     <message>
         <source>%1 KB/s</source>
         <translation>%1 KB/s</translation>
+    </message>
+    <message>
+        <source>queued</source>
+        <translation>w kolejce</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>trwa</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>wstrzymane</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>gotowe</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>nieudane</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>anulowane</translation>
     </message>
 </context>
 <context>

@@ -634,7 +634,7 @@
     </message>
     <message>
         <source>Notify when a download ends</source>
-        <translation>Сповіщати про завершення завантаження</translation>
+        <translation>Сповіщати про кінець завантаження</translation>
     </message>
     <message>
         <source>Update automatically</source>
@@ -745,6 +745,30 @@
     <message>
         <source>%1 KB/s</source>
         <translation>%1 КБ/с</translation>
+    </message>
+    <message>
+        <source>queued</source>
+        <translation>у черзі</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>завантажується</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>на паузі</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>готово</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>помилка</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>скасовано</translation>
     </message>
 </context>
 <context>

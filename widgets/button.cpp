@@ -1,6 +1,10 @@
 #include "widgets/button.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,6 +44,7 @@ void Button::set_text(const QString& text) {
         return;
     label_.text = text;
     setAccessibleName(text);
+    updateGeometry();
     update();
     if (QAccessible::isActive()) {
         QAccessibleEvent ev(this, QAccessible::NameChanged);
@@ -84,12 +89,20 @@ void Button::restyle(const Palette& t) {
     label_.colour = caption;
 }
 
+QSize Button::sizeHint() const {
+    // Asks for room for its caption with air on both sides; a layout that gives less gets it cut.
+    const int caption =
+        static_cast<int>(std::ceil(QFontMetricsF(label_.font).horizontalAdvance(label_.text)));
+    const QSize asked = Surface::sizeHint();
+    return {std::max(asked.width(), caption + 2 * CAPTION_AIR), asked.height()};
+}
+
 void Button::relayout(int w, int h) {
     label_.pos = QPointF(w / 2.0, h / 2.0 + (down_ ? 1 : 0));
 }
 
 void Button::paint_items(QPainter& p) {
-    fit_text(this, label_, width() - 16).draw(p);
+    fit_text(this, label_, width() - 2 * CAPTION_INSET).draw(p);
 }
 
 void Button::press() {

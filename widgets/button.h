@@ -41,6 +41,12 @@ public:
 
     void restyle(const Palette& t) override;
     void relayout(int w, int h) override;
+    // At least the width asked for, and wide enough for the caption.
+    QSize sizeHint() const override;
+
+    // The caption is cut short of this much on each side, and asks for this much air on each side.
+    static constexpr int CAPTION_INSET = 8;
+    static constexpr int CAPTION_AIR = 16;
 
     bool enabled() const { return enabled_; }
     bool down() const { return down_; }

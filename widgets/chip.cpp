@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "widgets/fittext.h"
+
 namespace vorn {
 
 Chip::Chip(QWidget* parent, const ChipOptions& o)
@@ -28,7 +30,8 @@ void Chip::relayout(int, int h) {
 }
 
 void Chip::paint_items(QPainter& p) {
-    label_.draw(p);
+    // The same inset on the right as on the left.
+    fit_text(this, label_, width() - 2 * label_.pos.x()).draw(p);
 }
 
 } // namespace vorn

@@ -21,7 +21,8 @@ class Chip : public Surface {
 public:
     explicit Chip(QWidget* parent, const ChipOptions& o = {});
 
-    // Replaces the label; the background stays as it is. A text longer than the chip is cut at its edge.
+    // Replaces the label; the background stays as it is. A text longer than the chip is cut with an
+    // ellipsis, the whole of it then the tool tip.
     void set_text(const QString& text);
     QString text() const { return label_.text; }
     const TextItem& label() const { return label_; }

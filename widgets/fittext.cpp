@@ -1,22 +1,55 @@
 #include "widgets/fittext.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
+#include <QStyle>
 
 namespace vorn {
 
-TextItem fit_text(QWidget* owner, const TextItem& item, double room) {
-    TextItem out = item;
-    const QFontMetricsF fm(item.font);
-    const bool cut = !item.text.isEmpty() && fm.horizontalAdvance(item.text) > room;
-    if (cut)
-        out.text = fm.elidedText(item.text, Qt::ElideRight, room);
-    // Only the tool tip this sets is taken away again.
-    if (cut && owner->toolTip() != item.text)
-        owner->setToolTip(item.text);
+QString elide_line(const QString& text, const QFont& font, double room) {
+    const QFontMetricsF fm(font);
+    return text.isEmpty() || fm.horizontalAdvance(text) <= room ? text
+                                                                : fm.elidedText(text, Qt::ElideRight, room);
+}
+
+QString fit_line(QWidget* owner, const QString& text, const QFont& font, double room) {
+    const QString out = elide_line(text, font, room);
+    const bool cut = out != text;
+    if (cut && owner->toolTip() != text)
+        owner->setToolTip(text);
     else if (!cut && !owner->toolTip().isEmpty() && owner->property("vorn_fit_tip").toBool())
         owner->setToolTip({});
     owner->setProperty("vorn_fit_tip", cut);
     return out;
+}
+
+TextItem fit_text(QWidget* owner, const TextItem& item, double room) {
+    TextItem out = item;
+    out.text = fit_line(owner, item.text, item.font, room);
+    return out;
+}
+
+FitLabel::FitLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setTextFormat(Qt::PlainText);
+}
+
+QString FitLabel::shown() const {
+    return elide_line(text(), font(), contentsRect().width());
+}
+
+QSize FitLabel::sizeHint() const {
+    const QMargins m = contentsMargins();
+    return {QLabel::sizeHint().width() + 2, fontMetrics().height() + m.top() + m.bottom()};
+}
+
+QSize FitLabel::minimumSizeHint() const {
+    return {0, sizeHint().height()};
+}
+
+void FitLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    style()->drawItemText(&p, contentsRect(), static_cast<int>(alignment()), palette(), isEnabled(),
+                          fit_line(this, text(), font(), contentsRect().width()), foregroundRole());
 }
 
 } // namespace vorn

@@ -121,8 +121,9 @@ InfoPanel::InfoPanel(QWidget* owner, const Palette& t, QWidget* anchor, const In
         update_->set_enabled(!engine->updating);
         const int row = std::max(Toggle::H, 32);
         // The switch's caption takes the row up to the button; its own size hint leaves that to a layout.
-        automatic_->setGeometry(PAD, y + (row - Toggle::H) / 2, W - 2 * PAD - 112 - 12, Toggle::H);
-        update_->setGeometry(W - PAD - 112, y + (row - 32) / 2, 112, 32);
+        const int bw = std::min(update_->sizeHint().width(), (W - 2 * PAD) / 2);
+        automatic_->setGeometry(PAD, y + (row - Toggle::H) / 2, W - 2 * PAD - bw - 12, Toggle::H);
+        update_->setGeometry(W - PAD - bw, y + (row - 32) / 2, bw, 32);
         // Pointer only: a pop-up leaves the keyboard with the field that has it.
         automatic_->setFocusPolicy(Qt::NoFocus);
         update_->setFocusPolicy(Qt::NoFocus);

@@ -1,10 +1,12 @@
 #include "widgets/select.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -197,6 +199,16 @@ void Select::focusOutEvent(QFocusEvent* e) {
     const Qt::FocusReason why = e->reason();
     if (menu_ && why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason)
         menu_->close_popup();
+}
+
+QSize Select::sizeHint() const {
+    const QFontMetricsF fm(label_.font);
+    double widest = 0;
+    for (const std::string& v : values_)
+        widest = std::max(widest, fm.horizontalAdvance(shown(v)));
+    const QSize asked = Surface::sizeHint();
+    return {std::max(asked.width(), static_cast<int>(std::ceil(label_.pos.x() + widest + 34))),
+            asked.height()};
 }
 
 void Select::paint_items(QPainter& p) {

@@ -83,6 +83,8 @@ public:
     // The menu open for this select, if any.
     Menu* menu() const;
     const TextItem& label() const { return label_; }
+    // At least the width asked for, and wide enough to show its longest value whole.
+    QSize sizeHint() const override;
     // The chevron's three points and colour.
     const std::array<QPointF, 3>& arrow() const { return arrow_; }
     const QColor& arrow_colour() const { return arrow_colour_; }

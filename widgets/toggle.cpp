@@ -19,7 +19,7 @@ Toggle::Toggle(QWidget* parent, const QString& text, const ToggleOptions& o)
     label_.text = text;
     label_.font = o.font;
     label_.anchor = Qt::AlignLeft | Qt::AlignVCenter;
-    label_.pos = QPointF(W + 12, H / 2.0);
+    label_.pos = QPointF(W + GAP, H / 2.0);
     setCursor(Qt::PointingHandCursor);
     set_opaque();
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

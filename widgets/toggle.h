@@ -21,9 +21,10 @@ class Toggle : public Themed {
     Q_OBJECT
     Q_PROPERTY(bool checked READ isChecked)
 public:
-    static constexpr int W = 46;  // pill width
-    static constexpr int H = 26;  // pill height, also the widget's height
-    static constexpr int PAD = 3; // gap between the pill's edge and the knob
+    static constexpr int W = 46;   // pill width
+    static constexpr int H = 26;   // pill height, also the widget's height
+    static constexpr int PAD = 3;  // gap between the pill's edge and the knob
+    static constexpr int GAP = 12; // between the pill and the caption
 
     using Options = ToggleOptions;
 

@@ -8,8 +8,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@
 #include "tests/support/tempdir.h"
 #include "widgets/button.h"
 #include "widgets/entry.h"
+#include "widgets/fonts.h"
 #include "widgets/palette.h"
 
 using namespace vorn;
@@ -146,6 +149,35 @@ TEST_F(Picker, AScreenReaderSeesAListOfCheckableEntries) {
     EXPECT_FALSE(picker.checked(0));
     list->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(picker.picked_count(), 0);
+}
+
+// A title longer than its row is cut with an ellipsis; the tool tip over it tells the whole, and over a
+// title shown whole there is none.
+TEST_F(Picker, ACutTitleIsWholeInItsToolTip) {
+    auto list = std::make_shared<Playlist>(*make_list(3));
+    list->entries[0].title =
+        std::string(20, 'W') + " and a title far longer than any row of the list is wide";
+    picker.set_list(list);
+    picker.grab();
+    EXPECT_EQ(picker.tip_at(picker.row_rect(0).center()).toStdString(), list->entries[0].title);
+    EXPECT_EQ(picker.tip_at(picker.row_rect(2).center()), QString());
+    EXPECT_EQ(picker.tip_at(picker.all_rect().center()), QString());
+}
+
+// All and None are as wide as a language's words for them ask, side by side.
+TEST_F(Picker, TheHeaderButtonsHoldALanguagesWordsForThem) {
+    QTranslator polish;
+    ASSERT_TRUE(polish.load(QStringLiteral(":/i18n/vorn_pl.qm")));
+    QCoreApplication::installTranslator(&polish);
+    const QFontMetricsF fm(ui_font("Segoe UI", 8.5));
+    const QRect all = picker.all_rect(), none = picker.none_rect();
+    const QString all_text = QCoreApplication::translate("vorn::EntryPicker", "All");
+    EXPECT_EQ(all_text, QStringLiteral("Wszystkie"));
+    EXPECT_GE(all.width(), fm.horizontalAdvance(all_text) + 16);
+    EXPECT_GE(none.width(),
+              fm.horizontalAdvance(QCoreApplication::translate("vorn::EntryPicker", "None")) + 16);
+    EXPECT_GT(none.left(), all.right());
+    QCoreApplication::removeTranslator(&polish);
 }
 
 // A hidden picker (no list loaded) must not have its buttons or entries announced.
