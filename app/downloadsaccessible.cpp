@@ -30,7 +30,7 @@ public:
         if (!j)
             return {};
         if (t == QAccessible::Name)
-            return qstr(j->title) + QStringLiteral(", ") + QString::fromLatin1(state_name(j->state));
+            return qstr(j->title) + QStringLiteral(", ") + qstr(state_text(j->state));
         if (t == QAccessible::Description)
             return qstr(j->what + (j->message.empty() ? "" : ", " + j->message));
         if (t == QAccessible::Value && j->state == JobState::running)

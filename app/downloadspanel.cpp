@@ -307,7 +307,7 @@ void DownloadsPanel::draw_row(QPainter& p, const QueuedJob& j, int index) {
     const int left = r.left() + PAD / 2;
 
     const QFont state_font = ui_font("Segoe UI Semibold", 8);
-    const QString state = QString::fromLatin1(state_name(j.state));
+    const QString state = qstr(state_text(j.state));
     const int state_w = QFontMetrics(state_font).horizontalAdvance(state);
     TextItem{state, state_font, t[state_role(j.state)], QPointF(text_right, r.top() + 15),
              Qt::AlignRight | Qt::AlignVCenter}

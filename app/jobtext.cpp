@@ -16,6 +16,11 @@ namespace {
 
 constexpr std::array<const char*, 6> STATE_NAMES = {"queued", "running", "paused",
                                                     "done",   "failed",  "cancelled"};
+// The same words as shown: the file keeps the English names above whatever the language.
+constexpr std::array<const char*, 6> STATE_TEXTS = {
+    QT_TRANSLATE_NOOP("vorn::JobText", "queued"), QT_TRANSLATE_NOOP("vorn::JobText", "running"),
+    QT_TRANSLATE_NOOP("vorn::JobText", "paused"), QT_TRANSLATE_NOOP("vorn::JobText", "done"),
+    QT_TRANSLATE_NOOP("vorn::JobText", "failed"), QT_TRANSLATE_NOOP("vorn::JobText", "cancelled")};
 
 // The codec entry's own name without its note: "H.264 (most compatible)" -> "H.264"; "Any" -> "best".
 std::string short_codec(const std::string& entry) {
@@ -45,6 +50,11 @@ std::string what_text(const DownloadOptions& o) {
 
 const char* state_name(JobState s) {
     return STATE_NAMES[static_cast<std::size_t>(s)];
+}
+
+std::string state_text(JobState s) {
+    return QCoreApplication::translate("vorn::JobText", STATE_TEXTS[static_cast<std::size_t>(s)])
+        .toStdString();
 }
 
 std::optional<JobState> state_from_name(const std::string& name) {

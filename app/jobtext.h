@@ -14,6 +14,8 @@ std::string what_text(const DownloadOptions& o);
 // "queued", "running", ...; also the name a saved queue stores.
 const char* state_name(JobState s);
 std::optional<JobState> state_from_name(const std::string& name);
+// The state as the list shows it and a screen reader says it, in the program's language.
+std::string state_text(JobState s);
 // "1.2 MB/s, 0:14 left"; the parts the engine did not report are left out.
 std::string rate_text(std::optional<double> speed, std::optional<double> eta);
 
