@@ -16,6 +16,11 @@ namespace {
 
 constexpr std::array<const char*, 6> STATE_NAMES = {"queued", "running", "paused",
                                                     "done",   "failed",  "cancelled"};
+// The same words as shown: the file keeps the English names above whatever the language.
+constexpr std::array<const char*, 6> STATE_TEXTS = {
+    QT_TRANSLATE_NOOP("vorn::JobText", "queued"), QT_TRANSLATE_NOOP("vorn::JobText", "running"),
+    QT_TRANSLATE_NOOP("vorn::JobText", "paused"), QT_TRANSLATE_NOOP("vorn::JobText", "done"),
+    QT_TRANSLATE_NOOP("vorn::JobText", "failed"), QT_TRANSLATE_NOOP("vorn::JobText", "cancelled")};
 
 // The codec entry's own name without its note: "H.264 (most compatible)" -> "H.264"; "Any" -> "best".
 std::string short_codec(const std::string& entry) {
@@ -48,11 +53,7 @@ const char* state_name(JobState s) {
 }
 
 QString state_text(JobState s) {
-    static constexpr std::array<const char*, 6> texts = {
-        QT_TRANSLATE_NOOP("vorn::JobText", "queued"), QT_TRANSLATE_NOOP("vorn::JobText", "running"),
-        QT_TRANSLATE_NOOP("vorn::JobText", "paused"), QT_TRANSLATE_NOOP("vorn::JobText", "done"),
-        QT_TRANSLATE_NOOP("vorn::JobText", "failed"), QT_TRANSLATE_NOOP("vorn::JobText", "cancelled")};
-    return QCoreApplication::translate("vorn::JobText", texts[static_cast<std::size_t>(s)]);
+    return QCoreApplication::translate("vorn::JobText", STATE_TEXTS[static_cast<std::size_t>(s)]);
 }
 
 std::optional<JobState> state_from_name(const std::string& name) {

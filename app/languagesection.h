@@ -1,8 +1,8 @@
 #pragma once
 // LanguageSection: the options card's "Language" row: a caption, the drawn select of the languages (each
-// in its own name, after "System language"), and a line that says when a pick takes effect. A pick is
-// written to the language file at once and shows from the next start (app/language.h says why).
-#include <filesystem>
+// in its own name, after "System language"), and a line that says when a pick takes effect. It only shows
+// and asks: the window keeps the pick, which shows from the next start (app/language.h says why).
+#include <string>
 
 #include "app/optionssection.h"
 
@@ -13,23 +13,20 @@ class Select;
 class LanguageSection : public OptionsSection {
     Q_OBJECT
 public:
-    // file: where the pick is kept (beside the settings file by default).
-    explicit LanguageSection(QWidget* parent, std::filesystem::path file = {});
+    // pick: the language kept, as read_language() gives it ("" for the system's).
+    LanguageSection(QWidget* parent, const std::string& pick);
 
     Select* select() const { return select_; }
 
-    // The select's entry of a language code ("" for the system's) and back; empty for an unknown one.
-    static QString entry_of(const std::string& code);
-    static std::string code_of(const QString& entry);
+    // The select's entry of a language code ("" or an unknown one for the system's) and back.
+    static std::string entry_of(const std::string& code);
+    static std::string code_of(const std::string& entry);
 
 Q_SIGNALS:
-    // The pick was saved ("" for the system's language).
+    // A user picked a language ("" for the system's).
     void languageChosen(const QString& code);
 
 private:
-    void choose(const QString& entry);
-
-    std::filesystem::path file_;
     Select* select_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QMimeData>
@@ -33,6 +35,7 @@
 #include "app/notifier.h"
 #include "app/optionspanel.h"
 #include "app/outputsection.h"
+#include "app/proxytest.h"
 #include "app/queue.h"
 #include "app/quitquestion.h"
 #include "app/session.h"
@@ -53,8 +56,9 @@
 #include "engine/groups.h"
 #include "engine/load.h"
 #include "engine/outputargs.h"
-#include "net/http.h"
 #include "net/handoff.h"
+#include "preview/frames.h"
+#include "widgets/entry.h"
 #include "widgets/fonts.h"
 #include "widgets/infopanel.h"
 #include "widgets/popups.h"
@@ -63,6 +67,11 @@
 namespace vorn {
 
 namespace {
+
+// How long typing in an option's field may pause before what it holds is kept.
+constexpr int SAVE_PAUSE = 700;
+// Posters and storyboard sheets: as long as the preview's own fetcher waits by default.
+constexpr std::chrono::seconds IMAGE_TIMEOUT{20};
 
 // The hairline between the title bar and the body.
 class Rule : public Themed {
@@ -105,7 +114,6 @@ MainWindow::MainWindow(const AppConfig& cfg)
     title_bar_ = new TitleBar(this, QString::fromUtf8(APP_NAME), theme_name_ == "dark");
     rule_ = new Rule(this);
     form_ = new DownloadForm(this, stored);
-    form_->set_lossless_audio(lossless(options_.output.audio));
     auto* status_row = new StatusRow(this);
     status_ = status_row->line();
 
@@ -119,6 +127,15 @@ MainWindow::MainWindow(const AppConfig& cfg)
 
     options_file_ = options_file_beside(cfg_.settings_file);
     options_ = read_options(options_file_);
+    form_->set_lossless_audio(lossless(options_.output.audio));
+    form_->frames().set_get(default_image_get(IMAGE_TIMEOUT, options_.output.proxy));
+    // A typed option is kept once typing pauses or the field is left, not at every key.
+    save_later_ = new QTimer(this);
+    save_later_->setSingleShot(true);
+    save_later_->setInterval(SAVE_PAUSE);
+    connect(save_later_, &QTimer::timeout, this, &MainWindow::keep_options);
+    proxy_test_ = new ProxyTest(cfg_.proxy_test_url, this);
+    connect(proxy_test_, &ProxyTest::finished, this, &MainWindow::show_proxy_test);
 
     SessionConfig sc;
     sc.default_outdir = cfg_.default_outdir;
@@ -218,6 +235,8 @@ MainWindow::MainWindow(const AppConfig& cfg)
 }
 
 MainWindow::~MainWindow() {
+    if (save_later_->isActive())
+        keep_options();
     close_all_menus();
 }
 
@@ -367,9 +386,17 @@ void MainWindow::show_options() {
     connect(general, &GeneralSection::signInChosen, this, &MainWindow::choose_sign_in);
     connect(general, &GeneralSection::copiedLinkOfferToggled, this, [this](bool on) {
         link_settings_.offer_copied_link = on;
-        write_link_settings(cfg_.settings_file.parent_path() / "links.json", link_settings_);
+        if (!write_link_settings(cfg_.settings_file.parent_path() / "links.json", link_settings_))
+            say_unsaved();
     });
-    options_panel_->add(new LanguageSection(options_panel_->body(), language_file_beside(cfg_.settings_file)));
+    const std::filesystem::path language_file = language_file_beside(cfg_.settings_file);
+    auto* language =
+        options_panel_->add(new LanguageSection(options_panel_->body(), read_language(language_file)));
+    connect(language, &LanguageSection::languageChosen, this, [this, language_file](const QString& code) {
+        if (!save_language(language_file, code.toStdString()))
+            set_status(tr("Couldn't save the language, so the program starts in the one it speaks now."),
+                       StatusKind::bad);
+    });
     add_output_sections(options_panel_);
     add_content_sections(options_panel_);
     options_panel_->open();
@@ -389,7 +416,7 @@ void MainWindow::add_content_sections(OptionsPanel* card) {
             for (const ContentSection* each : sections)
                 each->apply(next);
             options_.content = next;
-            save_options(options_file_, options_);
+            keep_options();
             session_->set_content(next);
             estimate();
         });
@@ -413,34 +440,60 @@ void MainWindow::add_output_sections(OptionsPanel* card) {
     connect(names, &NameSection::nameChanged, this, [this](const QString& name) {
         OutputOptions next = options_.output;
         next.name = name.toStdString();
-        set_output(next);
+        set_output(next, true);
     });
     auto* network = card->add(new NetworkSection(card->body(), o));
     connect(network, &NetworkSection::rateLimitChanged, this, [this](qlonglong bytes) {
         OutputOptions next = options_.output;
         next.rate_limit = bytes;
-        set_output(next);
+        set_output(next, true);
     });
     connect(network, &NetworkSection::proxyChanged, this, [this](const QString& proxy) {
         OutputOptions next = options_.output;
         next.proxy = proxy.toStdString();
-        set_output(next);
+        set_output(next, true);
     });
     connect(network, &NetworkSection::fragmentsChosen, this, [this](int n) {
         OutputOptions next = options_.output;
         next.fragments = n;
         set_output(next);
     });
-    connect(network, &NetworkSection::proxyTestAsked, this, &MainWindow::test_proxy);
+    // Leaving a typed field keeps what it holds at once.
+    for (Entry* typed : {names->name(), network->rate_limit(), network->proxy()})
+        connect(typed->field(), &QLineEdit::editingFinished, this, [this] {
+            if (save_later_->isActive())
+                keep_options();
+        });
+    connect(network, &NetworkSection::proxyTestAsked, this, [this, network](const QString& proxy) {
+        network->set_testing(true);
+        proxy_test_->start(proxy);
+    });
     show_output_notes();
 }
 
-void MainWindow::set_output(const OutputOptions& o) {
+void MainWindow::set_output(const OutputOptions& o, bool typed) {
+    const bool new_proxy = o.proxy != options_.output.proxy;
     options_.output = o;
-    save_options(options_file_, options_);
+    if (typed)
+        save_later_->start();
+    else
+        keep_options();
     session_->set_output(o);
+    if (new_proxy)
+        form_->frames().set_get(default_image_get(IMAGE_TIMEOUT, o.proxy));
     form_->set_lossless_audio(lossless(o.audio));
     show_output_notes();
+}
+
+void MainWindow::keep_options() {
+    save_later_->stop();
+    if (!save_options(options_file_, options_))
+        say_unsaved();
+}
+
+void MainWindow::say_unsaved() {
+    set_status(tr("Couldn't save the options, so the change holds only until the program closes."),
+               StatusKind::bad);
 }
 
 void MainWindow::show_output_notes() {
@@ -458,35 +511,15 @@ void MainWindow::show_output_notes() {
     }
 }
 
-void MainWindow::test_proxy(const QString& proxy) {
+void MainWindow::show_proxy_test(const QString&, bool ok, const QString& why) {
     NetworkSection* network = options_panel_ ? options_panel_->section<NetworkSection>() : nullptr;
-    if (network)
-        network->set_testing(true);
-    HttpRequest req;
-    req.url = cfg_.proxy_test_url;
-    req.timeout = std::chrono::seconds(10);
-    req.proxy = proxy.toStdString();
-    run_in_background(
-        this,
-        [req] {
-            // A small page through the proxy: the address it answers for, or why it did not.
-            try {
-                http_get(req, 64 * 1024);
-                return std::string();
-            } catch (const std::exception& e) {
-                return std::string(e.what());
-            }
-        },
-        [this](const std::string& why) {
-            NetworkSection* now = options_panel_ ? options_panel_->section<NetworkSection>() : nullptr;
-            if (!now)
-                return;
-            now->set_testing(false);
-            if (why.empty())
-                now->show_test(true, tr("The proxy works: a test page came through it."));
-            else
-                now->show_test(false, tr("Nothing came through the proxy: %1").arg(QString::fromStdString(why)));
-        });
+    if (!network)
+        return;
+    network->set_testing(false);
+    if (ok)
+        network->show_test(true, tr("The proxy works: a test page came through it."));
+    else
+        network->show_test(false, tr("Nothing came through the proxy: %1").arg(why));
 }
 
 std::vector<BrowserProfile> MainWindow::browser_profiles() const {
@@ -517,7 +550,7 @@ void MainWindow::choose_sign_in(const QString& label) {
 
 void MainWindow::set_sign_in(const CookieSource& s) {
     options_.sign_in = s;
-    save_options(options_file_, options_);
+    keep_options();
     session_->set_sign_in(s);
     if (s.none())
         set_status(tr("Loads and downloads no longer sign in."), StatusKind::dim);
@@ -756,6 +789,9 @@ void MainWindow::closeEvent(QCloseEvent* e) {
         return;
     }
     session_->stop_all();
+    // The program ends without waiting once the window has closed: an option still being typed is kept now.
+    if (save_later_->isActive())
+        keep_options();
     QWidget::closeEvent(e);
 }
 

@@ -24,6 +24,7 @@
 #include "widgets/palette.h"
 
 class QLockFile;
+class QTimer;
 
 namespace vorn {
 
@@ -35,6 +36,7 @@ class DownloadsPanel;
 class InfoPanel;
 class GeneralSection;
 class OptionsPanel;
+class ProxyTest;
 class QuitQuestion;
 class Session;
 class StatusLine;
@@ -148,8 +150,14 @@ private:
     // The card's output, file name and network sections, and what their changes do.
     void add_output_sections(OptionsPanel* card);
     void add_content_sections(OptionsPanel* card);
-    void set_output(const OutputOptions& o);
-    void test_proxy(const QString& proxy);
+    // typed: from a field being typed in, kept once the typing pauses or the field is left.
+    void set_output(const OutputOptions& o, bool typed = false);
+    // Writes options.json now; a failed write is said on the status line, and the options hold until the
+    // program closes.
+    void keep_options();
+    void say_unsaved();
+    // What the proxy's test found, said in the open card.
+    void show_proxy_test(const QString& proxy, bool ok, const QString& why);
     // What the open card says of the options with the form's choices: a container the codecs cannot go
     // into, and the name the loaded video would get.
     void show_output_notes();
@@ -196,6 +204,8 @@ private:
     QPointer<OptionsPanel> options_panel_;
     Options options_;
     std::filesystem::path options_file_;
+    QTimer* save_later_ = nullptr; // a typed option waiting to be kept
+    ProxyTest* proxy_test_ = nullptr;
     std::vector<SignInChoice> sign_in_choices_;
     Offer offer_ = Offer::whole_list;
     CookieSource offered_;                     // the source a sign-in offer tries

@@ -1,5 +1,7 @@
 #include "app/networksection.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QLineEdit>
 
@@ -28,11 +30,16 @@ QString NetworkSection::proxy_problem_text(ProxyProblem p) {
     case ProxyProblem::none:
         return {};
     case ProxyProblem::scheme:
-        return tr("A proxy address starts with http://, https:// or socks5://.");
+        return tr("A proxy address starts with http:// or socks5://.");
     case ProxyProblem::host:
         return tr("A proxy address is a host and a port, as in socks5://127.0.0.1:1080.");
+    case ProxyProblem::no_port:
+        return tr("Add the proxy's port after a colon, as in socks5://127.0.0.1:1080.");
     case ProxyProblem::port:
         return tr("The proxy's port is a number from 1 to 65535.");
+    case ProxyProblem::https:
+        return tr("The media engine can't reach a proxy over https://, so give the proxy's http:// or "
+                  "socks5:// address.");
     case ProxyProblem::password:
         return tr("A proxy that needs a user name and password can't be used yet: it would be kept in the clear.");
     }
@@ -64,7 +71,7 @@ NetworkSection::NetworkSection(QWidget* parent, const OutputOptions& o) : Option
             set_note(rate_note_, tr("Write a speed from 10 KB/s to 10 GB/s, as in 2 MB/s or 500 KB/s."));
     });
 
-    const QString proxy_why = tr("http, https or socks5 with a host and a port; empty to connect directly.");
+    const QString proxy_why = tr("http or socks5 with a host and a port; empty to connect directly.");
     proxy_ = new Entry(this, look);
     proxy_->field()->setText(QString::fromStdString(o.proxy));
     proxy_->field()->setPlaceholderText(QStringLiteral("socks5://127.0.0.1:1080"));
@@ -119,10 +126,12 @@ NetworkSection::NetworkSection(QWidget* parent, const OutputOptions& o) : Option
                                      "wait before each.");
     fragments_->setAccessibleName(tr("Fragments at once"));
     fragments_->setAccessibleDescription(fragments_why);
+    // By place in the list: the counts' labels are made here, in the order of fragment_counts().
     connect(fragments_, &Select::valueChanged, this, [this](const QString& v) {
-        for (int n : fragment_counts())
-            if (fragments_label(n) == v)
-                Q_EMIT fragmentsChosen(n);
+        const std::vector<std::string>& values = fragments_->values();
+        const auto it = std::find(values.begin(), values.end(), v.toStdString());
+        if (it != values.end())
+            Q_EMIT fragmentsChosen(fragment_counts()[static_cast<std::size_t>(it - values.begin())]);
     });
     add_gap(4);
     add_control(fragments_, FIELD_H, tr("Fragments at once"));

@@ -91,8 +91,11 @@ void OptionsSection::add_pair(QWidget* main, QWidget* side, int h) {
     rows_.push_back(row(Kind::pair, -1, {main, side}, h));
 }
 
-void OptionsSection::add_flow(const std::vector<QWidget*>& ws, int h) {
-    rows_.push_back(row(Kind::flow, -1, ws, h));
+void OptionsSection::add_flow(const std::vector<QWidget*>& ws, int h, int columns, int least_w) {
+    Row r = row(Kind::flow, -1, ws, h);
+    r.columns = columns;
+    r.least_w = least_w;
+    rows_.push_back(std::move(r));
 }
 
 OptionsSection::Note OptionsSection::add_note(int lines) {
@@ -183,8 +186,12 @@ int OptionsSection::lay_out(int w) {
         }
         case Kind::flow: {
             int x = 0;
+            int columns = r.columns;
+            if (columns > 1 && (w - (columns - 1) * FLOW_GAP) / columns < r.least_w)
+                columns = 1;
+            const int share = columns > 0 ? (w - (columns - 1) * FLOW_GAP) / columns : 0;
             for (QWidget* c : r.ws) {
-                const int cw = std::min(c->width(), w);
+                const int cw = share > 0 ? share : std::min(c->width(), w);
                 if (x > 0 && x + cw > w) {
                     x = 0;
                     y += r.h + FLOW_GAP;

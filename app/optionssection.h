@@ -45,8 +45,10 @@ protected:
     void add_control(QWidget* w, int h = FIELD_H, const QString& label = {});
     // A control with a second one at its right (a field and its button); the second keeps its width.
     void add_pair(QWidget* main, QWidget* side, int h = FIELD_H);
-    // Controls side by side, wrapping to the next line when the width runs out.
-    void add_flow(const std::vector<QWidget*>& ws, int h);
+    // Controls side by side, wrapping to the next line when the width runs out; with columns, that many to
+    // a line, each an equal share of the width.
+    // A control narrower than least_w would cut its caption: then the flow goes one to a line.
+    void add_flow(const std::vector<QWidget*>& ws, int h, int columns = 0, int least_w = 0);
     // A text kept empty until set, with room for `lines` lines so the section does not jump.
     Note add_note(int lines = 1);
     void set_note(Note n, const QString& text, Role role = Role::bad);
@@ -63,6 +65,8 @@ private:
         std::vector<QWidget*> ws;
         int h = 0;
         int lines = 1;
+        int columns = 0; // a flow's controls to a line; 0: as many as fit at their own widths
+        int least_w = 0; // a flow's narrowest control that keeps its caption whole
     };
     static Row row(Kind kind, int text = -1, std::vector<QWidget*> ws = {}, int h = 0);
     struct Text {

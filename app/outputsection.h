@@ -18,10 +18,6 @@ public:
     void set_clash(const QString& text);
     const QString& clash() const { return note_text(clash_); }
 
-    // The entries of the two fields, in the order of the enums.
-    static QString container_label(Container c);
-    static QString audio_label(AudioFormat a);
-
 Q_SIGNALS:
     void containerChosen(vorn::Container c);
     void audioFormatChosen(vorn::AudioFormat a);

@@ -1,7 +1,12 @@
 #include "app/sponsorblocksection.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 
 #include "widgets/entry.h"
@@ -12,33 +17,35 @@ namespace vorn {
 
 namespace {
 
-// The modes, in SponsorMode's order.
-std::vector<std::string> mode_labels() {
-    return {ContentSection::tr("Off").toStdString(),
-            ContentSection::tr("Mark them as chapters").toStdString(),
-            ContentSection::tr("Remove them").toStdString()};
-}
+// The modes, in SponsorMode's order: English source texts, which the select shows translated and hands back
+// as they are, so a mode is found by its source text whatever two translations look like.
+constexpr std::array<const char*, 3> MODES = {
+    QT_TRANSLATE_NOOP("vorn::ContentSection", "Off"),
+    QT_TRANSLATE_NOOP("vorn::ContentSection", "Mark them as chapters"),
+    QT_TRANSLATE_NOOP("vorn::ContentSection", "Remove them")};
 
 } // namespace
 
 SponsorBlockSection::SponsorBlockSection(QWidget* parent, const ContentOptions& c)
     : ContentSection(parent, tr("SponsorBlock")), api_(c.sponsor_api) {
     add_text(tr("Parts of YouTube videos that viewers marked as sponsors, reminders and the like."));
-    mode_ = new Select(
-        this, mode_labels(),
-        {.radius = 10, .height = FIELD_H, .width = 10, .font = ui_font("Segoe UI", 9), .on = Role::card});
-    mode_->set(mode_labels()[static_cast<std::size_t>(c.sponsor)]);
+    mode_ = new Select(this, std::vector<std::string>(MODES.begin(), MODES.end()),
+                       {.radius = 10,
+                        .height = FIELD_H,
+                        .width = 10,
+                        .font = ui_font("Segoe UI", 9),
+                        .on = Role::card,
+                        .context = "vorn::ContentSection"});
+    mode_->set(MODES[static_cast<std::size_t>(c.sponsor)]);
     mode_->setAccessibleName(tr("SponsorBlock segments"));
     connect(mode_, &Select::valueChanged, this, &ContentSection::changed);
     add_control(mode_);
-    // Two to a line: half the card's inner width less the gap between them; one to a line, all alike, when
-    // a language's caption is longer than half a line holds.
-    constexpr int CATEGORY_W = 196;
+    // Two to a line, each half the card; one to a line when a language's caption needs more than half.
     const QFontMetricsF fm(Toggle::Options{}.font);
     double widest = 0;
     for (const auto& category : SPONSOR_CATEGORIES)
         widest = std::max(widest, fm.horizontalAdvance(tr(category.label)));
-    const int category_w = Toggle::W + Toggle::GAP + widest <= CATEGORY_W ? CATEGORY_W : 2 * CATEGORY_W;
+    const int least_w = Toggle::W + Toggle::GAP + static_cast<int>(std::ceil(widest));
     std::vector<QWidget*> categories;
     for (std::size_t i = 0; i < SPONSOR_CATEGORIES.size(); ++i) {
         const QString label = tr(SPONSOR_CATEGORIES[i].label);
@@ -47,12 +54,11 @@ SponsorBlockSection::SponsorBlockSection(QWidget* parent, const ContentOptions& 
         auto* t = new Toggle(this, label, {.checked = on, .on = Role::card});
         t->setAccessibleName(label);
         t->set_focusable(true);
-        t->resize(category_w, Toggle::H);
         connect(t, &Toggle::toggled, this, &ContentSection::changed);
         categories_[i] = t;
         categories.push_back(t);
     }
-    add_flow(categories, Toggle::H);
+    add_flow(categories, Toggle::H, 2, least_w);
     add_text(tr("Server"), false);
     address_ = new Entry(this, {.radius = 10,
                                 .height = FIELD_H,
@@ -72,7 +78,7 @@ SponsorBlockSection::SponsorBlockSection(QWidget* parent, const ContentOptions& 
 void SponsorBlockSection::commit_address() {
     const std::string text = address_->get().trimmed().toStdString();
     if (const auto problem = sponsor_api_problem(text)) {
-        set_note(note_, tr(problem->c_str()));
+        set_note(note_, QString::fromStdString(*problem));
         return;
     }
     set_note(note_, QString());
@@ -83,9 +89,8 @@ void SponsorBlockSection::commit_address() {
 }
 
 void SponsorBlockSection::apply(ContentOptions& c) const {
-    const auto modes = mode_labels();
-    for (std::size_t i = 0; i < modes.size(); ++i)
-        if (modes[i] == mode_->get())
+    for (std::size_t i = 0; i < MODES.size(); ++i)
+        if (mode_->get() == MODES[i])
             c.sponsor = static_cast<SponsorMode>(i);
     c.categories.clear();
     for (std::size_t i = 0; i < categories_.size(); ++i)

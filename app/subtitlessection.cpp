@@ -1,6 +1,9 @@
 #include "app/subtitlessection.h"
 
 #include <algorithm>
+#include <array>
+#include <set>
+#include <string>
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -11,11 +14,11 @@ namespace vorn {
 
 namespace {
 
-// The ways, in SubtitleWay's order.
-std::vector<std::string> way_labels() {
-    return {ContentSection::tr("Into the file").toStdString(), ContentSection::tr("Beside it, as SRT").toStdString(),
-            ContentSection::tr("Beside it, as VTT").toStdString()};
-}
+// The ways, in SubtitleWay's order: English source texts, which the select shows translated and hands back
+// as they are, so a way is found by its source text whatever two translations look like.
+constexpr std::array<const char*, 3> WAYS = {QT_TRANSLATE_NOOP("vorn::ContentSection", "Into the file"),
+                                             QT_TRANSLATE_NOOP("vorn::ContentSection", "Beside it, as SRT"),
+                                             QT_TRANSLATE_NOOP("vorn::ContentSection", "Beside it, as VTT")};
 
 } // namespace
 
@@ -44,12 +47,20 @@ SubtitlesSection::SubtitlesSection(QWidget* parent, const ContentOptions& c,
         return ch.code == c.subtitles && (ch.code.empty() || ch.code == ALL_SUBTITLES || ch.automatic == c.automatic);
     };
     // A language set for an earlier video stays set; this one does not have it, which the menu says.
-    Notes notes;
-    if (std::none_of(choices_.begin(), choices_.end(), is_current)) {
+    const bool kept = std::none_of(choices_.begin(), choices_.end(), is_current);
+    if (kept)
         choices_.push_back({subtitle_label(c.subtitles, c.automatic), c.subtitles, c.automatic});
-        if (offered_any_)
-            notes[choices_.back().label] = tr("not offered for this video").toStdString();
+    // The select tells its entries apart by their text alone: one that came out like an earlier one (a
+    // translation of "%1, automatic" that adds nothing, a site's track named "all") gets a number.
+    std::set<std::string> taken;
+    for (Choice& ch : choices_) {
+        const std::string base = ch.label;
+        for (int k = 2; !taken.insert(ch.label).second; ++k)
+            ch.label = base + " (" + std::to_string(k) + ")";
     }
+    Notes notes;
+    if (kept && offered_any_)
+        notes[choices_.back().label] = tr("not offered for this video").toStdString();
     std::vector<std::string> labels;
     std::string current;
     for (const Choice& ch : choices_) {
@@ -61,8 +72,14 @@ SubtitlesSection::SubtitlesSection(QWidget* parent, const ContentOptions& c,
     language_->set(current);
     language_->set_notes(notes);
     language_->setAccessibleName(tr("Subtitle language"));
-    way_ = new Select(this, way_labels(), {.radius = 10, .height = FIELD_H, .width = 10, .font = ui_font("Segoe UI", 9), .on = Role::card});
-    way_->set(way_labels()[static_cast<std::size_t>(c.subtitle_way)]);
+    way_ = new Select(this, std::vector<std::string>(WAYS.begin(), WAYS.end()),
+                      {.radius = 10,
+                       .height = FIELD_H,
+                       .width = 10,
+                       .font = ui_font("Segoe UI", 9),
+                       .on = Role::card,
+                       .context = "vorn::ContentSection"});
+    way_->set(WAYS[static_cast<std::size_t>(c.subtitle_way)]);
     way_->setAccessibleName(tr("Subtitles go"));
     for (Select* s : {language_, way_})
         connect(s, &Select::valueChanged, this, &ContentSection::changed);
@@ -73,16 +90,17 @@ SubtitlesSection::SubtitlesSection(QWidget* parent, const ContentOptions& c,
 }
 
 void SubtitlesSection::apply(ContentOptions& c) const {
-    const std::string& label = language_->get();
-    for (const Choice& ch : choices_) {
-        if (ch.label == label) {
-            c.subtitles = ch.code;
-            c.automatic = ch.automatic;
-        }
+    // The entries are the choices' labels in their order, each one once (see the constructor): the place of
+    // the current entry is its choice.
+    const std::vector<std::string>& entries = language_->values();
+    const auto at = std::find(entries.begin(), entries.end(), language_->get());
+    if (at != entries.end()) {
+        const Choice& ch = choices_[static_cast<std::size_t>(at - entries.begin())];
+        c.subtitles = ch.code;
+        c.automatic = ch.automatic;
     }
-    const auto ways = way_labels();
-    for (std::size_t i = 0; i < ways.size(); ++i)
-        if (ways[i] == way_->get())
+    for (std::size_t i = 0; i < WAYS.size(); ++i)
+        if (way_->get() == WAYS[i])
             c.subtitle_way = static_cast<SubtitleWay>(i);
 }
 

@@ -4,6 +4,9 @@
 #include <array>
 #include <utility>
 
+#include <QCoreApplication>
+#include <QStringList>
+
 #include "base/fields.h"
 #include "base/text.h"
 #include "base/timefmt.h"
@@ -99,11 +102,16 @@ ContentOptions content_from_json(const json& j) {
 std::optional<std::string> sponsor_api_problem(std::string_view address) {
     const std::string_view a = trim(address);
     if (a.empty())
-        return "Give the address of a SponsorBlock server, such as " + std::string(DEFAULT_SPONSORBLOCK_API) +
-               ".";
+        return QCoreApplication::translate("vorn::ContentOptions",
+                                           "Give the address of a SponsorBlock server, such as %1.")
+            .arg(QString::fromUtf8(DEFAULT_SPONSORBLOCK_API))
+            .toStdString();
     if (a.size() != address.size() || a.find_first_of(" \t\r\n") != std::string_view::npos ||
         !looks_like_url(a))
-        return std::string("That isn't a web address - it should start with https:// and name a server.");
+        return QCoreApplication::translate(
+                   "vorn::ContentOptions",
+                   "That isn't a web address - it should start with https:// and name a server.")
+            .toStdString();
     return std::nullopt;
 }
 
@@ -223,45 +231,73 @@ double removed_seconds(const json& info, const ContentOptions& c) {
 }
 
 std::string content_summary(const ContentOptions& c, bool audio_only) {
-    std::vector<std::string> parts;
+    QStringList parts;
     if (!c.subtitles.empty()) {
-        std::string s = "subtitles " + (c.subtitles == ALL_SUBTITLES ? std::string("all") : c.subtitles);
-        if (c.subtitle_way == SubtitleWay::srt)
-            s += " as SRT";
-        else if (c.subtitle_way == SubtitleWay::vtt)
-            s += " as VTT";
-        parts.push_back(s);
+        const bool all = c.subtitles == ALL_SUBTITLES;
+        const QString code = QString::fromStdString(c.subtitles);
+        switch (c.subtitle_way) {
+        case SubtitleWay::embed:
+            parts << (all ? QCoreApplication::translate("vorn::ContentOptions", "subtitles all")
+                          : QCoreApplication::translate("vorn::ContentOptions", "subtitles %1").arg(code));
+            break;
+        case SubtitleWay::srt:
+            parts << (all ? QCoreApplication::translate("vorn::ContentOptions", "subtitles all as SRT")
+                          : QCoreApplication::translate("vorn::ContentOptions", "subtitles %1 as SRT")
+                                .arg(code));
+            break;
+        case SubtitleWay::vtt:
+            parts << (all ? QCoreApplication::translate("vorn::ContentOptions", "subtitles all as VTT")
+                          : QCoreApplication::translate("vorn::ContentOptions", "subtitles %1 as VTT")
+                                .arg(code));
+            break;
+        }
     }
     const bool tags = audio_only ? c.tags_audio : c.tags_video;
     const ContentOptions d;
     if (tags != (audio_only ? d.tags_audio : d.tags_video))
-        parts.emplace_back(tags ? "tags and cover" : "no tags");
+        parts << (tags ? QCoreApplication::translate("vorn::ContentOptions", "tags and cover")
+                       : QCoreApplication::translate("vorn::ContentOptions", "no tags"));
     if (c.split_chapters)
-        parts.emplace_back("split by chapters");
+        parts << QCoreApplication::translate("vorn::ContentOptions", "split by chapters");
     if (c.sponsor != SponsorMode::off && !known_categories(c.categories).empty())
-        parts.emplace_back(c.sponsor == SponsorMode::mark ? "SponsorBlock marked" : "SponsorBlock removed");
-    return joined(parts, ", ");
+        parts << (c.sponsor == SponsorMode::mark
+                      ? QCoreApplication::translate("vorn::ContentOptions", "SponsorBlock marked")
+                      : QCoreApplication::translate("vorn::ContentOptions", "SponsorBlock removed"));
+    return parts.join(QStringLiteral(", ")).toStdString();
 }
 
 std::string content_result(const ContentOutcome& o) {
-    std::string s;
+    // Each part follows the result line after the same wide gap as the line's own parts.
+    const QString gap = QStringLiteral("   ");
+    QString s;
     if (!o.languages.empty()) {
-        const std::string langs = joined(o.languages, ", ");
+        QStringList codes;
+        for (const std::string& l : o.languages)
+            codes << QString::fromStdString(l);
+        const QString langs = codes.join(QStringLiteral(", "));
         if (o.embed_failed)
-            s += "   subtitles " + langs + " kept beside the file: they could not be put into it";
+            s += gap + QCoreApplication::translate(
+                           "vorn::ContentOptions",
+                           "subtitles %1 kept beside the file: they could not be put into it")
+                           .arg(langs);
         else if (o.embedded)
-            s += "   subtitles: " + langs;
+            s += gap + QCoreApplication::translate("vorn::ContentOptions", "subtitles: %1").arg(langs);
         else
-            s += "   subtitles beside the file: " + langs;
+            s += gap + QCoreApplication::translate("vorn::ContentOptions", "subtitles beside the file: %1")
+                           .arg(langs);
     }
     // Less than a second is a rounding of the segments' ends, not something a user would miss.
     if (o.removed >= 1)
-        s += "   removed " + fmt_time(o.removed) + " of SponsorBlock segments";
+        s += gap + QCoreApplication::translate("vorn::ContentOptions", "removed %1 of SponsorBlock segments")
+                       .arg(QString::fromStdString(fmt_time(o.removed)));
     if (o.chapter_files == 0)
-        s += "   no chapters to split by";
-    else if (o.chapter_files > 0)
-        s += "   split into " + std::to_string(o.chapter_files) + (o.chapter_files == 1 ? " chapter" : " chapters");
-    return s;
+        s += gap + QCoreApplication::translate("vorn::ContentOptions", "no chapters to split by");
+    else if (o.chapter_files == 1)
+        s += gap + QCoreApplication::translate("vorn::ContentOptions", "split into 1 chapter");
+    else if (o.chapter_files > 1)
+        s += gap + QCoreApplication::translate("vorn::ContentOptions", "split into %n chapters", nullptr,
+                                               o.chapter_files);
+    return s.toStdString();
 }
 
 } // namespace vorn

@@ -61,8 +61,8 @@ nlohmann::ordered_json content_json(const ContentOptions& c);
 // Each field with its default when it is missing or holds something the program does not write.
 ContentOptions content_from_json(const nlohmann::json& j);
 
-// Why an address cannot be the SponsorBlock API's (a sentence for the field), or nothing when it can:
-// an http or https web address without spaces.
+// Why an address cannot be the SponsorBlock API's (a sentence for the field, in the program's language),
+// or nothing when it can: an http or https web address without spaces.
 std::optional<std::string> sponsor_api_problem(std::string_view address);
 
 // The categories of c in the table's order, unknown ones left out.
@@ -101,7 +101,8 @@ std::vector<SubtitleTrack> offered_subtitles(const nlohmann::json& info);
 double removed_seconds(const nlohmann::json& info, const ContentOptions& c);
 
 // Words for the downloads list when c is not the default for this kind of download: "subtitles en,
-// tags, SponsorBlock removed"; empty when there is nothing to say.
+// tags, SponsorBlock removed"; empty when there is nothing to say. These and the result line's words are
+// in the program's language (the translation loaded into the application), from any thread.
 std::string content_summary(const ContentOptions& c, bool audio_only);
 
 // What came of c in a finished download, for the result line.

@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QStringList>
+
 #include "base/text.h"
 #include "engine/nametemplate.h"
 
@@ -139,8 +142,10 @@ ProxyProblem check_proxy(std::string_view text) {
     const std::string_view s = trim(text);
     if (s.empty())
         return ProxyProblem::none;
+    if (starts_with(ascii_lower(s), "https://"))
+        return ProxyProblem::https;
     std::string_view rest;
-    for (std::string_view scheme : {"http://", "https://", "socks5://"})
+    for (std::string_view scheme : {"http://", "socks5://"})
         if (starts_with(ascii_lower(s), scheme))
             rest = s.substr(scheme.size());
     if (rest.data() == nullptr)
@@ -153,6 +158,7 @@ ProxyProblem check_proxy(std::string_view text) {
     if (rest.empty() || rest.find_first_of("/?# \t") != std::string_view::npos)
         return ProxyProblem::host;
     std::string_view host = rest, port;
+    bool has_port = false;
     if (rest.front() == '[') { // an IPv6 address
         const auto close = rest.find(']');
         if (close == std::string_view::npos || close == 1)
@@ -163,43 +169,42 @@ ProxyProblem check_proxy(std::string_view text) {
             if (after.front() != ':')
                 return ProxyProblem::host;
             port = after.substr(1);
-            if (port.empty())
-                return ProxyProblem::port;
+            has_port = true;
         }
     } else if (const auto colon = rest.rfind(':'); colon != std::string_view::npos) {
         host = rest.substr(0, colon);
         port = rest.substr(colon + 1);
-        if (port.empty())
-            return ProxyProblem::port;
+        has_port = true;
     }
     if (host.empty() || (host.front() != '[' && host.find(':') != std::string_view::npos))
         return ProxyProblem::host;
-    if (!port.empty()) {
-        int n = 0;
-        const auto [ptr, ec] = std::from_chars(port.data(), port.data() + port.size(), n);
-        if (ec != std::errc() || ptr != port.data() + port.size() || n < 1 || n > 65535)
-            return ProxyProblem::port;
-    }
+    if (!has_port || port.empty())
+        return ProxyProblem::no_port;
+    int n = 0;
+    const auto [ptr, ec] = std::from_chars(port.data(), port.data() + port.size(), n);
+    if (ec != std::errc() || ptr != port.data() + port.size() || n < 1 || n > 65535)
+        return ProxyProblem::port;
     return ProxyProblem::none;
 }
 
 std::string output_summary(const OutputOptions& o, bool audio_only) {
-    std::vector<std::string> parts;
+    QStringList parts;
     if (!audio_only && o.container != Container::mp4)
-        parts.push_back(ascii_upper(container_name(o.container)));
+        parts << QString::fromStdString(ascii_upper(container_name(o.container)));
     if (o.name != DEFAULT_NAME)
-        parts.push_back("named " + o.name);
+        parts << QCoreApplication::translate("vorn::OutputOptions", "named %1")
+                     .arg(QString::fromStdString(o.name));
     if (o.rate_limit > 0)
-        parts.push_back("at most " + rate_limit_text(o.rate_limit));
+        parts << QCoreApplication::translate("vorn::OutputOptions", "at most %1")
+                     .arg(QString::fromStdString(rate_limit_text(o.rate_limit)));
     if (!o.proxy.empty())
-        parts.push_back("through a proxy");
+        parts << QCoreApplication::translate("vorn::OutputOptions", "through a proxy");
     if (o.fragments != DEFAULT_FRAGMENTS)
-        parts.push_back(std::to_string(o.fragments) + (o.fragments == 1 ? " fragment" : " fragments") +
-                        " at once");
-    std::string out;
-    for (const std::string& p : parts)
-        out += (out.empty() ? "" : ", ") + p;
-    return out;
+        parts << (o.fragments == 1
+                      ? QCoreApplication::translate("vorn::OutputOptions", "1 fragment at once")
+                      : QCoreApplication::translate("vorn::OutputOptions", "%n fragments at once", nullptr,
+                                                    o.fragments));
+    return parts.join(QStringLiteral(", ")).toStdString();
 }
 
 nlohmann::ordered_json output_options_json(const OutputOptions& o) {

@@ -31,7 +31,7 @@ struct OutputOptions {
     std::string name = DEFAULT_NAME;
     // Bytes a second for each download; 0: no limit.
     long long rate_limit = 0;
-    // "http://", "https://" or "socks5://" with a host and a port; empty: none.
+    // "http://" or "socks5://" with a host and a port; empty: none.
     std::string proxy;
     int fragments = DEFAULT_FRAGMENTS;
 
@@ -62,14 +62,19 @@ std::optional<long long> parse_rate_limit(std::string_view text);
 // The limit as the field shows it: "2 MB/s", "1.5 MB/s", "500 KB/s"; "" for no limit.
 std::string rate_limit_text(long long bytes);
 
-enum class ProxyProblem { none, scheme, host, port, password };
-// Whether text is a proxy address the program can use: http, https or socks5, a host, a port when given
-// in 1..65535, and no user or password (which would have to be kept in the clear).
+enum class ProxyProblem { none, scheme, host, no_port, port, password, https };
+// Whether text is a proxy address the program can use: http or socks5, a host, a port in 1..65535, and
+// no user or password (which would have to be kept in the clear). Every fetch through the proxy must
+// behave alike, yt-dlp's and the program's own (libcurl's), so what the two would read differently is
+// refused: a port left out (yt-dlp takes 80 or 443, curl 1080), and an https proxy, which yt-dlp 2023.03
+// reaches in the clear for https sites (its CONNECT goes out before any TLS) and over TLS for http ones,
+// where curl always speaks TLS to it.
 ProxyProblem check_proxy(std::string_view text);
 
 // What differs from the defaults, as the downloads list's "what it gets" says it: "MKV, named
 // {uploader} - {title}, at most 2 MB/s, through a proxy, 4 fragments at once"; "" for the defaults. The
-// audio format is left to the text that names the audio.
+// audio format is left to the text that names the audio. In the program's language (the translation
+// loaded into the application), from any thread.
 std::string output_summary(const OutputOptions& o, bool audio_only);
 
 nlohmann::ordered_json output_options_json(const OutputOptions& o);

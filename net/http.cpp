@@ -105,6 +105,15 @@ std::string http_error_text(long status, const std::string& reason) {
     return s;
 }
 
+// A SOCKS5 proxy resolves the site's name itself, as yt-dlp's does ("socks5h" to curl): a name the
+// local resolver does not know still works through it, and no look-up goes out past it.
+std::string curl_proxy(const std::string& proxy) {
+    constexpr std::string_view socks5 = "socks5://";
+    if (ascii_lower(std::string_view(proxy).substr(0, socks5.size())) == socks5)
+        return "socks5h://" + proxy.substr(socks5.size());
+    return proxy;
+}
+
 // Header values must not carry line breaks, or they would add headers of their own.
 std::string header_safe(std::string v) {
     std::erase_if(v, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
@@ -134,8 +143,9 @@ void perform(const HttpRequest& req, const BodySink& sink) {
     const char* protocols = req.https_only ? "https" : "http,https";
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, protocols);
     curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
-    if (!req.proxy.empty())
-        curl_easy_setopt(h, CURLOPT_PROXY, req.proxy.c_str());
+    const std::string proxy = curl_proxy(req.proxy);
+    if (!proxy.empty())
+        curl_easy_setopt(h, CURLOPT_PROXY, proxy.c_str());
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);

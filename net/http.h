@@ -24,7 +24,8 @@ struct HttpRequest {
     // as a program must not pass through anyone able to rewrite it on the way.
     bool https_only = false;
     // The proxy the request goes through ("http://", "https://", "socks5://" with host and port); empty:
-    // none named, so curl follows the usual proxy variables.
+    // none named, so curl follows the usual proxy variables. A socks5 proxy is handed the site's name to
+    // resolve, as yt-dlp does, so a fetch of ours and one of the engine's reach the same place.
     std::string proxy;
 };
 

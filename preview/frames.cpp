@@ -12,12 +12,13 @@
 
 namespace vorn {
 
-HttpGet default_image_get(std::chrono::milliseconds timeout) {
-    return [timeout](const std::string& url) {
+HttpGet default_image_get(std::chrono::milliseconds timeout, std::string proxy) {
+    return [timeout, proxy = std::move(proxy)](const std::string& url) {
         HttpRequest req;
         req.url = url;
         req.user_agent = "Mozilla/5.0";
         req.timeout = timeout;
+        req.proxy = proxy;
         // The client cuts a longer body silently; one byte over the limit tells a cut body from a whole one,
         // and a cut image must not be shown as if it were complete.
         std::string body = http_get(req, IMAGE_BYTE_LIMIT + 1);

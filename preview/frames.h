@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QImage>
@@ -31,8 +32,11 @@ class Screen;
 using HttpGet = std::function<std::string(const std::string& url)>;
 // Posters and sheets: User-Agent "Mozilla/5.0", the timeout for connecting and for each read, certificate
 // checks on, http and https only. Bodies above IMAGE_BYTE_LIMIT fail: no poster or sheet comes near it.
+// proxy: the proxy the downloads go through ("http://" or "socks5://" with host and port), which the
+// pictures take too, so the site is never reached past it; empty for none.
 inline constexpr std::size_t IMAGE_BYTE_LIMIT = 32 * 1024 * 1024;
-HttpGet default_image_get(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+HttpGet default_image_get(std::chrono::milliseconds timeout = std::chrono::seconds(20),
+                          std::string proxy = {});
 
 // Decodes image bytes into RGB; a null image when they are not an image Qt can read or state a size over
 // IMAGE_PIXEL_LIMIT, which is refused before decoding.
@@ -47,6 +51,9 @@ public:
     // screen: the panel pictures go to (may be null); frames and posters are fitted to its frame area in
     // device pixels, and fitted again when that size changes. get runs on pool threads.
     explicit StoryboardFrames(Screen* screen, HttpGet get = default_image_get(), QObject* parent = nullptr);
+
+    // Fetches from now on go through get; those under way finish with the one they started with.
+    void set_get(HttpGet get) { get_ = std::move(get); }
 
     // A new link: its storyboard, no sheets, nothing being fetched, no frame asked for, and no poster
     // still to come for the earlier link.

@@ -45,6 +45,92 @@
     </message>
 </context>
 <context>
+    <name>vorn::ContentOptions</name>
+    <message>
+        <source>Give the address of a SponsorBlock server, such as %1.</source>
+        <translation>Geben Sie die Adresse eines SponsorBlock-Servers an, etwa %1.</translation>
+    </message>
+    <message>
+        <source>That isn&apos;t a web address - it should start with https:// and name a server.</source>
+        <translation>Das ist keine Webadresse – sie sollte mit https:// beginnen und einen Server nennen.</translation>
+    </message>
+    <message>
+        <source>subtitles all</source>
+        <translation>alle Untertitel</translation>
+    </message>
+    <message>
+        <source>subtitles %1</source>
+        <translation>Untertitel %1</translation>
+    </message>
+    <message>
+        <source>subtitles all as SRT</source>
+        <translation>alle Untertitel als SRT</translation>
+    </message>
+    <message>
+        <source>subtitles %1 as SRT</source>
+        <translation>Untertitel %1 als SRT</translation>
+    </message>
+    <message>
+        <source>subtitles all as VTT</source>
+        <translation>alle Untertitel als VTT</translation>
+    </message>
+    <message>
+        <source>subtitles %1 as VTT</source>
+        <translation>Untertitel %1 als VTT</translation>
+    </message>
+    <message>
+        <source>tags and cover</source>
+        <translation>Tags und Cover</translation>
+    </message>
+    <message>
+        <source>no tags</source>
+        <translation>keine Tags</translation>
+    </message>
+    <message>
+        <source>split by chapters</source>
+        <translation>nach Kapiteln aufgeteilt</translation>
+    </message>
+    <message>
+        <source>SponsorBlock marked</source>
+        <translation>SponsorBlock markiert</translation>
+    </message>
+    <message>
+        <source>SponsorBlock removed</source>
+        <translation>SponsorBlock entfernt</translation>
+    </message>
+    <message>
+        <source>subtitles %1 kept beside the file: they could not be put into it</source>
+        <translation>Untertitel %1 neben der Datei behalten: Sie ließen sich nicht einbetten</translation>
+    </message>
+    <message>
+        <source>subtitles: %1</source>
+        <translation>Untertitel: %1</translation>
+    </message>
+    <message>
+        <source>subtitles beside the file: %1</source>
+        <translation>Untertitel neben der Datei: %1</translation>
+    </message>
+    <message>
+        <source>removed %1 of SponsorBlock segments</source>
+        <translation>SponsorBlock-Segmente entfernt (%1)</translation>
+    </message>
+    <message>
+        <source>no chapters to split by</source>
+        <translation>keine Kapitel zum Aufteilen</translation>
+    </message>
+    <message>
+        <source>split into 1 chapter</source>
+        <translation>in 1 Kapitel aufgeteilt</translation>
+    </message>
+    <message numerus="yes">
+        <source>split into %n chapters</source>
+        <translation>
+            <numerusform>in %n Kapitel aufgeteilt</numerusform>
+            <numerusform>in %n Kapitel aufgeteilt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>vorn::ContentSection</name>
     <message>
         <source>Off</source>
@@ -893,6 +979,14 @@
         <source>Nothing came through the proxy: %1</source>
         <translation>Über den Proxy kam nichts an: %1</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save the language, so the program starts in the one it speaks now.</source>
+        <translation>Die Sprache konnte nicht gespeichert werden, daher startet das Programm in der Sprache, die es jetzt spricht.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the options, so the change holds only until the program closes.</source>
+        <translation>Die Optionen konnten nicht gespeichert werden, daher gilt die Änderung nur, bis das Programm geschlossen wird.</translation>
+    </message>
 </context>
 <context>
     <name>vorn::NameSection</name>
@@ -1003,10 +1097,6 @@
         <translation>%1 (laut Messung optimal)</translation>
     </message>
     <message>
-        <source>A proxy address starts with http://, https:// or socks5://.</source>
-        <translation>Eine Proxy-Adresse beginnt mit http://, https:// oder socks5://.</translation>
-    </message>
-    <message>
         <source>A proxy address is a host and a port, as in socks5://127.0.0.1:1080.</source>
         <translation>Eine Proxy-Adresse besteht aus Host und Port, etwa socks5://127.0.0.1:1080.</translation>
     </message>
@@ -1039,10 +1129,6 @@
         <translation>Geben Sie eine Geschwindigkeit von 10 KB/s bis 10 GB/s ein, etwa 2 MB/s oder 500 KB/s.</translation>
     </message>
     <message>
-        <source>http, https or socks5 with a host and a port; empty to connect directly.</source>
-        <translation>http, https oder socks5 mit Host und Port; leer für eine direkte Verbindung.</translation>
-    </message>
-    <message>
         <source>Proxy</source>
         <translation>Proxy</translation>
     </message>
@@ -1070,12 +1156,54 @@
         <source>Trying the proxy...</source>
         <translation>Proxy wird getestet...</translation>
     </message>
+    <message>
+        <source>A proxy address starts with http:// or socks5://.</source>
+        <translation>Eine Proxy-Adresse beginnt mit http:// oder socks5://.</translation>
+    </message>
+    <message>
+        <source>Add the proxy&apos;s port after a colon, as in socks5://127.0.0.1:1080.</source>
+        <translation>Geben Sie den Port des Proxys nach einem Doppelpunkt an, etwa socks5://127.0.0.1:1080.</translation>
+    </message>
+    <message>
+        <source>The media engine can&apos;t reach a proxy over https://, so give the proxy&apos;s http:// or socks5:// address.</source>
+        <translation>Die Engine kann einen Proxy nicht über https:// erreichen, geben Sie daher die http://- oder socks5://-Adresse des Proxys an.</translation>
+    </message>
+    <message>
+        <source>http or socks5 with a host and a port; empty to connect directly.</source>
+        <translation>http oder socks5 mit Host und Port; leer für eine direkte Verbindung.</translation>
+    </message>
 </context>
 <context>
     <name>vorn::OptionsPanel</name>
     <message>
         <source>Options</source>
         <translation>Optionen</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::OutputOptions</name>
+    <message>
+        <source>named %1</source>
+        <translation>Name %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>höchstens %1</translation>
+    </message>
+    <message>
+        <source>through a proxy</source>
+        <translation>über einen Proxy</translation>
+    </message>
+    <message>
+        <source>1 fragment at once</source>
+        <translation>1 Fragment gleichzeitig</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fragments at once</source>
+        <translation>
+            <numerusform>%n Fragment gleichzeitig</numerusform>
+            <numerusform>%n Fragmente gleichzeitig</numerusform>
+        </translation>
     </message>
 </context>
 <context>

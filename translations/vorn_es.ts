@@ -45,6 +45,92 @@
     </message>
 </context>
 <context>
+    <name>vorn::ContentOptions</name>
+    <message>
+        <source>Give the address of a SponsorBlock server, such as %1.</source>
+        <translation>Escribe la dirección de un servidor de SponsorBlock, como %1.</translation>
+    </message>
+    <message>
+        <source>That isn&apos;t a web address - it should start with https:// and name a server.</source>
+        <translation>Eso no es una dirección web: debe empezar por https:// e indicar un servidor.</translation>
+    </message>
+    <message>
+        <source>subtitles all</source>
+        <translation>todos los subtítulos</translation>
+    </message>
+    <message>
+        <source>subtitles %1</source>
+        <translation>subtítulos %1</translation>
+    </message>
+    <message>
+        <source>subtitles all as SRT</source>
+        <translation>todos los subtítulos en SRT</translation>
+    </message>
+    <message>
+        <source>subtitles %1 as SRT</source>
+        <translation>subtítulos %1 en SRT</translation>
+    </message>
+    <message>
+        <source>subtitles all as VTT</source>
+        <translation>todos los subtítulos en VTT</translation>
+    </message>
+    <message>
+        <source>subtitles %1 as VTT</source>
+        <translation>subtítulos %1 en VTT</translation>
+    </message>
+    <message>
+        <source>tags and cover</source>
+        <translation>etiquetas y portada</translation>
+    </message>
+    <message>
+        <source>no tags</source>
+        <translation>sin etiquetas</translation>
+    </message>
+    <message>
+        <source>split by chapters</source>
+        <translation>dividido por capítulos</translation>
+    </message>
+    <message>
+        <source>SponsorBlock marked</source>
+        <translation>SponsorBlock marcado</translation>
+    </message>
+    <message>
+        <source>SponsorBlock removed</source>
+        <translation>SponsorBlock quitado</translation>
+    </message>
+    <message>
+        <source>subtitles %1 kept beside the file: they could not be put into it</source>
+        <translation>subtítulos %1 guardados junto al archivo: no se pudieron incrustar</translation>
+    </message>
+    <message>
+        <source>subtitles: %1</source>
+        <translation>subtítulos: %1</translation>
+    </message>
+    <message>
+        <source>subtitles beside the file: %1</source>
+        <translation>subtítulos junto al archivo: %1</translation>
+    </message>
+    <message>
+        <source>removed %1 of SponsorBlock segments</source>
+        <translation>segmentos de SponsorBlock quitados (%1)</translation>
+    </message>
+    <message>
+        <source>no chapters to split by</source>
+        <translation>no hay capítulos para dividir</translation>
+    </message>
+    <message>
+        <source>split into 1 chapter</source>
+        <translation>dividido en 1 capítulo</translation>
+    </message>
+    <message numerus="yes">
+        <source>split into %n chapters</source>
+        <translation>
+            <numerusform>dividido en %n capítulo</numerusform>
+            <numerusform>dividido en %n capítulos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>vorn::ContentSection</name>
     <message>
         <source>Off</source>
@@ -893,6 +979,14 @@
         <source>Nothing came through the proxy: %1</source>
         <translation>No llegó nada a través del proxy: %1</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save the language, so the program starts in the one it speaks now.</source>
+        <translation>No se pudo guardar el idioma, así que el programa se iniciará en el que usa ahora.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the options, so the change holds only until the program closes.</source>
+        <translation>No se pudieron guardar las opciones, así que el cambio solo dura hasta que se cierre el programa.</translation>
+    </message>
 </context>
 <context>
     <name>vorn::NameSection</name>
@@ -1003,10 +1097,6 @@
         <translation>%1 (óptimo según mediciones)</translation>
     </message>
     <message>
-        <source>A proxy address starts with http://, https:// or socks5://.</source>
-        <translation>Una dirección de proxy empieza por http://, https:// o socks5://.</translation>
-    </message>
-    <message>
         <source>A proxy address is a host and a port, as in socks5://127.0.0.1:1080.</source>
         <translation>Una dirección de proxy consta de un host y un puerto, como socks5://127.0.0.1:1080.</translation>
     </message>
@@ -1039,10 +1129,6 @@
         <translation>Escribe una velocidad de 10 KB/s a 10 GB/s, como 2 MB/s o 500 KB/s.</translation>
     </message>
     <message>
-        <source>http, https or socks5 with a host and a port; empty to connect directly.</source>
-        <translation>http, https o socks5 con un host y un puerto; vacío para conectar directamente.</translation>
-    </message>
-    <message>
         <source>Proxy</source>
         <translation>Proxy</translation>
     </message>
@@ -1070,12 +1156,54 @@
         <source>Trying the proxy...</source>
         <translation>Probando el proxy...</translation>
     </message>
+    <message>
+        <source>A proxy address starts with http:// or socks5://.</source>
+        <translation>Una dirección de proxy empieza por http:// o socks5://.</translation>
+    </message>
+    <message>
+        <source>Add the proxy&apos;s port after a colon, as in socks5://127.0.0.1:1080.</source>
+        <translation>Añade el puerto del proxy tras dos puntos, como socks5://127.0.0.1:1080.</translation>
+    </message>
+    <message>
+        <source>The media engine can&apos;t reach a proxy over https://, so give the proxy&apos;s http:// or socks5:// address.</source>
+        <translation>El motor no puede conectar con un proxy por https://, así que escribe la dirección http:// o socks5:// del proxy.</translation>
+    </message>
+    <message>
+        <source>http or socks5 with a host and a port; empty to connect directly.</source>
+        <translation>http o socks5 con un host y un puerto; vacío para conectar directamente.</translation>
+    </message>
 </context>
 <context>
     <name>vorn::OptionsPanel</name>
     <message>
         <source>Options</source>
         <translation>Opciones</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::OutputOptions</name>
+    <message>
+        <source>named %1</source>
+        <translation>con nombre %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>como máximo %1</translation>
+    </message>
+    <message>
+        <source>through a proxy</source>
+        <translation>a través de un proxy</translation>
+    </message>
+    <message>
+        <source>1 fragment at once</source>
+        <translation>1 fragmento a la vez</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fragments at once</source>
+        <translation>
+            <numerusform>%n fragmento a la vez</numerusform>
+            <numerusform>%n fragmentos a la vez</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,92 @@
     </message>
 </context>
 <context>
+    <name>vorn::ContentOptions</name>
+    <message>
+        <source>Give the address of a SponsorBlock server, such as %1.</source>
+        <translation>Indiquez l&apos;adresse d&apos;un serveur SponsorBlock, par exemple %1.</translation>
+    </message>
+    <message>
+        <source>That isn&apos;t a web address - it should start with https:// and name a server.</source>
+        <translation>Ce n&apos;est pas une adresse web&#xa0;: elle doit commencer par https:// et indiquer un serveur.</translation>
+    </message>
+    <message>
+        <source>subtitles all</source>
+        <translation>tous les sous-titres</translation>
+    </message>
+    <message>
+        <source>subtitles %1</source>
+        <translation>sous-titres %1</translation>
+    </message>
+    <message>
+        <source>subtitles all as SRT</source>
+        <translation>tous les sous-titres en SRT</translation>
+    </message>
+    <message>
+        <source>subtitles %1 as SRT</source>
+        <translation>sous-titres %1 en SRT</translation>
+    </message>
+    <message>
+        <source>subtitles all as VTT</source>
+        <translation>tous les sous-titres en VTT</translation>
+    </message>
+    <message>
+        <source>subtitles %1 as VTT</source>
+        <translation>sous-titres %1 en VTT</translation>
+    </message>
+    <message>
+        <source>tags and cover</source>
+        <translation>métadonnées et pochette</translation>
+    </message>
+    <message>
+        <source>no tags</source>
+        <translation>sans métadonnées</translation>
+    </message>
+    <message>
+        <source>split by chapters</source>
+        <translation>découpé par chapitre</translation>
+    </message>
+    <message>
+        <source>SponsorBlock marked</source>
+        <translation>SponsorBlock marqué</translation>
+    </message>
+    <message>
+        <source>SponsorBlock removed</source>
+        <translation>SponsorBlock supprimé</translation>
+    </message>
+    <message>
+        <source>subtitles %1 kept beside the file: they could not be put into it</source>
+        <translation>sous-titres %1 gardés à côté du fichier&#xa0;: impossible de les y intégrer</translation>
+    </message>
+    <message>
+        <source>subtitles: %1</source>
+        <translation>sous-titres&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>subtitles beside the file: %1</source>
+        <translation>sous-titres à côté du fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>removed %1 of SponsorBlock segments</source>
+        <translation>segments SponsorBlock supprimés (%1)</translation>
+    </message>
+    <message>
+        <source>no chapters to split by</source>
+        <translation>aucun chapitre pour découper</translation>
+    </message>
+    <message>
+        <source>split into 1 chapter</source>
+        <translation>découpé en 1 chapitre</translation>
+    </message>
+    <message numerus="yes">
+        <source>split into %n chapters</source>
+        <translation>
+            <numerusform>découpé en %n chapitre</numerusform>
+            <numerusform>découpé en %n chapitres</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>vorn::ContentSection</name>
     <message>
         <source>Off</source>
@@ -893,6 +979,14 @@
         <source>Nothing came through the proxy: %1</source>
         <translation>Rien n&apos;est passé par le proxy&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save the language, so the program starts in the one it speaks now.</source>
+        <translation>Impossible d&apos;enregistrer la langue&#xa0;: le programme démarrera dans celle qu&apos;il parle maintenant.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the options, so the change holds only until the program closes.</source>
+        <translation>Impossible d&apos;enregistrer les options&#xa0;: la modification ne vaut que jusqu&apos;à la fermeture du programme.</translation>
+    </message>
 </context>
 <context>
     <name>vorn::NameSection</name>
@@ -1003,10 +1097,6 @@
         <translation>%1 (optimal d&apos;après les mesures)</translation>
     </message>
     <message>
-        <source>A proxy address starts with http://, https:// or socks5://.</source>
-        <translation>Une adresse de proxy commence par http://, https:// ou socks5://.</translation>
-    </message>
-    <message>
         <source>A proxy address is a host and a port, as in socks5://127.0.0.1:1080.</source>
         <translation>Une adresse de proxy se compose d&apos;un hôte et d&apos;un port, par exemple socks5://127.0.0.1:1080.</translation>
     </message>
@@ -1039,10 +1129,6 @@
         <translation>Saisissez une vitesse de 10 KB/s à 10 GB/s, par exemple 2 MB/s ou 500 KB/s.</translation>
     </message>
     <message>
-        <source>http, https or socks5 with a host and a port; empty to connect directly.</source>
-        <translation>http, https ou socks5 avec un hôte et un port&#xa0;; vide pour une connexion directe.</translation>
-    </message>
-    <message>
         <source>Proxy</source>
         <translation>Proxy</translation>
     </message>
@@ -1070,12 +1156,54 @@
         <source>Trying the proxy...</source>
         <translation>Test du proxy...</translation>
     </message>
+    <message>
+        <source>A proxy address starts with http:// or socks5://.</source>
+        <translation>Une adresse de proxy commence par http:// ou socks5://.</translation>
+    </message>
+    <message>
+        <source>Add the proxy&apos;s port after a colon, as in socks5://127.0.0.1:1080.</source>
+        <translation>Ajoutez le port du proxy après un deux-points, par exemple socks5://127.0.0.1:1080.</translation>
+    </message>
+    <message>
+        <source>The media engine can&apos;t reach a proxy over https://, so give the proxy&apos;s http:// or socks5:// address.</source>
+        <translation>Le moteur ne peut pas joindre un proxy en https://&#xa0;: indiquez l&apos;adresse http:// ou socks5:// du proxy.</translation>
+    </message>
+    <message>
+        <source>http or socks5 with a host and a port; empty to connect directly.</source>
+        <translation>http ou socks5 avec un hôte et un port ; vide pour une connexion directe.</translation>
+    </message>
 </context>
 <context>
     <name>vorn::OptionsPanel</name>
     <message>
         <source>Options</source>
         <translation>Options</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::OutputOptions</name>
+    <message>
+        <source>named %1</source>
+        <translation>nommé %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>au plus %1</translation>
+    </message>
+    <message>
+        <source>through a proxy</source>
+        <translation>via un proxy</translation>
+    </message>
+    <message>
+        <source>1 fragment at once</source>
+        <translation>1 fragment à la fois</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fragments at once</source>
+        <translation>
+            <numerusform>%n fragment à la fois</numerusform>
+            <numerusform>%n fragments à la fois</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,91 @@
     </message>
 </context>
 <context>
+    <name>vorn::ContentOptions</name>
+    <message>
+        <source>Give the address of a SponsorBlock server, such as %1.</source>
+        <translation>SponsorBlock サーバーのアドレスを入力してください（例: %1）。</translation>
+    </message>
+    <message>
+        <source>That isn&apos;t a web address - it should start with https:// and name a server.</source>
+        <translation>Web アドレスではありません。https:// で始まり、サーバーを指定する必要があります。</translation>
+    </message>
+    <message>
+        <source>subtitles all</source>
+        <translation>すべての字幕</translation>
+    </message>
+    <message>
+        <source>subtitles %1</source>
+        <translation>字幕 %1</translation>
+    </message>
+    <message>
+        <source>subtitles all as SRT</source>
+        <translation>すべての字幕（SRT）</translation>
+    </message>
+    <message>
+        <source>subtitles %1 as SRT</source>
+        <translation>字幕 %1（SRT）</translation>
+    </message>
+    <message>
+        <source>subtitles all as VTT</source>
+        <translation>すべての字幕（VTT）</translation>
+    </message>
+    <message>
+        <source>subtitles %1 as VTT</source>
+        <translation>字幕 %1（VTT）</translation>
+    </message>
+    <message>
+        <source>tags and cover</source>
+        <translation>タグとカバー画像</translation>
+    </message>
+    <message>
+        <source>no tags</source>
+        <translation>タグなし</translation>
+    </message>
+    <message>
+        <source>split by chapters</source>
+        <translation>チャプターごとに分割</translation>
+    </message>
+    <message>
+        <source>SponsorBlock marked</source>
+        <translation>SponsorBlock: チャプター化</translation>
+    </message>
+    <message>
+        <source>SponsorBlock removed</source>
+        <translation>SponsorBlock: 削除</translation>
+    </message>
+    <message>
+        <source>subtitles %1 kept beside the file: they could not be put into it</source>
+        <translation>字幕 %1 はファイルに埋め込めなかったため、別ファイルで保存しました</translation>
+    </message>
+    <message>
+        <source>subtitles: %1</source>
+        <translation>字幕: %1</translation>
+    </message>
+    <message>
+        <source>subtitles beside the file: %1</source>
+        <translation>別ファイルの字幕: %1</translation>
+    </message>
+    <message>
+        <source>removed %1 of SponsorBlock segments</source>
+        <translation>SponsorBlock の区間を削除（%1）</translation>
+    </message>
+    <message>
+        <source>no chapters to split by</source>
+        <translation>分割するチャプターがありません</translation>
+    </message>
+    <message>
+        <source>split into 1 chapter</source>
+        <translation>1 チャプターに分割</translation>
+    </message>
+    <message numerus="yes">
+        <source>split into %n chapters</source>
+        <translation>
+            <numerusform>%n チャプターに分割</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>vorn::ContentSection</name>
     <message>
         <source>Off</source>
@@ -887,6 +972,14 @@
         <source>Nothing came through the proxy: %1</source>
         <translation>プロキシ経由で何も取得できませんでした: %1</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save the language, so the program starts in the one it speaks now.</source>
+        <translation>言語を保存できなかったため、次回も現在の言語で起動します。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the options, so the change holds only until the program closes.</source>
+        <translation>オプションを保存できなかったため、この変更はプログラムを閉じるまでしか有効になりません。</translation>
+    </message>
 </context>
 <context>
     <name>vorn::NameSection</name>
@@ -997,10 +1090,6 @@
         <translation>%1（実測で最適）</translation>
     </message>
     <message>
-        <source>A proxy address starts with http://, https:// or socks5://.</source>
-        <translation>プロキシのアドレスは http://、https://、socks5:// のいずれかで始まります。</translation>
-    </message>
-    <message>
         <source>A proxy address is a host and a port, as in socks5://127.0.0.1:1080.</source>
         <translation>プロキシのアドレスは socks5://127.0.0.1:1080 のようにホストとポートで指定します。</translation>
     </message>
@@ -1033,10 +1122,6 @@
         <translation>2 MB/s や 500 KB/s のように、10 KB/s～10 GB/s の速度を入力してください。</translation>
     </message>
     <message>
-        <source>http, https or socks5 with a host and a port; empty to connect directly.</source>
-        <translation>http、https、socks5 にホストとポートを付けて指定します。空欄なら直接接続します。</translation>
-    </message>
-    <message>
         <source>Proxy</source>
         <translation>プロキシ</translation>
     </message>
@@ -1064,12 +1149,53 @@
         <source>Trying the proxy...</source>
         <translation>プロキシを試しています...</translation>
     </message>
+    <message>
+        <source>A proxy address starts with http:// or socks5://.</source>
+        <translation>プロキシのアドレスは http:// または socks5:// で始まります。</translation>
+    </message>
+    <message>
+        <source>Add the proxy&apos;s port after a colon, as in socks5://127.0.0.1:1080.</source>
+        <translation>socks5://127.0.0.1:1080 のように、コロンの後にプロキシのポートを付けてください。</translation>
+    </message>
+    <message>
+        <source>The media engine can&apos;t reach a proxy over https://, so give the proxy&apos;s http:// or socks5:// address.</source>
+        <translation>エンジンは https:// でプロキシに接続できないため、プロキシの http:// または socks5:// のアドレスを入力してください。</translation>
+    </message>
+    <message>
+        <source>http or socks5 with a host and a port; empty to connect directly.</source>
+        <translation>http または socks5 にホストとポートを付けて指定します。空欄なら直接接続します。</translation>
+    </message>
 </context>
 <context>
     <name>vorn::OptionsPanel</name>
     <message>
         <source>Options</source>
         <translation>オプション</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::OutputOptions</name>
+    <message>
+        <source>named %1</source>
+        <translation>名前 %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>最大 %1</translation>
+    </message>
+    <message>
+        <source>through a proxy</source>
+        <translation>プロキシ経由</translation>
+    </message>
+    <message>
+        <source>1 fragment at once</source>
+        <translation>断片を 1 個ずつ取得</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fragments at once</source>
+        <translation>
+            <numerusform>断片を %n 個同時に取得</numerusform>
+        </translation>
     </message>
 </context>
 <context>

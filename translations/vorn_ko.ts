@@ -45,6 +45,91 @@
     </message>
 </context>
 <context>
+    <name>vorn::ContentOptions</name>
+    <message>
+        <source>Give the address of a SponsorBlock server, such as %1.</source>
+        <translation>SponsorBlock 서버 주소를 입력하세요(예: %1).</translation>
+    </message>
+    <message>
+        <source>That isn&apos;t a web address - it should start with https:// and name a server.</source>
+        <translation>웹 주소가 아닙니다. https://로 시작하고 서버를 지정해야 합니다.</translation>
+    </message>
+    <message>
+        <source>subtitles all</source>
+        <translation>모든 자막</translation>
+    </message>
+    <message>
+        <source>subtitles %1</source>
+        <translation>자막 %1</translation>
+    </message>
+    <message>
+        <source>subtitles all as SRT</source>
+        <translation>모든 자막(SRT)</translation>
+    </message>
+    <message>
+        <source>subtitles %1 as SRT</source>
+        <translation>자막 %1(SRT)</translation>
+    </message>
+    <message>
+        <source>subtitles all as VTT</source>
+        <translation>모든 자막(VTT)</translation>
+    </message>
+    <message>
+        <source>subtitles %1 as VTT</source>
+        <translation>자막 %1(VTT)</translation>
+    </message>
+    <message>
+        <source>tags and cover</source>
+        <translation>태그와 커버 이미지</translation>
+    </message>
+    <message>
+        <source>no tags</source>
+        <translation>태그 없음</translation>
+    </message>
+    <message>
+        <source>split by chapters</source>
+        <translation>챕터별로 나누기</translation>
+    </message>
+    <message>
+        <source>SponsorBlock marked</source>
+        <translation>SponsorBlock: 챕터로 표시</translation>
+    </message>
+    <message>
+        <source>SponsorBlock removed</source>
+        <translation>SponsorBlock: 제거</translation>
+    </message>
+    <message>
+        <source>subtitles %1 kept beside the file: they could not be put into it</source>
+        <translation>자막 %1을(를) 파일에 넣을 수 없어 파일 옆에 두었습니다</translation>
+    </message>
+    <message>
+        <source>subtitles: %1</source>
+        <translation>자막: %1</translation>
+    </message>
+    <message>
+        <source>subtitles beside the file: %1</source>
+        <translation>파일 옆 자막: %1</translation>
+    </message>
+    <message>
+        <source>removed %1 of SponsorBlock segments</source>
+        <translation>SponsorBlock 구간 제거됨(%1)</translation>
+    </message>
+    <message>
+        <source>no chapters to split by</source>
+        <translation>나눌 챕터가 없음</translation>
+    </message>
+    <message>
+        <source>split into 1 chapter</source>
+        <translation>챕터 1개로 나눔</translation>
+    </message>
+    <message numerus="yes">
+        <source>split into %n chapters</source>
+        <translation>
+            <numerusform>챕터 %n개로 나눔</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>vorn::ContentSection</name>
     <message>
         <source>Off</source>
@@ -887,6 +972,14 @@
         <source>Nothing came through the proxy: %1</source>
         <translation>프록시를 통해 아무것도 받지 못했습니다: %1</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save the language, so the program starts in the one it speaks now.</source>
+        <translation>언어를 저장하지 못해 다음에도 지금 언어로 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the options, so the change holds only until the program closes.</source>
+        <translation>옵션을 저장하지 못해 이 변경은 프로그램을 닫을 때까지만 유지됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>vorn::NameSection</name>
@@ -997,10 +1090,6 @@
         <translation>%1 (측정상 최적)</translation>
     </message>
     <message>
-        <source>A proxy address starts with http://, https:// or socks5://.</source>
-        <translation>프록시 주소는 http://, https:// 또는 socks5://로 시작합니다.</translation>
-    </message>
-    <message>
         <source>A proxy address is a host and a port, as in socks5://127.0.0.1:1080.</source>
         <translation>프록시 주소는 socks5://127.0.0.1:1080처럼 호스트와 포트로 이루어집니다.</translation>
     </message>
@@ -1033,10 +1122,6 @@
         <translation>2 MB/s나 500 KB/s처럼 10 KB/s에서 10 GB/s 사이의 속도를 입력하세요.</translation>
     </message>
     <message>
-        <source>http, https or socks5 with a host and a port; empty to connect directly.</source>
-        <translation>http, https 또는 socks5에 호스트와 포트를 붙여 씁니다. 비워 두면 직접 연결합니다.</translation>
-    </message>
-    <message>
         <source>Proxy</source>
         <translation>프록시</translation>
     </message>
@@ -1064,12 +1149,53 @@
         <source>Trying the proxy...</source>
         <translation>프록시를 시험하는 중...</translation>
     </message>
+    <message>
+        <source>A proxy address starts with http:// or socks5://.</source>
+        <translation>프록시 주소는 http:// 또는 socks5://로 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Add the proxy&apos;s port after a colon, as in socks5://127.0.0.1:1080.</source>
+        <translation>socks5://127.0.0.1:1080처럼 콜론 뒤에 프록시 포트를 붙이세요.</translation>
+    </message>
+    <message>
+        <source>The media engine can&apos;t reach a proxy over https://, so give the proxy&apos;s http:// or socks5:// address.</source>
+        <translation>엔진은 https://로 프록시에 연결할 수 없으니 프록시의 http:// 또는 socks5:// 주소를 입력하세요.</translation>
+    </message>
+    <message>
+        <source>http or socks5 with a host and a port; empty to connect directly.</source>
+        <translation>http 또는 socks5에 호스트와 포트를 붙여 씁니다. 비워 두면 직접 연결합니다.</translation>
+    </message>
 </context>
 <context>
     <name>vorn::OptionsPanel</name>
     <message>
         <source>Options</source>
         <translation>옵션</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::OutputOptions</name>
+    <message>
+        <source>named %1</source>
+        <translation>이름 %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>최대 %1</translation>
+    </message>
+    <message>
+        <source>through a proxy</source>
+        <translation>프록시 경유</translation>
+    </message>
+    <message>
+        <source>1 fragment at once</source>
+        <translation>동시에 조각 1개</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fragments at once</source>
+        <translation>
+            <numerusform>동시에 조각 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>

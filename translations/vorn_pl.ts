@@ -45,6 +45,93 @@
     </message>
 </context>
 <context>
+    <name>vorn::ContentOptions</name>
+    <message>
+        <source>Give the address of a SponsorBlock server, such as %1.</source>
+        <translation>Podaj adres serwera SponsorBlock, np. %1.</translation>
+    </message>
+    <message>
+        <source>That isn&apos;t a web address - it should start with https:// and name a server.</source>
+        <translation>To nie jest adres internetowy – powinien zaczynać się od https:// i wskazywać serwer.</translation>
+    </message>
+    <message>
+        <source>subtitles all</source>
+        <translation>wszystkie napisy</translation>
+    </message>
+    <message>
+        <source>subtitles %1</source>
+        <translation>napisy %1</translation>
+    </message>
+    <message>
+        <source>subtitles all as SRT</source>
+        <translation>wszystkie napisy jako SRT</translation>
+    </message>
+    <message>
+        <source>subtitles %1 as SRT</source>
+        <translation>napisy %1 jako SRT</translation>
+    </message>
+    <message>
+        <source>subtitles all as VTT</source>
+        <translation>wszystkie napisy jako VTT</translation>
+    </message>
+    <message>
+        <source>subtitles %1 as VTT</source>
+        <translation>napisy %1 jako VTT</translation>
+    </message>
+    <message>
+        <source>tags and cover</source>
+        <translation>tagi i okładka</translation>
+    </message>
+    <message>
+        <source>no tags</source>
+        <translation>bez tagów</translation>
+    </message>
+    <message>
+        <source>split by chapters</source>
+        <translation>podział na rozdziały</translation>
+    </message>
+    <message>
+        <source>SponsorBlock marked</source>
+        <translation>SponsorBlock: oznaczanie</translation>
+    </message>
+    <message>
+        <source>SponsorBlock removed</source>
+        <translation>SponsorBlock: usuwanie</translation>
+    </message>
+    <message>
+        <source>subtitles %1 kept beside the file: they could not be put into it</source>
+        <translation>napisy %1 zostały obok pliku: nie udało się ich osadzić</translation>
+    </message>
+    <message>
+        <source>subtitles: %1</source>
+        <translation>napisy: %1</translation>
+    </message>
+    <message>
+        <source>subtitles beside the file: %1</source>
+        <translation>napisy obok pliku: %1</translation>
+    </message>
+    <message>
+        <source>removed %1 of SponsorBlock segments</source>
+        <translation>usunięto segmenty SponsorBlock (%1)</translation>
+    </message>
+    <message>
+        <source>no chapters to split by</source>
+        <translation>brak rozdziałów do podziału</translation>
+    </message>
+    <message>
+        <source>split into 1 chapter</source>
+        <translation>podzielono na 1 rozdział</translation>
+    </message>
+    <message numerus="yes">
+        <source>split into %n chapters</source>
+        <translation>
+            <numerusform>podzielono na %n rozdział</numerusform>
+            <numerusform>podzielono na %n rozdziały</numerusform>
+            <numerusform>podzielono na %n rozdziałów</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>vorn::ContentSection</name>
     <message>
         <source>Off</source>
@@ -899,6 +986,14 @@
         <source>Nothing came through the proxy: %1</source>
         <translation>Przez proxy nic nie dotarło: %1</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save the language, so the program starts in the one it speaks now.</source>
+        <translation>Nie udało się zapisać języka, więc program uruchomi się w obecnym języku.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the options, so the change holds only until the program closes.</source>
+        <translation>Nie udało się zapisać opcji, więc zmiana obowiązuje tylko do zamknięcia programu.</translation>
+    </message>
 </context>
 <context>
     <name>vorn::NameSection</name>
@@ -1009,10 +1104,6 @@
         <translation>%1 (najlepsza wg pomiarów)</translation>
     </message>
     <message>
-        <source>A proxy address starts with http://, https:// or socks5://.</source>
-        <translation>Adres proxy zaczyna się od http://, https:// lub socks5://.</translation>
-    </message>
-    <message>
         <source>A proxy address is a host and a port, as in socks5://127.0.0.1:1080.</source>
         <translation>Adres proxy to host i port, np. socks5://127.0.0.1:1080.</translation>
     </message>
@@ -1045,10 +1136,6 @@
         <translation>Wpisz prędkość od 10 KB/s do 10 GB/s, np. 2 MB/s lub 500 KB/s.</translation>
     </message>
     <message>
-        <source>http, https or socks5 with a host and a port; empty to connect directly.</source>
-        <translation>http, https lub socks5 z hostem i portem; puste pole oznacza połączenie bezpośrednie.</translation>
-    </message>
-    <message>
         <source>Proxy</source>
         <translation>Proxy</translation>
     </message>
@@ -1076,12 +1163,55 @@
         <source>Trying the proxy...</source>
         <translation>Sprawdzanie proxy...</translation>
     </message>
+    <message>
+        <source>A proxy address starts with http:// or socks5://.</source>
+        <translation>Adres proxy zaczyna się od http:// lub socks5://.</translation>
+    </message>
+    <message>
+        <source>Add the proxy&apos;s port after a colon, as in socks5://127.0.0.1:1080.</source>
+        <translation>Dodaj port proxy po dwukropku, np. socks5://127.0.0.1:1080.</translation>
+    </message>
+    <message>
+        <source>The media engine can&apos;t reach a proxy over https://, so give the proxy&apos;s http:// or socks5:// address.</source>
+        <translation>Silnik nie połączy się z proxy przez https://, więc podaj adres proxy z http:// lub socks5://.</translation>
+    </message>
+    <message>
+        <source>http or socks5 with a host and a port; empty to connect directly.</source>
+        <translation>http lub socks5 z hostem i portem; puste pole oznacza połączenie bezpośrednie.</translation>
+    </message>
 </context>
 <context>
     <name>vorn::OptionsPanel</name>
     <message>
         <source>Options</source>
         <translation>Opcje</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::OutputOptions</name>
+    <message>
+        <source>named %1</source>
+        <translation>nazwa %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>najwyżej %1</translation>
+    </message>
+    <message>
+        <source>through a proxy</source>
+        <translation>przez proxy</translation>
+    </message>
+    <message>
+        <source>1 fragment at once</source>
+        <translation>1 fragment naraz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fragments at once</source>
+        <translation>
+            <numerusform>%n fragment naraz</numerusform>
+            <numerusform>%n fragmenty naraz</numerusform>
+            <numerusform>%n fragmentów naraz</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,92 @@
     </message>
 </context>
 <context>
+    <name>vorn::ContentOptions</name>
+    <message>
+        <source>Give the address of a SponsorBlock server, such as %1.</source>
+        <translation>Informe o endereço de um servidor do SponsorBlock, como %1.</translation>
+    </message>
+    <message>
+        <source>That isn&apos;t a web address - it should start with https:// and name a server.</source>
+        <translation>Isso não é um endereço da web: ele deve começar com https:// e indicar um servidor.</translation>
+    </message>
+    <message>
+        <source>subtitles all</source>
+        <translation>todas as legendas</translation>
+    </message>
+    <message>
+        <source>subtitles %1</source>
+        <translation>legendas %1</translation>
+    </message>
+    <message>
+        <source>subtitles all as SRT</source>
+        <translation>todas as legendas em SRT</translation>
+    </message>
+    <message>
+        <source>subtitles %1 as SRT</source>
+        <translation>legendas %1 em SRT</translation>
+    </message>
+    <message>
+        <source>subtitles all as VTT</source>
+        <translation>todas as legendas em VTT</translation>
+    </message>
+    <message>
+        <source>subtitles %1 as VTT</source>
+        <translation>legendas %1 em VTT</translation>
+    </message>
+    <message>
+        <source>tags and cover</source>
+        <translation>tags e capa</translation>
+    </message>
+    <message>
+        <source>no tags</source>
+        <translation>sem tags</translation>
+    </message>
+    <message>
+        <source>split by chapters</source>
+        <translation>dividido por capítulos</translation>
+    </message>
+    <message>
+        <source>SponsorBlock marked</source>
+        <translation>SponsorBlock marcado</translation>
+    </message>
+    <message>
+        <source>SponsorBlock removed</source>
+        <translation>SponsorBlock removido</translation>
+    </message>
+    <message>
+        <source>subtitles %1 kept beside the file: they could not be put into it</source>
+        <translation>legendas %1 mantidas ao lado do arquivo: não foi possível incorporá-las</translation>
+    </message>
+    <message>
+        <source>subtitles: %1</source>
+        <translation>legendas: %1</translation>
+    </message>
+    <message>
+        <source>subtitles beside the file: %1</source>
+        <translation>legendas ao lado do arquivo: %1</translation>
+    </message>
+    <message>
+        <source>removed %1 of SponsorBlock segments</source>
+        <translation>segmentos do SponsorBlock removidos (%1)</translation>
+    </message>
+    <message>
+        <source>no chapters to split by</source>
+        <translation>sem capítulos para dividir</translation>
+    </message>
+    <message>
+        <source>split into 1 chapter</source>
+        <translation>dividido em 1 capítulo</translation>
+    </message>
+    <message numerus="yes">
+        <source>split into %n chapters</source>
+        <translation>
+            <numerusform>dividido em %n capítulo</numerusform>
+            <numerusform>dividido em %n capítulos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>vorn::ContentSection</name>
     <message>
         <source>Off</source>
@@ -893,6 +979,14 @@
         <source>Nothing came through the proxy: %1</source>
         <translation>Nada passou pelo proxy: %1</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save the language, so the program starts in the one it speaks now.</source>
+        <translation>Não foi possível salvar o idioma, então o programa vai iniciar no idioma atual.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the options, so the change holds only until the program closes.</source>
+        <translation>Não foi possível salvar as opções, então a alteração vale só até o programa ser fechado.</translation>
+    </message>
 </context>
 <context>
     <name>vorn::NameSection</name>
@@ -1003,10 +1097,6 @@
         <translation>%1 (o melhor nas medições)</translation>
     </message>
     <message>
-        <source>A proxy address starts with http://, https:// or socks5://.</source>
-        <translation>Um endereço de proxy começa com http://, https:// ou socks5://.</translation>
-    </message>
-    <message>
         <source>A proxy address is a host and a port, as in socks5://127.0.0.1:1080.</source>
         <translation>Um endereço de proxy é um host e uma porta, como em socks5://127.0.0.1:1080.</translation>
     </message>
@@ -1039,10 +1129,6 @@
         <translation>Escreva uma velocidade de 10 KB/s a 10 GB/s, como 2 MB/s ou 500 KB/s.</translation>
     </message>
     <message>
-        <source>http, https or socks5 with a host and a port; empty to connect directly.</source>
-        <translation>http, https ou socks5 com host e porta; vazio para conexão direta.</translation>
-    </message>
-    <message>
         <source>Proxy</source>
         <translation>Proxy</translation>
     </message>
@@ -1070,12 +1156,54 @@
         <source>Trying the proxy...</source>
         <translation>Testando o proxy...</translation>
     </message>
+    <message>
+        <source>A proxy address starts with http:// or socks5://.</source>
+        <translation>Um endereço de proxy começa com http:// ou socks5://.</translation>
+    </message>
+    <message>
+        <source>Add the proxy&apos;s port after a colon, as in socks5://127.0.0.1:1080.</source>
+        <translation>Adicione a porta do proxy depois de dois-pontos, como em socks5://127.0.0.1:1080.</translation>
+    </message>
+    <message>
+        <source>The media engine can&apos;t reach a proxy over https://, so give the proxy&apos;s http:// or socks5:// address.</source>
+        <translation>O mecanismo não consegue acessar um proxy por https://, então informe o endereço http:// ou socks5:// do proxy.</translation>
+    </message>
+    <message>
+        <source>http or socks5 with a host and a port; empty to connect directly.</source>
+        <translation>http ou socks5 com host e porta; vazio para conexão direta.</translation>
+    </message>
 </context>
 <context>
     <name>vorn::OptionsPanel</name>
     <message>
         <source>Options</source>
         <translation>Opções</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::OutputOptions</name>
+    <message>
+        <source>named %1</source>
+        <translation>com nome %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>no máximo %1</translation>
+    </message>
+    <message>
+        <source>through a proxy</source>
+        <translation>via proxy</translation>
+    </message>
+    <message>
+        <source>1 fragment at once</source>
+        <translation>1 fragmento por vez</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fragments at once</source>
+        <translation>
+            <numerusform>%n fragmento por vez</numerusform>
+            <numerusform>%n fragmentos por vez</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,93 @@
     </message>
 </context>
 <context>
+    <name>vorn::ContentOptions</name>
+    <message>
+        <source>Give the address of a SponsorBlock server, such as %1.</source>
+        <translation>Укажите адрес сервера SponsorBlock, например %1.</translation>
+    </message>
+    <message>
+        <source>That isn&apos;t a web address - it should start with https:// and name a server.</source>
+        <translation>Это не веб-адрес: он должен начинаться с https:// и указывать сервер.</translation>
+    </message>
+    <message>
+        <source>subtitles all</source>
+        <translation>все субтитры</translation>
+    </message>
+    <message>
+        <source>subtitles %1</source>
+        <translation>субтитры %1</translation>
+    </message>
+    <message>
+        <source>subtitles all as SRT</source>
+        <translation>все субтитры в SRT</translation>
+    </message>
+    <message>
+        <source>subtitles %1 as SRT</source>
+        <translation>субтитры %1 в SRT</translation>
+    </message>
+    <message>
+        <source>subtitles all as VTT</source>
+        <translation>все субтитры в VTT</translation>
+    </message>
+    <message>
+        <source>subtitles %1 as VTT</source>
+        <translation>субтитры %1 в VTT</translation>
+    </message>
+    <message>
+        <source>tags and cover</source>
+        <translation>теги и обложка</translation>
+    </message>
+    <message>
+        <source>no tags</source>
+        <translation>без тегов</translation>
+    </message>
+    <message>
+        <source>split by chapters</source>
+        <translation>разделение по главам</translation>
+    </message>
+    <message>
+        <source>SponsorBlock marked</source>
+        <translation>SponsorBlock: отметить</translation>
+    </message>
+    <message>
+        <source>SponsorBlock removed</source>
+        <translation>SponsorBlock: вырезать</translation>
+    </message>
+    <message>
+        <source>subtitles %1 kept beside the file: they could not be put into it</source>
+        <translation>субтитры %1 оставлены рядом с файлом: встроить их не удалось</translation>
+    </message>
+    <message>
+        <source>subtitles: %1</source>
+        <translation>субтитры: %1</translation>
+    </message>
+    <message>
+        <source>subtitles beside the file: %1</source>
+        <translation>субтитры рядом с файлом: %1</translation>
+    </message>
+    <message>
+        <source>removed %1 of SponsorBlock segments</source>
+        <translation>вырезаны сегменты SponsorBlock (%1)</translation>
+    </message>
+    <message>
+        <source>no chapters to split by</source>
+        <translation>нет глав для разделения</translation>
+    </message>
+    <message>
+        <source>split into 1 chapter</source>
+        <translation>разделено на 1 главу</translation>
+    </message>
+    <message numerus="yes">
+        <source>split into %n chapters</source>
+        <translation>
+            <numerusform>разделено на %n главу</numerusform>
+            <numerusform>разделено на %n главы</numerusform>
+            <numerusform>разделено на %n глав</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>vorn::ContentSection</name>
     <message>
         <source>Off</source>
@@ -899,6 +986,14 @@
         <source>Nothing came through the proxy: %1</source>
         <translation>Через прокси ничего не получено: %1</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save the language, so the program starts in the one it speaks now.</source>
+        <translation>Не удалось сохранить язык, поэтому программа запустится на нынешнем языке.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the options, so the change holds only until the program closes.</source>
+        <translation>Не удалось сохранить настройки, поэтому изменение действует только до закрытия программы.</translation>
+    </message>
 </context>
 <context>
     <name>vorn::NameSection</name>
@@ -1009,10 +1104,6 @@
         <translation>%1 (лучшее по замерам)</translation>
     </message>
     <message>
-        <source>A proxy address starts with http://, https:// or socks5://.</source>
-        <translation>Адрес прокси начинается с http://, https:// или socks5://.</translation>
-    </message>
-    <message>
         <source>A proxy address is a host and a port, as in socks5://127.0.0.1:1080.</source>
         <translation>Адрес прокси состоит из хоста и порта, например socks5://127.0.0.1:1080.</translation>
     </message>
@@ -1045,10 +1136,6 @@
         <translation>Укажите скорость от 10 KB/s до 10 GB/s, например 2 MB/s или 500 KB/s.</translation>
     </message>
     <message>
-        <source>http, https or socks5 with a host and a port; empty to connect directly.</source>
-        <translation>http, https или socks5 с хостом и портом; пусто — прямое подключение.</translation>
-    </message>
-    <message>
         <source>Proxy</source>
         <translation>Прокси</translation>
     </message>
@@ -1076,12 +1163,55 @@
         <source>Trying the proxy...</source>
         <translation>Проверка прокси...</translation>
     </message>
+    <message>
+        <source>A proxy address starts with http:// or socks5://.</source>
+        <translation>Адрес прокси начинается с http:// или socks5://.</translation>
+    </message>
+    <message>
+        <source>Add the proxy&apos;s port after a colon, as in socks5://127.0.0.1:1080.</source>
+        <translation>Добавьте порт прокси через двоеточие, например socks5://127.0.0.1:1080.</translation>
+    </message>
+    <message>
+        <source>The media engine can&apos;t reach a proxy over https://, so give the proxy&apos;s http:// or socks5:// address.</source>
+        <translation>Движок не может подключиться к прокси по https://, поэтому укажите адрес прокси с http:// или socks5://.</translation>
+    </message>
+    <message>
+        <source>http or socks5 with a host and a port; empty to connect directly.</source>
+        <translation>http или socks5 с хостом и портом; пусто — прямое подключение.</translation>
+    </message>
 </context>
 <context>
     <name>vorn::OptionsPanel</name>
     <message>
         <source>Options</source>
         <translation>Настройки</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::OutputOptions</name>
+    <message>
+        <source>named %1</source>
+        <translation>имя %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>не более %1</translation>
+    </message>
+    <message>
+        <source>through a proxy</source>
+        <translation>через прокси</translation>
+    </message>
+    <message>
+        <source>1 fragment at once</source>
+        <translation>1 фрагмент за раз</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fragments at once</source>
+        <translation>
+            <numerusform>%n фрагмент за раз</numerusform>
+            <numerusform>%n фрагмента за раз</numerusform>
+            <numerusform>%n фрагментов за раз</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,91 @@
     </message>
 </context>
 <context>
+    <name>vorn::ContentOptions</name>
+    <message>
+        <source>Give the address of a SponsorBlock server, such as %1.</source>
+        <translation>Bir SponsorBlock sunucusunun adresini yazın, örneğin %1.</translation>
+    </message>
+    <message>
+        <source>That isn&apos;t a web address - it should start with https:// and name a server.</source>
+        <translation>Bu bir web adresi değil; https:// ile başlamalı ve bir sunucu belirtmeli.</translation>
+    </message>
+    <message>
+        <source>subtitles all</source>
+        <translation>tüm altyazılar</translation>
+    </message>
+    <message>
+        <source>subtitles %1</source>
+        <translation>altyazı %1</translation>
+    </message>
+    <message>
+        <source>subtitles all as SRT</source>
+        <translation>tüm altyazılar SRT olarak</translation>
+    </message>
+    <message>
+        <source>subtitles %1 as SRT</source>
+        <translation>altyazı %1, SRT olarak</translation>
+    </message>
+    <message>
+        <source>subtitles all as VTT</source>
+        <translation>tüm altyazılar VTT olarak</translation>
+    </message>
+    <message>
+        <source>subtitles %1 as VTT</source>
+        <translation>altyazı %1, VTT olarak</translation>
+    </message>
+    <message>
+        <source>tags and cover</source>
+        <translation>etiketler ve kapak</translation>
+    </message>
+    <message>
+        <source>no tags</source>
+        <translation>etiket yok</translation>
+    </message>
+    <message>
+        <source>split by chapters</source>
+        <translation>bölümlere ayrılır</translation>
+    </message>
+    <message>
+        <source>SponsorBlock marked</source>
+        <translation>SponsorBlock: işaretle</translation>
+    </message>
+    <message>
+        <source>SponsorBlock removed</source>
+        <translation>SponsorBlock: kaldır</translation>
+    </message>
+    <message>
+        <source>subtitles %1 kept beside the file: they could not be put into it</source>
+        <translation>%1 altyazıları dosyanın yanında bırakıldı: dosyaya eklenemedi</translation>
+    </message>
+    <message>
+        <source>subtitles: %1</source>
+        <translation>altyazılar: %1</translation>
+    </message>
+    <message>
+        <source>subtitles beside the file: %1</source>
+        <translation>dosyanın yanındaki altyazılar: %1</translation>
+    </message>
+    <message>
+        <source>removed %1 of SponsorBlock segments</source>
+        <translation>SponsorBlock bölümleri kaldırıldı (%1)</translation>
+    </message>
+    <message>
+        <source>no chapters to split by</source>
+        <translation>ayrılacak bölüm yok</translation>
+    </message>
+    <message>
+        <source>split into 1 chapter</source>
+        <translation>1 bölüme ayrıldı</translation>
+    </message>
+    <message numerus="yes">
+        <source>split into %n chapters</source>
+        <translation>
+            <numerusform>%n bölüme ayrıldı</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>vorn::ContentSection</name>
     <message>
         <source>Off</source>
@@ -887,6 +972,14 @@
         <source>Nothing came through the proxy: %1</source>
         <translation>Proxy üzerinden hiçbir şey gelmedi: %1</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save the language, so the program starts in the one it speaks now.</source>
+        <translation>Dil kaydedilemedi; program şu anki dilinde başlayacak.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the options, so the change holds only until the program closes.</source>
+        <translation>Seçenekler kaydedilemedi; değişiklik yalnızca program kapanana kadar geçerli.</translation>
+    </message>
 </context>
 <context>
     <name>vorn::NameSection</name>
@@ -997,10 +1090,6 @@
         <translation>%1 (ölçülen en iyi)</translation>
     </message>
     <message>
-        <source>A proxy address starts with http://, https:// or socks5://.</source>
-        <translation>Proxy adresi http://, https:// ya da socks5:// ile başlar.</translation>
-    </message>
-    <message>
         <source>A proxy address is a host and a port, as in socks5://127.0.0.1:1080.</source>
         <translation>Proxy adresi bir sunucu ve bir porttan oluşur, örneğin socks5://127.0.0.1:1080.</translation>
     </message>
@@ -1033,10 +1122,6 @@
         <translation>10 KB/s ile 10 GB/s arasında bir hız yazın, örneğin 2 MB/s ya da 500 KB/s.</translation>
     </message>
     <message>
-        <source>http, https or socks5 with a host and a port; empty to connect directly.</source>
-        <translation>Sunucu ve port ile http, https ya da socks5; doğrudan bağlanmak için boş bırakın.</translation>
-    </message>
-    <message>
         <source>Proxy</source>
         <translation>Proxy</translation>
     </message>
@@ -1064,12 +1149,53 @@
         <source>Trying the proxy...</source>
         <translation>Proxy deneniyor...</translation>
     </message>
+    <message>
+        <source>A proxy address starts with http:// or socks5://.</source>
+        <translation>Proxy adresi http:// ya da socks5:// ile başlar.</translation>
+    </message>
+    <message>
+        <source>Add the proxy&apos;s port after a colon, as in socks5://127.0.0.1:1080.</source>
+        <translation>Proxy&apos;nin portunu iki nokta üst üsteden sonra ekleyin, örneğin socks5://127.0.0.1:1080.</translation>
+    </message>
+    <message>
+        <source>The media engine can&apos;t reach a proxy over https://, so give the proxy&apos;s http:// or socks5:// address.</source>
+        <translation>Motor bir proxy&apos;ye https:// üzerinden bağlanamaz; bu yüzden proxy&apos;nin http:// ya da socks5:// adresini yazın.</translation>
+    </message>
+    <message>
+        <source>http or socks5 with a host and a port; empty to connect directly.</source>
+        <translation>Sunucu ve port ile http ya da socks5; doğrudan bağlanmak için boş bırakın.</translation>
+    </message>
 </context>
 <context>
     <name>vorn::OptionsPanel</name>
     <message>
         <source>Options</source>
         <translation>Seçenekler</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::OutputOptions</name>
+    <message>
+        <source>named %1</source>
+        <translation>ad %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>en fazla %1</translation>
+    </message>
+    <message>
+        <source>through a proxy</source>
+        <translation>proxy üzerinden</translation>
+    </message>
+    <message>
+        <source>1 fragment at once</source>
+        <translation>aynı anda 1 parça</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fragments at once</source>
+        <translation>
+            <numerusform>aynı anda %n parça</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,93 @@
     </message>
 </context>
 <context>
+    <name>vorn::ContentOptions</name>
+    <message>
+        <source>Give the address of a SponsorBlock server, such as %1.</source>
+        <translation>Вкажіть адресу сервера SponsorBlock, наприклад %1.</translation>
+    </message>
+    <message>
+        <source>That isn&apos;t a web address - it should start with https:// and name a server.</source>
+        <translation>Це не вебадреса: вона має починатися з https:// і вказувати сервер.</translation>
+    </message>
+    <message>
+        <source>subtitles all</source>
+        <translation>усі субтитри</translation>
+    </message>
+    <message>
+        <source>subtitles %1</source>
+        <translation>субтитри %1</translation>
+    </message>
+    <message>
+        <source>subtitles all as SRT</source>
+        <translation>усі субтитри в SRT</translation>
+    </message>
+    <message>
+        <source>subtitles %1 as SRT</source>
+        <translation>субтитри %1 в SRT</translation>
+    </message>
+    <message>
+        <source>subtitles all as VTT</source>
+        <translation>усі субтитри в VTT</translation>
+    </message>
+    <message>
+        <source>subtitles %1 as VTT</source>
+        <translation>субтитри %1 в VTT</translation>
+    </message>
+    <message>
+        <source>tags and cover</source>
+        <translation>теги й обкладинка</translation>
+    </message>
+    <message>
+        <source>no tags</source>
+        <translation>без тегів</translation>
+    </message>
+    <message>
+        <source>split by chapters</source>
+        <translation>поділ за розділами</translation>
+    </message>
+    <message>
+        <source>SponsorBlock marked</source>
+        <translation>SponsorBlock: позначити</translation>
+    </message>
+    <message>
+        <source>SponsorBlock removed</source>
+        <translation>SponsorBlock: вирізати</translation>
+    </message>
+    <message>
+        <source>subtitles %1 kept beside the file: they could not be put into it</source>
+        <translation>субтитри %1 залишено поруч із файлом: вбудувати їх не вдалося</translation>
+    </message>
+    <message>
+        <source>subtitles: %1</source>
+        <translation>субтитри: %1</translation>
+    </message>
+    <message>
+        <source>subtitles beside the file: %1</source>
+        <translation>субтитри поруч із файлом: %1</translation>
+    </message>
+    <message>
+        <source>removed %1 of SponsorBlock segments</source>
+        <translation>вирізано сегменти SponsorBlock (%1)</translation>
+    </message>
+    <message>
+        <source>no chapters to split by</source>
+        <translation>немає розділів для поділу</translation>
+    </message>
+    <message>
+        <source>split into 1 chapter</source>
+        <translation>поділено на 1 розділ</translation>
+    </message>
+    <message numerus="yes">
+        <source>split into %n chapters</source>
+        <translation>
+            <numerusform>поділено на %n розділ</numerusform>
+            <numerusform>поділено на %n розділи</numerusform>
+            <numerusform>поділено на %n розділів</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>vorn::ContentSection</name>
     <message>
         <source>Off</source>
@@ -899,6 +986,14 @@
         <source>Nothing came through the proxy: %1</source>
         <translation>Через проксі нічого не отримано: %1</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save the language, so the program starts in the one it speaks now.</source>
+        <translation>Не вдалося зберегти мову, тож програма запуститься нинішньою мовою.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the options, so the change holds only until the program closes.</source>
+        <translation>Не вдалося зберегти налаштування, тож зміна діятиме лише до закриття програми.</translation>
+    </message>
 </context>
 <context>
     <name>vorn::NameSection</name>
@@ -1009,10 +1104,6 @@
         <translation>%1 (найкраще за вимірами)</translation>
     </message>
     <message>
-        <source>A proxy address starts with http://, https:// or socks5://.</source>
-        <translation>Адреса проксі починається з http://, https:// або socks5://.</translation>
-    </message>
-    <message>
         <source>A proxy address is a host and a port, as in socks5://127.0.0.1:1080.</source>
         <translation>Адреса проксі складається з хоста й порту, наприклад socks5://127.0.0.1:1080.</translation>
     </message>
@@ -1045,10 +1136,6 @@
         <translation>Вкажіть швидкість від 10 KB/s до 10 GB/s, наприклад 2 MB/s або 500 KB/s.</translation>
     </message>
     <message>
-        <source>http, https or socks5 with a host and a port; empty to connect directly.</source>
-        <translation>http, https або socks5 з хостом і портом; порожньо — пряме з&apos;єднання.</translation>
-    </message>
-    <message>
         <source>Proxy</source>
         <translation>Проксі</translation>
     </message>
@@ -1076,12 +1163,55 @@
         <source>Trying the proxy...</source>
         <translation>Перевірка проксі...</translation>
     </message>
+    <message>
+        <source>A proxy address starts with http:// or socks5://.</source>
+        <translation>Адреса проксі починається з http:// або socks5://.</translation>
+    </message>
+    <message>
+        <source>Add the proxy&apos;s port after a colon, as in socks5://127.0.0.1:1080.</source>
+        <translation>Додайте порт проксі через двокрапку, наприклад socks5://127.0.0.1:1080.</translation>
+    </message>
+    <message>
+        <source>The media engine can&apos;t reach a proxy over https://, so give the proxy&apos;s http:// or socks5:// address.</source>
+        <translation>Рушій не може під&apos;єднатися до проксі через https://, тож вкажіть адресу проксі з http:// або socks5://.</translation>
+    </message>
+    <message>
+        <source>http or socks5 with a host and a port; empty to connect directly.</source>
+        <translation>http або socks5 з хостом і портом; порожньо — пряме з&apos;єднання.</translation>
+    </message>
 </context>
 <context>
     <name>vorn::OptionsPanel</name>
     <message>
         <source>Options</source>
         <translation>Налаштування</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::OutputOptions</name>
+    <message>
+        <source>named %1</source>
+        <translation>ім&apos;я %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>не більше %1</translation>
+    </message>
+    <message>
+        <source>through a proxy</source>
+        <translation>через проксі</translation>
+    </message>
+    <message>
+        <source>1 fragment at once</source>
+        <translation>1 фрагмент за раз</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fragments at once</source>
+        <translation>
+            <numerusform>%n фрагмент за раз</numerusform>
+            <numerusform>%n фрагменти за раз</numerusform>
+            <numerusform>%n фрагментів за раз</numerusform>
+        </translation>
     </message>
 </context>
 <context>

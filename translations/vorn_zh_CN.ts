@@ -45,6 +45,91 @@
     </message>
 </context>
 <context>
+    <name>vorn::ContentOptions</name>
+    <message>
+        <source>Give the address of a SponsorBlock server, such as %1.</source>
+        <translation>请填写 SponsorBlock 服务器的地址，例如 %1。</translation>
+    </message>
+    <message>
+        <source>That isn&apos;t a web address - it should start with https:// and name a server.</source>
+        <translation>这不是网址：应以 https:// 开头并指明服务器。</translation>
+    </message>
+    <message>
+        <source>subtitles all</source>
+        <translation>全部字幕</translation>
+    </message>
+    <message>
+        <source>subtitles %1</source>
+        <translation>字幕 %1</translation>
+    </message>
+    <message>
+        <source>subtitles all as SRT</source>
+        <translation>全部字幕（SRT）</translation>
+    </message>
+    <message>
+        <source>subtitles %1 as SRT</source>
+        <translation>字幕 %1（SRT）</translation>
+    </message>
+    <message>
+        <source>subtitles all as VTT</source>
+        <translation>全部字幕（VTT）</translation>
+    </message>
+    <message>
+        <source>subtitles %1 as VTT</source>
+        <translation>字幕 %1（VTT）</translation>
+    </message>
+    <message>
+        <source>tags and cover</source>
+        <translation>标签和封面</translation>
+    </message>
+    <message>
+        <source>no tags</source>
+        <translation>无标签</translation>
+    </message>
+    <message>
+        <source>split by chapters</source>
+        <translation>按章节拆分</translation>
+    </message>
+    <message>
+        <source>SponsorBlock marked</source>
+        <translation>SponsorBlock：标记</translation>
+    </message>
+    <message>
+        <source>SponsorBlock removed</source>
+        <translation>SponsorBlock：删除</translation>
+    </message>
+    <message>
+        <source>subtitles %1 kept beside the file: they could not be put into it</source>
+        <translation>字幕 %1 无法嵌入文件，已保存在文件旁</translation>
+    </message>
+    <message>
+        <source>subtitles: %1</source>
+        <translation>字幕：%1</translation>
+    </message>
+    <message>
+        <source>subtitles beside the file: %1</source>
+        <translation>文件旁的字幕：%1</translation>
+    </message>
+    <message>
+        <source>removed %1 of SponsorBlock segments</source>
+        <translation>已删除 SponsorBlock 片段（%1）</translation>
+    </message>
+    <message>
+        <source>no chapters to split by</source>
+        <translation>没有可拆分的章节</translation>
+    </message>
+    <message>
+        <source>split into 1 chapter</source>
+        <translation>已拆分为 1 个章节</translation>
+    </message>
+    <message numerus="yes">
+        <source>split into %n chapters</source>
+        <translation>
+            <numerusform>已拆分为 %n 个章节</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>vorn::ContentSection</name>
     <message>
         <source>Off</source>
@@ -887,6 +972,14 @@
         <source>Nothing came through the proxy: %1</source>
         <translation>通过代理未获取到任何内容：%1</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save the language, so the program starts in the one it speaks now.</source>
+        <translation>无法保存语言设置，程序下次仍将以当前语言启动。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the options, so the change holds only until the program closes.</source>
+        <translation>无法保存选项，此更改仅在程序关闭前有效。</translation>
+    </message>
 </context>
 <context>
     <name>vorn::NameSection</name>
@@ -997,10 +1090,6 @@
         <translation>%1（实测最佳）</translation>
     </message>
     <message>
-        <source>A proxy address starts with http://, https:// or socks5://.</source>
-        <translation>代理地址以 http://、https:// 或 socks5:// 开头。</translation>
-    </message>
-    <message>
         <source>A proxy address is a host and a port, as in socks5://127.0.0.1:1080.</source>
         <translation>代理地址由主机和端口组成，例如 socks5://127.0.0.1:1080。</translation>
     </message>
@@ -1033,10 +1122,6 @@
         <translation>请输入 10 KB/s 到 10 GB/s 之间的速度，例如 2 MB/s 或 500 KB/s。</translation>
     </message>
     <message>
-        <source>http, https or socks5 with a host and a port; empty to connect directly.</source>
-        <translation>http、https 或 socks5，加上主机和端口；留空则直接连接。</translation>
-    </message>
-    <message>
         <source>Proxy</source>
         <translation>代理</translation>
     </message>
@@ -1064,12 +1149,53 @@
         <source>Trying the proxy...</source>
         <translation>正在测试代理...</translation>
     </message>
+    <message>
+        <source>A proxy address starts with http:// or socks5://.</source>
+        <translation>代理地址以 http:// 或 socks5:// 开头。</translation>
+    </message>
+    <message>
+        <source>Add the proxy&apos;s port after a colon, as in socks5://127.0.0.1:1080.</source>
+        <translation>请在冒号后加上代理的端口，例如 socks5://127.0.0.1:1080。</translation>
+    </message>
+    <message>
+        <source>The media engine can&apos;t reach a proxy over https://, so give the proxy&apos;s http:// or socks5:// address.</source>
+        <translation>引擎无法通过 https:// 连接代理，请填写代理的 http:// 或 socks5:// 地址。</translation>
+    </message>
+    <message>
+        <source>http or socks5 with a host and a port; empty to connect directly.</source>
+        <translation>http 或 socks5，加上主机和端口；留空则直接连接。</translation>
+    </message>
 </context>
 <context>
     <name>vorn::OptionsPanel</name>
     <message>
         <source>Options</source>
         <translation>选项</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::OutputOptions</name>
+    <message>
+        <source>named %1</source>
+        <translation>命名为 %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>最高 %1</translation>
+    </message>
+    <message>
+        <source>through a proxy</source>
+        <translation>经由代理</translation>
+    </message>
+    <message>
+        <source>1 fragment at once</source>
+        <translation>同时下载 1 个分片</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fragments at once</source>
+        <translation>
+            <numerusform>同时下载 %n 个分片</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,9 @@
 // The options card through the window: its sections taken from the keyboard, the output, file name and
 // network options saved or refused at their fields and kept across a restart, the proxy's test button, a
 // queued job that keeps the options it was queued with, and downloads through the loopback site.
+#include <algorithm>
+#include <optional>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
@@ -10,9 +13,11 @@
 
 #include "app/downloadform.h"
 #include "app/generalsection.h"
+#include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/namesection.h"
 #include "app/networksection.h"
+#include "app/options.h"
 #include "app/optionspanel.h"
 #include "app/outputsection.h"
 #include "app/queue.h"
@@ -21,6 +26,7 @@
 #include "base/paths.h"
 #include "chrome/titlebar.h"
 #include "chrome/titlebutton.h"
+#include "preview/frames.h"
 #include "tests/fixtures/proxy.h"
 #include "tests/fixtures/site.h"
 #include "tests/support/app_config.h"
@@ -155,7 +161,9 @@ TEST(OutputWindow, OptionsAreSavedOrRefusedAtTheFieldAndSurviveARestart) {
         EXPECT_EQ(names->name()->get(), "{uploader} - {title}");
         EXPECT_TRUE(names->refusal().isEmpty());
         EXPECT_EQ(names->example(), "Load a video to see the name it would get.");
-        EXPECT_EQ(read_options(file).output.name, "{uploader} - {title}");
+        // Kept as typing is, once the field rests.
+        EXPECT_TRUE(
+            wait_until([&] { return read_options(file).output.name == "{uploader} - {title}"; }, 5000));
 
         type_into(network->rate_limit(), "fast");
         EXPECT_EQ(network->rate_note(), "Write a speed from 10 KB/s to 10 GB/s, as in 2 MB/s or 500 KB/s.");
@@ -164,10 +172,21 @@ TEST(OutputWindow, OptionsAreSavedOrRefusedAtTheFieldAndSurviveARestart) {
         EXPECT_TRUE(network->rate_note().isEmpty());
         EXPECT_EQ(read_options(file).output.rate_limit, 2'000'000);
 
-        // A password would be kept in the clear: refused.
+        // A password would be kept in the clear: refused. So are addresses the engine and the test button
+        // would read differently: no port, and https.
         type_into(network->proxy(), "http://me:secret@127.0.0.1:8080");
         EXPECT_EQ(network->proxy_note(), NetworkSection::proxy_problem_text(ProxyProblem::password));
         EXPECT_EQ(test::read_file(file).find("secret"), std::string::npos);
+        type_into(network->proxy(), "socks5://127.0.0.1");
+        EXPECT_EQ(network->proxy_note(),
+                  "Add the proxy's port after a colon, as in socks5://127.0.0.1:1080.");
+        type_into(network->proxy(),
+                  QString::fromStdString("https://127.0.0.1:" + std::to_string(proxy.port())));
+        EXPECT_EQ(network->proxy_note(), NetworkSection::proxy_problem_text(ProxyProblem::https));
+        QTest::mouseClick(network->test(), Qt::LeftButton);
+        EXPECT_EQ(network->proxy_note(), NetworkSection::proxy_problem_text(ProxyProblem::https))
+            << "the test button tries no address that is refused";
+        EXPECT_EQ(read_options(file).output.proxy, "");
 
         // The test button loads a small page through the proxy, and says so.
         type_into(network->proxy(), QString::fromStdString(proxy.url()));
@@ -196,6 +215,9 @@ TEST(OutputWindow, OptionsAreSavedOrRefusedAtTheFieldAndSurviveARestart) {
     ASSERT_TRUE(card);
     EXPECT_EQ(card->section<OutputSection>()->container()->get(), "MKV");
     EXPECT_EQ(card->section<OutputSection>()->audio_format()->get(), "FLAC (lossless)");
+    auto* bitrate = test::control<Select>(&again, QAccessible::ComboBox, "Audio quality");
+    ASSERT_TRUE(bitrate);
+    EXPECT_EQ(bitrate->notes().size(), 5u) << "the form knows the kept format is lossless from the start";
     EXPECT_EQ(card->section<NameSection>()->name()->get(), "{uploader} - {title}");
     EXPECT_EQ(card->section<NetworkSection>()->rate_limit()->get(), "2 MB/s");
     EXPECT_EQ(card->section<NetworkSection>()->proxy()->get(), QString::fromStdString(proxy.url()));
@@ -256,4 +278,100 @@ TEST(OutputWindow, AQueuedJobKeepsItsOptionsAndTheExampleIsTheLoadedVideos) {
     ASSERT_EQ(again.session()->queue()->jobs().size(), 1u);
     EXPECT_EQ(again.session()->queue()->jobs().front().options.output.container, Container::mkv);
     EXPECT_EQ(again.options().output.container, Container::mp4);
+}
+
+TEST(OutputWindow, ATypedOptionIsKeptOnceTypingPausesAndAFailedSaveIsSaid) {
+    TempDir dir;
+    const AppConfig cfg = site_config(dir);
+    const fs::path file = dir / "options.json";
+    MainWindow win(cfg);
+    win.show();
+    auto* status = test::described<StatusLine>(&win, "Status");
+    OptionsPanel* card = open_card(win);
+    ASSERT_TRUE(card);
+
+    // Every key of a name is in force at once; the file is written when the typing pauses, not per key.
+    Entry* name = card->section<NameSection>()->name();
+    name->field()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(name->field(), Qt::Key_End);
+    QTest::keyClicks(name->field(), " [{id}]");
+    EXPECT_EQ(win.options().output.name, "{title} [{id}]");
+    EXPECT_EQ(win.session()->output().name, "{title} [{id}]");
+    EXPECT_EQ(read_options(file).output.name, DEFAULT_NAME);
+    ASSERT_TRUE(wait_until([&] { return read_options(file).output.name == "{title} [{id}]"; }, 5000));
+    // Leaving the field keeps it at once.
+    type_into(card->section<NetworkSection>()->rate_limit(), "3 MB/s");
+    EXPECT_EQ(read_options(file).output.rate_limit, 3'000'000);
+
+    // A file that cannot be written: said on the status line, and the choice holds until the program closes.
+    fs::remove(file);
+    fs::create_directory(file);
+    EXPECT_TRUE(card->section<OutputSection>()->container()->pick("MKV"));
+    EXPECT_EQ(win.session()->output().container, Container::mkv);
+    EXPECT_TRUE(wait_until([&] {
+        return status->text() ==
+               "Couldn't save the options, so the change holds only until the program closes.";
+    })) << status->text().toStdString();
+
+    // The language is kept by the window too, and a failed save is said the same way.
+    const fs::path language = dir / "language.json";
+    fs::create_directory(language);
+    auto* languages = test::control<Select>(card, QAccessible::ComboBox, "Language");
+    ASSERT_TRUE(languages);
+    EXPECT_TRUE(languages->pick("Deutsch"));
+    EXPECT_TRUE(wait_until([&] {
+        return status->text() ==
+               "Couldn't save the language, so the program starts in the one it speaks now.";
+    })) << status->text().toStdString();
+    fs::remove(language);
+    EXPECT_TRUE(languages->pick("Polski"));
+    EXPECT_EQ(read_language(language), "pl");
+}
+
+TEST(OutputWindow, ThePreviewsPicturesComeThroughTheProxyAndNeverPastIt) {
+    VORN_SKIP_ON_WINDOWS("the loopback proxy is POSIX sockets");
+    MediaSite& site = MediaSite::shared();
+    TempDir dir;
+    const AppConfig cfg = site_config(dir);
+    test::LoopbackProxy proxy;
+    Options kept;
+    kept.output.proxy = proxy.url();
+    ASSERT_TRUE(save_options(dir / "options.json", kept));
+    MainWindow win(cfg);
+    win.show();
+    test::text_box<Entry>(&win, "Video URL")
+        ->field()
+        ->setText(QString::fromStdString(site.watch_url("clip")));
+    win.session()->load(site.watch_url("clip"));
+    ASSERT_TRUE(wait_until([&] { return win.session()->info() != nullptr; }, 120000));
+    ASSERT_TRUE(wait_until([&] { return win.form()->frames().pending() == 0; }, 30000));
+    const std::vector<std::string> asked = proxy.targets();
+    const auto through = [&asked](const std::string& path) {
+        return std::any_of(asked.begin(), asked.end(),
+                           [&](const std::string& t) { return t.find(path) != std::string::npos; });
+    };
+    EXPECT_TRUE(through("/info/clip.json")) << "the engine's load: " << ::testing::PrintToString(asked);
+    EXPECT_TRUE(through("/media/poster.jpg")) << "the poster: " << ::testing::PrintToString(asked);
+    win.form()->frames().want_frame(1.0);
+    ASSERT_TRUE(wait_until([&] { return win.form()->frames().pending() == 0; }, 30000));
+    EXPECT_FALSE(win.form()->frames().cached_sheets().empty());
+    EXPECT_GT(proxy.targets().size(), asked.size()) << "the storyboard sheet";
+
+    // A proxy that has gone: the pictures fail rather than go to the site directly.
+    OptionsPanel* card = open_card(win);
+    ASSERT_TRUE(card);
+    const std::string closed = MediaSite::closed_port_url();
+    type_into(card->section<NetworkSection>()->proxy(),
+              QString::fromStdString(closed.substr(0, closed.find("/watch"))));
+    card->close_popup();
+    const long before = site.requests("/media/");
+    const std::size_t proxied = proxy.targets().size();
+    win.form()->frames().reset(
+        win.form()->frames().storyboard() ? std::optional(*win.form()->frames().storyboard()) : std::nullopt);
+    win.form()->frames().want_frame(4.0);
+    win.form()->frames().load_thumb(site.base() + "/media/poster.jpg");
+    ASSERT_TRUE(wait_until([&] { return win.form()->frames().pending() == 0; }, 30000));
+    EXPECT_TRUE(win.form()->frames().cached_sheets().empty());
+    EXPECT_EQ(site.requests("/media/"), before);
+    EXPECT_EQ(proxy.targets().size(), proxied);
 }

@@ -30,6 +30,7 @@
 #include "app/mainwindow.h"
 #include "app/optionspanel.h"
 #include "app/optionssection.h"
+#include "app/queue.h"
 #include "app/queuefile.h"
 #include "app/session.h"
 #include "app/settings.h"
@@ -37,6 +38,8 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "chrome/titlebar.h"
+#include "engine/contentoptions.h"
+#include "engine/outputoptions.h"
 #include "tests/support/app_paths.h"
 #include "tests/support/scaled_screens.h"
 #include "tests/support/tempdir.h"
@@ -471,3 +474,88 @@ INSTANTIATE_TEST_SUITE_P(Translations, EveryLanguage,
                          ::testing::Values("de", "fr", "es", "pt_BR", "ru", "uk", "pl", "tr", "zh_CN", "ja",
                                            "ko"),
                          [](const auto& info) { return std::string(info.param); });
+
+// The words the options add to the downloads list's "what it gets" and to the result line, each part on
+// its own (the whole line would pass with one part bracketed), and the list showing them.
+TEST_F(PseudoWindow, TheOptionsWordsInTheDownloadsListAndTheResultLineAreTranslated) {
+    QCoreApplication::installTranslator(&pseudo_translator);
+    OutputOptions out;
+    out.container = Container::mkv;
+    out.name = "{id}";
+    out.rate_limit = 2'000'000;
+    out.proxy = "http://127.0.0.1:3128";
+    out.fragments = 4;
+    ContentOptions content;
+    content.subtitles = "en";
+    content.subtitle_way = SubtitleWay::srt;
+    content.tags_video = true;
+    content.split_chapters = true;
+    content.sponsor = SponsorMode::remove;
+    OutputOptions one_fragment;
+    one_fragment.fragments = 1;
+    ContentOutcome one_chapter;
+    one_chapter.chapter_files = 1;
+    ContentOutcome outcome;
+    outcome.languages = {"en", "de"};
+    outcome.embed_failed = true;
+    outcome.removed = 12;
+    outcome.chapter_files = 3;
+    const struct {
+        const char* what;
+        QString text, separator;
+    } lines[] = {
+        {"output", QString::fromStdString(output_summary(out, false)), QStringLiteral(", ")},
+        {"content", QString::fromStdString(content_summary(content, false)), QStringLiteral(", ")},
+        {"result", QString::fromStdString(content_result(outcome)), QStringLiteral("   ")},
+        {"single fragment", QString::fromStdString(output_summary(one_fragment, true)), QStringLiteral(", ")},
+        {"one chapter", QString::fromStdString(content_result(one_chapter)), QStringLiteral("   ")},
+        {"no server", QString::fromStdString(sponsor_api_problem("").value_or("")), QStringLiteral("\n")},
+        {"not an address", QString::fromStdString(sponsor_api_problem("sponsor").value_or("")),
+         QStringLiteral("\n")},
+    };
+    for (const auto& l : lines) {
+        ASSERT_FALSE(l.text.isEmpty()) << l.what;
+        for (const QString& part : l.text.split(l.separator, Qt::SkipEmptyParts)) {
+            if (part != QStringLiteral("MKV")) {
+                EXPECT_TRUE(part.startsWith(QLatin1Char('[')) && part.endsWith(QLatin1Char(']')))
+                    << l.what << ": " << part.toStdString();
+            }
+        }
+    }
+
+    // A job kept in the queue file with these options, in the list a restart shows.
+    const AppPaths p = test::temp_app_paths(dir);
+    set_paths(p);
+    QueuedJob job;
+    job.link = "https://example.com/watch?v=1";
+    job.title = "Loopback clip";
+    job.part_dir = ".vorn-0123456789abcdef";
+    job.state = JobState::paused;
+    job.options.outdir = path_text(p.default_outdir);
+    job.options.output = out;
+    job.options.content = content;
+    test::write_file(p.settings.parent_path() / "queue.json", queue_to_json({job}, 2, false, true).dump());
+    AppConfig cfg;
+    cfg.settings_file = p.settings;
+    cfg.app_dir = p.app_dir;
+    cfg.default_outdir = p.default_outdir;
+    cfg.check_updates = false;
+    cfg.work_area = [](QWidget*) { return QRect(0, 0, 1366, 728); };
+    MainWindow win(cfg);
+    win.show();
+    ASSERT_EQ(win.session()->queue()->jobs().size(), 1u);
+    const QString what = QString::fromStdString(win.session()->queue()->jobs().front().what);
+    EXPECT_TRUE(what.contains(QStringLiteral("[through a proxy"))) << what.toStdString();
+    EXPECT_TRUE(what.contains(QStringLiteral("[split by chapters"))) << what.toStdString();
+    win.show_downloads();
+    QApplication::processEvents();
+    int lists = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &win && w->isVisible() && qobject_cast<DownloadsPanel*>(w)) {
+            ++lists;
+            walk(w);
+        }
+    EXPECT_EQ(lists, 1);
+    QCoreApplication::removeTranslator(&pseudo_translator);
+    EXPECT_TRUE(untranslated.empty()) << "not through translation:" << list(untranslated);
+}

@@ -163,20 +163,29 @@ TEST(OutputFields, SpeedLimitsAndProxies) {
         ProxyProblem problem;
     } proxies[] = {{"", ProxyProblem::none},
                    {"http://127.0.0.1:8080", ProxyProblem::none},
-                   {"HTTPS://proxy.example:443/", ProxyProblem::none},
+                   {"HTTP://proxy.example:3128/", ProxyProblem::none},
                    {"socks5://[::1]:1080", ProxyProblem::none},
-                   {"socks5://localhost", ProxyProblem::none},
                    {"127.0.0.1:8080", ProxyProblem::scheme},
                    {"ftp://proxy:21", ProxyProblem::scheme},
                    {"socks4://proxy:1080", ProxyProblem::scheme},
                    {"http://", ProxyProblem::host},
                    {"http://proxy:8080/path", ProxyProblem::host},
                    {"http://a b:80", ProxyProblem::host},
-                   {"http://proxy:", ProxyProblem::port},
+                   {"http://[::1", ProxyProblem::host},
+                   // Without a port yt-dlp goes to 80 or 443 and curl to 1080: the test would try another
+                   // place than the downloads go to.
+                   {"socks5://localhost", ProxyProblem::no_port},
+                   {"http://proxy", ProxyProblem::no_port},
+                   {"http://proxy:", ProxyProblem::no_port},
+                   {"http://[::1]", ProxyProblem::no_port},
+                   {"http://[::1]:", ProxyProblem::no_port},
                    {"http://proxy:0", ProxyProblem::port},
                    {"http://proxy:70000", ProxyProblem::port},
                    {"http://proxy:80x", ProxyProblem::port},
-                   {"http://user:secret@proxy:8080", ProxyProblem::password}};
+                   {"http://user:secret@proxy:8080", ProxyProblem::password},
+                   // yt-dlp 2023.03 sends an https site's CONNECT to it in the clear, curl speaks TLS to it.
+                   {"https://proxy.example:443/", ProxyProblem::https},
+                   {"HTTPS://proxy.example", ProxyProblem::https}};
     for (const auto& p : proxies)
         EXPECT_EQ(check_proxy(p.text), p.problem) << p.text;
 }
