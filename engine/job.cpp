@@ -435,6 +435,15 @@ JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& s
                 outdir, ctl.stop);
         };
         EngineOutput r = attempt();
+        // Runs the engine again with the arguments of changed options, keeping a name shortened already.
+        const auto run_again_as = [&](const DownloadOptions& changed) {
+            const bool trimmed = std::find(args.begin(), args.end(), "--trim-filenames") != args.end();
+            args = args_for(changed);
+            if (trimmed)
+                args.insert(args.end(), {"--trim-filenames", std::to_string(TRIMMED_NAME_CHARS)});
+            saved = json();
+            r = attempt();
+        };
         // A stop asked for counts however the child ended: the program may have killed the group itself
         // (quitting stops everything at once) before the runner saw the request.
         if (r.stopped || stop_asked())
@@ -458,12 +467,7 @@ JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& s
                     .find("unable to communicate with sponsorblock") != std::string::npos) {
             sponsor_unreached = true;
             now.content.sponsor = SponsorMode::off;
-            const bool trimmed = std::find(args.begin(), args.end(), "--trim-filenames") != args.end();
-            args = args_for(now);
-            if (trimmed)
-                args.insert(args.end(), {"--trim-filenames", std::to_string(TRIMMED_NAME_CHARS)});
-            saved = json();
-            r = attempt();
+            run_again_as(now);
             if (r.stopped || stop_asked())
                 return leave(stop_asked().value_or(JobEnd::cancelled));
         }
@@ -481,12 +485,7 @@ JobResult run(const std::string& url, const DownloadOptions& o, const JobSink& s
                     .arg(*lower)
                     .toStdString(),
                 "dim");
-            const bool trimmed = std::find(args.begin(), args.end(), "--trim-filenames") != args.end();
-            args = args_for(now);
-            if (trimmed)
-                args.insert(args.end(), {"--trim-filenames", std::to_string(TRIMMED_NAME_CHARS)});
-            saved = json();
-            r = attempt();
+            run_again_as(now);
             if (r.stopped || stop_asked())
                 return leave(stop_asked().value_or(JobEnd::cancelled));
         }

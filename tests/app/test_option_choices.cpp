@@ -91,10 +91,10 @@ TEST(OptionChoices, EntriesThatReadAlikeStillStandForTheirOwnValues) {
                                         NetworkSection::fragment_counts().front()}));
 }
 
-TEST(OptionChoices, TheSponsorBlockCategoriesTakeTwoEqualHalvesOfAnyWidth) {
+TEST(OptionChoices, TheSponsorBlockCategoriesTakeTwoEqualHalvesOrOneLineEachWhereAHalfWouldCutThem) {
     QWidget card;
     SponsorBlockSection sponsor(&card, ContentOptions{});
-    for (int w : {404, 360, 520}) {
+    for (int w : {404, 520}) {
         sponsor.lay_out(w);
         const QRect first = sponsor.category(0)->geometry(), second = sponsor.category(1)->geometry();
         const QRect third = sponsor.category(2)->geometry();
@@ -106,4 +106,11 @@ TEST(OptionChoices, TheSponsorBlockCategoriesTakeTwoEqualHalvesOfAnyWidth) {
         EXPECT_LE(w - second.right() - 1, 1) << "the second reaches the right edge at " << w;
         EXPECT_GT(second.left(), first.right()) << w;
     }
+    // Too narrow for "Interaction reminder" in half a line: one to a line, each the whole width.
+    sponsor.lay_out(200);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(sponsor.category(i)->geometry().left(), 0) << i;
+        EXPECT_EQ(sponsor.category(i)->geometry().width(), 200) << i;
+    }
+    EXPECT_GT(sponsor.category(1)->geometry().top(), sponsor.category(0)->geometry().top());
 }

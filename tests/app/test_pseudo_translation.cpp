@@ -40,6 +40,7 @@
 #include "chrome/titlebar.h"
 #include "engine/contentoptions.h"
 #include "engine/outputoptions.h"
+#include "tests/support/app_config.h"
 #include "tests/support/app_paths.h"
 #include "tests/support/scaled_screens.h"
 #include "tests/support/tempdir.h"
@@ -177,11 +178,7 @@ protected:
                            saved_job("Cancelled one", JobState::cancelled, "", 3, dir.path()),
                            saved_job("Interrupted one", JobState::running, "", 4, dir.path())},
                           2, false));
-        AppConfig cfg;
-        cfg.settings_file = p.settings;
-        cfg.app_dir = p.app_dir;
-        cfg.default_outdir = p.default_outdir;
-        cfg.check_updates = false;
+        AppConfig cfg = test::temp_app_config(p);
         cfg.work_area = [](QWidget*) { return QRect(0, 0, 1366, 728); };
         return cfg;
     }
@@ -535,11 +532,7 @@ TEST_F(PseudoWindow, TheOptionsWordsInTheDownloadsListAndTheResultLineAreTransla
     job.options.output = out;
     job.options.content = content;
     test::write_file(p.settings.parent_path() / "queue.json", queue_to_json({job}, 2, false, true).dump());
-    AppConfig cfg;
-    cfg.settings_file = p.settings;
-    cfg.app_dir = p.app_dir;
-    cfg.default_outdir = p.default_outdir;
-    cfg.check_updates = false;
+    AppConfig cfg = test::temp_app_config(p);
     cfg.work_area = [](QWidget*) { return QRect(0, 0, 1366, 728); };
     MainWindow win(cfg);
     win.show();
