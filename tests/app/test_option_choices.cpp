@@ -1,6 +1,7 @@
 // The card's choices under a translation that makes two entries read alike: each entry still stands for
 // its own value, and the SponsorBlock categories share the card's width evenly.
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -92,6 +93,9 @@ TEST(OptionChoices, EntriesThatReadAlikeStillStandForTheirOwnValues) {
 }
 
 TEST(OptionChoices, TheSponsorBlockCategoriesTakeTwoEqualHalvesOrOneLineEachWhereAHalfWouldCutThem) {
+    // Whether a caption fits in half a line is measured with the platform's fonts.
+    if (QFontInfo(QFont()).family().isEmpty())
+        GTEST_SKIP() << "this platform has no fonts to draw with (the offscreen platform on Windows)";
     QWidget card;
     SponsorBlockSection sponsor(&card, ContentOptions{});
     for (int w : {404, 520}) {
