@@ -130,8 +130,11 @@ TEST_F(Output, NamesFollowTheTemplateAndADeviceNameIsKeptApart) {
 std::vector<std::string> tree(const fs::path& dir) {
     std::vector<std::string> out;
     for (const auto& e : fs::recursive_directory_iterator(dir))
-        if (e.is_regular_file())
-            out.push_back(path_text(e.path().lexically_relative(dir)));
+        if (e.is_regular_file()) {
+            std::string name = path_text(e.path().lexically_relative(dir));
+            std::replace(name.begin(), name.end(), '\\', '/'); // one separator on every system
+            out.push_back(name);
+        }
     std::sort(out.begin(), out.end());
     return out;
 }
