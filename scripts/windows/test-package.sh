@@ -38,7 +38,15 @@ start=$SECONDS
 # A Windows path as this machine sees it, and the value of a registry entry (empty when missing).
 unixpath() { "$wine" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 regvalue() {
-    { "$wine" reg query "$1" /v "$2" 2>/dev/null || true; } | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
+    # Under load Wine's reg now and then answers nothing at all; an empty answer is asked once more.
+    local v="" try
+    for try in 1 2 3; do
+        v=$({ "$wine" reg query "$1" /v "$2" 2>/dev/null || true; } | tr -d '\r' |
+            sed -n "s/^ *$2 *REG_[A-Z_]* *//p")
+        [[ -z $v ]] || break
+        sleep 1
+    done
+    printf '%s\n' "$v"
 }
 regdefault() {
     { "$wine" reg query "$1" /ve 2>/dev/null || true; } | tr -d '\r' | sed -n "s/^ *(Default) *REG_[A-Z_]* *//p"
