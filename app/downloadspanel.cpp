@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QToolTip>
 #include <QWheelEvent>
 
 #include "app/downloadsaccessible.h"
@@ -347,15 +346,8 @@ QString DownloadsPanel::tip_at(QPoint at) const {
 }
 
 bool DownloadsPanel::event(QEvent* e) {
-    if (e->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(e);
-        const QString tip = tip_at(help->pos());
-        if (tip.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), tip, this);
+    if (answer_tool_tip(this, e, [this](QPoint at) { return tip_at(at); }))
         return true;
-    }
     return Popup::event(e);
 }
 

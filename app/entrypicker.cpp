@@ -10,13 +10,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QToolTip>
 #include <QWheelEvent>
 
 #include "app/entrypickeraccessible.h"
 #include "base/constants.h"
 #include "base/qtext.h"
 #include "base/timefmt.h"
+#include "widgets/fittext.h"
 #include "widgets/fonts.h"
 #include "widgets/shapes.h"
 #include "widgets/surface.h"
@@ -219,15 +219,8 @@ QRect EntryPicker::none_rect() const {
 }
 
 bool EntryPicker::event(QEvent* e) {
-    if (e->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(e);
-        const QString tip = tip_at(help->pos());
-        if (tip.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), tip, this);
+    if (answer_tool_tip(this, e, [this](QPoint at) { return tip_at(at); }))
         return true;
-    }
     return Themed::event(e);
 }
 

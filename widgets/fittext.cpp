@@ -1,8 +1,10 @@
 #include "widgets/fittext.h"
 
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QToolTip>
 
 namespace vorn {
 
@@ -50,6 +52,18 @@ void FitLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     style()->drawItemText(&p, contentsRect(), static_cast<int>(alignment()), palette(), isEnabled(),
                           fit_line(this, text(), font(), contentsRect().width()), foregroundRole());
+}
+
+bool answer_tool_tip(QWidget* w, QEvent* e, const std::function<QString(QPoint)>& tip_at) {
+    if (e->type() != QEvent::ToolTip)
+        return false;
+    auto* help = static_cast<QHelpEvent*>(e);
+    const QString tip = tip_at(help->pos());
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), tip, w);
+    return true;
 }
 
 } // namespace vorn

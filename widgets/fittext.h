@@ -3,6 +3,8 @@
 // with an ellipsis, the whole text then being the control's tool tip. A screen reader is told the whole
 // text anyway: the controls that cut their caption name themselves by it, and a control without a
 // description of its own describes itself by its tool tip.
+#include <functional>
+
 #include <QLabel>
 #include <QWidget>
 
@@ -17,6 +19,9 @@ QString elide_line(const QString& text, const QFont& font, double room);
 QString fit_line(QWidget* owner, const QString& text, const QFont& font, double room);
 // The item to draw for item in room logical pixels, through fit_line.
 TextItem fit_text(QWidget* owner, const TextItem& item, double room);
+// Answers a tool tip event of a control whose parts each have their own tip (tip_at its point): shows
+// it, or hides a shown one over a part without. True when e was one.
+bool answer_tool_tip(QWidget* w, QEvent* e, const std::function<QString(QPoint)>& tip_at);
 
 // A one-line label that cuts its text to the width it is given, as the drawn controls cut their captions.
 // text() and the name it gives screen readers stay the whole text. It asks a layout for its whole
