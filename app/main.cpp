@@ -1,11 +1,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/cli.h"
-#include "app/links.h"
-#include "app/mainwindow.h"
+#include "app/links/cli.h"
+#include "app/links/links.h"
 #include "app/startup.h"
-#include "engine/runner.h"
+#include "app/window/mainwindow.h"
+#include "engine/core/runner.h"
 #include "net/handoff.h"
 
 int main(int argc, char** argv) {

@@ -9,7 +9,7 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "app/language.h"
+#include "app/settings/language.h"
 #include "base/constants.h"
 #include "base/paths.h"
 #include "chrome/winsys.h"

@@ -8,10 +8,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "base/cutrange.h"
 #include "base/numeric.h"
 #include "base/text.h"
 #include "base/timefmt.h"
-#include "preview/cutrange.h"
 #include "preview/slider_accessible.h"
 #include "widgets/accessible.h"
 #include "widgets/fonts.h"

@@ -29,10 +29,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/downloadform.h"
-#include "app/mainwindow.h"
-#include "app/queue.h"
-#include "app/session.h"
+#include "app/queue/queue.h"
+#include "app/session/session.h"
+#include "app/window/downloadform.h"
+#include "app/window/mainwindow.h"
 #include "base/paths.h"
 #include "preview/frames.h"
 #include "preview/rangeslider.h"

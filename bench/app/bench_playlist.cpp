@@ -17,13 +17,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/downloadform.h"
-#include "app/entrypicker.h"
-#include "app/mainwindow.h"
+#include "app/picker/entrypicker.h"
+#include "app/window/downloadform.h"
+#include "app/window/mainwindow.h"
 #include "base/paths.h"
-#include "engine/enginefind.h"
-#include "engine/load.h"
-#include "engine/playlist.h"
+#include "engine/core/load.h"
+#include "engine/core/playlist.h"
+#include "engine/upkeep/enginefind.h"
 #include "tests/fixtures/site.h"
 #include "tests/support/app_paths.h"
 #include "tests/support/tempdir.h"

@@ -12,11 +12,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/downloadspanel.h"
-#include "app/queue.h"
-#include "app/queuefile.h"
-#include "app/settings.h"
-#include "engine/runner.h"
+#include "app/downloads/downloadspanel.h"
+#include "app/queue/queue.h"
+#include "app/queue/queuefile.h"
+#include "app/settings/settings.h"
+#include "engine/core/runner.h"
 #include "tests/support/tempdir.h"
 #include "widgets/palette.h"
 

@@ -17,10 +17,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/ffmpeg.h"
-#include "engine/job.h"
-#include "engine/load.h"
-#include "engine/runner.h"
+#include "engine/core/load.h"
+#include "engine/core/runner.h"
+#include "engine/job/job.h"
+#include "engine/upkeep/ffmpeg.h"
 #include "tests/fixtures/site.h"
 #include "tests/support/tempdir.h"
 

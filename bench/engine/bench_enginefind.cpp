@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/enginefind.h"
+#include "engine/upkeep/enginefind.h"
 #include "tests/support/fake_release.h"
 #include "tests/support/tempdir.h"
 

@@ -15,7 +15,7 @@
 #include <zip.h>
 
 #include "base/paths.h"
-#include "engine/ffmpeg.h"
+#include "engine/upkeep/ffmpeg.h"
 #include "tests/support/http_server.h"
 #include "tests/support/tempdir.h"
 

@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include "app/session.h"
+#include "app/session/session.h"
 #include "tests/fixtures/site.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/wait.h"

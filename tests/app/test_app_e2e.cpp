@@ -9,12 +9,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/downloadform.h"
-#include "app/entrypicker.h"
-#include "app/mainwindow.h"
-#include "app/queue.h"
-#include "app/session.h"
-#include "app/statusline.h"
+#include "app/picker/entrypicker.h"
+#include "app/queue/queue.h"
+#include "app/session/session.h"
+#include "app/window/downloadform.h"
+#include "app/window/mainwindow.h"
+#include "app/window/statusline.h"
 #include "base/paths.h"
 #include "base/timefmt.h"
 #include "preview/frames.h"

@@ -13,10 +13,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/downloadform.h"
-#include "app/mainwindow.h"
-#include "app/session.h"
-#include "app/statusline.h"
+#include "app/session/session.h"
+#include "app/window/downloadform.h"
+#include "app/window/mainwindow.h"
+#include "app/window/statusline.h"
 #include "base/paths.h"
 #include "chrome/titlebar.h"
 #include "chrome/titlebutton.h"

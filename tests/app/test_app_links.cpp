@@ -9,13 +9,13 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-#include "app/downloadform.h"
-#include "app/dropveil.h"
-#include "app/links.h"
-#include "app/mainwindow.h"
-#include "app/queue.h"
-#include "app/session.h"
-#include "app/statusline.h"
+#include "app/links/links.h"
+#include "app/queue/queue.h"
+#include "app/session/session.h"
+#include "app/window/downloadform.h"
+#include "app/window/dropveil.h"
+#include "app/window/mainwindow.h"
+#include "app/window/statusline.h"
 #include "tests/support/app_config.h"
 #include "tests/support/app_paths.h"
 #include "tests/support/find.h"

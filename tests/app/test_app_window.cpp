@@ -16,16 +16,16 @@
 
 #include <gtest/gtest.h>
 
-#include "app/bodygrid.h"
-#include "app/downloadform.h"
-#include "app/mainwindow.h"
-#include "app/session.h"
-#include "app/settings.h"
-#include "app/statusline.h"
+#include "app/session/session.h"
+#include "app/settings/settings.h"
+#include "app/window/bodygrid.h"
+#include "app/window/downloadform.h"
+#include "app/window/mainwindow.h"
+#include "app/window/statusline.h"
 #include "base/paths.h"
 #include "chrome/titlebar.h"
 #include "chrome/titlebutton.h"
-#include "engine/upkeepstate.h"
+#include "engine/upkeep/upkeepstate.h"
 #include "preview/rangeslider.h"
 #include "preview/screen.h"
 #include "preview/storyboard.h"

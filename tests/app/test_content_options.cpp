@@ -3,9 +3,9 @@
 // queued with through a restart and shows them in its "what it gets" words.
 #include <gtest/gtest.h>
 
-#include "app/jobtext.h"
-#include "app/options.h"
-#include "app/queuefile.h"
+#include "app/queue/jobtext.h"
+#include "app/queue/queuefile.h"
+#include "app/settings/options.h"
 #include "tests/support/tempdir.h"
 
 using namespace vorn;

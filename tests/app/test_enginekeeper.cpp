@@ -11,9 +11,9 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include "app/enginekeeper.h"
-#include "app/session.h"
-#include "engine/upkeepstate.h"
+#include "app/session/enginekeeper.h"
+#include "app/session/session.h"
+#include "engine/upkeep/upkeepstate.h"
 #include "tests/fixtures/site.h"
 #include "tests/support/fake_release.h"
 #include "tests/support/tempdir.h"

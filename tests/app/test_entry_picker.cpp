@@ -15,9 +15,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/downloadform.h"
-#include "app/entrypicker.h"
-#include "app/mainwindow.h"
+#include "app/picker/entrypicker.h"
+#include "app/window/downloadform.h"
+#include "app/window/mainwindow.h"
 #include "base/paths.h"
 #include "preview/rangeslider.h"
 #include "preview/screen.h"

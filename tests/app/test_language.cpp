@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QLocale>
 
-#include "app/jobtext.h"
-#include "app/language.h"
-#include "engine/estimate.h"
+#include "app/queue/jobtext.h"
+#include "app/settings/language.h"
+#include "engine/core/estimate.h"
 #include "tests/support/tempdir.h"
 
 using namespace vorn;

@@ -9,8 +9,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-#include "app/links.h"
-#include "app/nativehost.h"
+#include "app/links/links.h"
+#include "app/links/nativehost.h"
 #include "tests/support/tempdir.h"
 
 using namespace vorn;

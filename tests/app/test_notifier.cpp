@@ -10,10 +10,10 @@
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
-#include "app/mainwindow.h"
-#include "app/notifier.h"
-#include "app/queue.h"
-#include "app/session.h"
+#include "app/queue/queue.h"
+#include "app/session/session.h"
+#include "app/window/mainwindow.h"
+#include "app/window/notifier.h"
 #include "base/paths.h"
 #include "chrome/titlebar.h"
 #include "chrome/titlebutton.h"

@@ -5,11 +5,11 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
-#include "app/networksection.h"
-#include "app/outputsection.h"
-#include "app/sponsorblocksection.h"
-#include "app/subtitlessection.h"
-#include "engine/contentoptions.h"
+#include "app/options/networksection.h"
+#include "app/options/outputsection.h"
+#include "app/options/sponsorblocksection.h"
+#include "app/options/subtitlessection.h"
+#include "engine/output/contentoptions.h"
 #include "widgets/select.h"
 #include "widgets/toggle.h"
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/options.h"
-#include "app/signin.h"
+#include "app/session/signin.h"
+#include "app/settings/options.h"
 #include "tests/support/tempdir.h"
 
 using namespace vorn;

@@ -7,8 +7,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include "app/proxytest.h"
-#include "engine/load.h"
+#include "app/session/proxytest.h"
+#include "engine/core/load.h"
 #include "tests/fixtures/proxy.h"
 #include "tests/fixtures/site.h"
 #include "tests/support/skip.h"

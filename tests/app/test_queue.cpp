@@ -10,9 +10,9 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include "app/queue.h"
-#include "app/queuefile.h"
-#include "engine/runner.h"
+#include "app/queue/queue.h"
+#include "app/queue/queuefile.h"
+#include "engine/core/runner.h"
 #include "tests/fixtures/media.h"
 #include "tests/fixtures/site.h"
 #include "tests/support/skip.h"

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "app/jobtext.h"
-#include "app/queuefile.h"
+#include "app/queue/jobtext.h"
+#include "app/queue/queuefile.h"
 #include "base/text.h"
 
 using namespace vorn;

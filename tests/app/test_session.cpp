@@ -10,9 +10,9 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include "app/session.h"
+#include "app/session/session.h"
+#include "engine/core/load.h"
 #include "tests/app/session_fixture.h"
-#include "engine/load.h"
 #include "tests/fixtures/site.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/wait.h"

@@ -11,8 +11,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include "app/queue.h"
-#include "app/session.h"
+#include "app/queue/queue.h"
+#include "app/session/session.h"
 #include "tests/app/session_fixture.h"
 #include "tests/fixtures/site.h"
 #include "tests/support/tempdir.h"

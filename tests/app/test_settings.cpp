@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
+#include "app/settings/settings.h"
 #include "tests/support/skip.h"
 #include "tests/support/tempdir.h"
 

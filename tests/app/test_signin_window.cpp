@@ -10,14 +10,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/downloadform.h"
-#include "app/generalsection.h"
-#include "app/links.h"
-#include "app/mainwindow.h"
-#include "app/optionspanel.h"
-#include "app/queue.h"
-#include "app/session.h"
-#include "app/statusline.h"
+#include "app/links/links.h"
+#include "app/options/generalsection.h"
+#include "app/options/optionspanel.h"
+#include "app/queue/queue.h"
+#include "app/session/session.h"
+#include "app/window/downloadform.h"
+#include "app/window/mainwindow.h"
+#include "app/window/statusline.h"
 #include "base/paths.h"
 #include "chrome/titlebar.h"
 #include "chrome/titlebutton.h"

@@ -9,7 +9,7 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
-#include "app/language.h"
+#include "app/settings/language.h"
 #include "tests/support/tempdir.h"
 
 using namespace vorn;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/job.h"
+#include "engine/job/job.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/tempdir.h"
 

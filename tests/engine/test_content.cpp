@@ -7,11 +7,11 @@
 #include <set>
 
 #include "base/text.h"
-#include "engine/contentload.h"
-#include "engine/estimate.h"
-#include "engine/job.h"
-#include "engine/load.h"
-#include "engine/runner.h"
+#include "engine/core/estimate.h"
+#include "engine/core/load.h"
+#include "engine/core/runner.h"
+#include "engine/job/job.h"
+#include "engine/output/contentload.h"
 #include "tests/engine/engine_env.h"
 #include "tests/fixtures/content.h"
 #include "tests/fixtures/media.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/contentoptions.h"
-#include "engine/subembed.h"
+#include "engine/job/subembed.h"
+#include "engine/output/contentoptions.h"
 
 namespace vorn {
 namespace {

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/browserfind.h"
-#include "engine/cookiefile.h"
-#include "engine/cookiesource.h"
-#include "engine/failures.h"
-#include "engine/format.h"
+#include "engine/core/failures.h"
+#include "engine/core/format.h"
+#include "engine/signin/browserfind.h"
+#include "engine/signin/cookiefile.h"
+#include "engine/signin/cookiesource.h"
 #include "tests/support/tempdir.h"
 
 using namespace vorn;

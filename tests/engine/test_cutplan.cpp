@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/cutplan.h"
+#include "engine/cut/cutplan.h"
 
 namespace vorn {
 namespace {

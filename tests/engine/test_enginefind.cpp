@@ -6,8 +6,8 @@
 #include <string>
 #include <thread>
 
-#include "engine/enginefind.h"
-#include "engine/runner.h"
+#include "engine/core/runner.h"
+#include "engine/upkeep/enginefind.h"
 #include "tests/support/fake_release.h"
 #include "tests/support/tempdir.h"
 

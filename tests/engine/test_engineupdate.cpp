@@ -13,8 +13,8 @@
 #include <QLockFile>
 #include <QString>
 
-#include "engine/enginefind.h"
-#include "engine/engineupdate.h"
+#include "engine/upkeep/enginefind.h"
+#include "engine/upkeep/engineupdate.h"
 #include "tests/support/fake_release.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/tempdir.h"

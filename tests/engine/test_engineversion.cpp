@@ -5,10 +5,10 @@
 #include <chrono>
 #include <string>
 
-#include "engine/enginefind.h"
-#include "engine/engineupdate.h"
-#include "engine/engineversion.h"
-#include "engine/upkeepstate.h"
+#include "engine/core/engineversion.h"
+#include "engine/upkeep/enginefind.h"
+#include "engine/upkeep/engineupdate.h"
+#include "engine/upkeep/upkeepstate.h"
 #include "tests/support/tempdir.h"
 
 namespace vorn {

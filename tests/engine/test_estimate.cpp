@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/estimate.h"
-#include "engine/format.h"
-#include "engine/load.h"
-#include "engine/picks.h"
+#include "engine/core/estimate.h"
+#include "engine/core/format.h"
+#include "engine/core/load.h"
+#include "engine/core/picks.h"
 #include "tests/engine/engine_env.h"
 #include "tests/fixtures/site.h"
 

@@ -16,7 +16,7 @@
 
 #include "base/paths.h"
 #include "base/text.h"
-#include "engine/ffmpeg.h"
+#include "engine/upkeep/ffmpeg.h"
 #include "tests/support/http_server.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/skip.h"

@@ -1,7 +1,8 @@
 // Format selection: the selector string for each kind of choice, and the download values.
 #include <gtest/gtest.h>
 
-#include "engine/format.h"
+#include "engine/core/format.h"
+#include "engine/job/downloadoptions.h"
 
 namespace vorn {
 namespace {

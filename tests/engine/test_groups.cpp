@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/groups.h"
-#include "engine/runner.h"
+#include "engine/core/groups.h"
+#include "engine/core/runner.h"
 #include "tests/engine/engine_env.h"
 #include "tests/support/skip.h"
 

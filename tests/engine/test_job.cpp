@@ -10,10 +10,10 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
-#include "engine/estimate.h"
-#include "engine/job.h"
-#include "engine/load.h"
-#include "engine/runner.h"
+#include "engine/core/estimate.h"
+#include "engine/core/load.h"
+#include "engine/core/runner.h"
+#include "engine/job/job.h"
 #include "tests/engine/engine_env.h"
 #include "tests/fixtures/media.h"
 #include "tests/fixtures/site.h"

@@ -10,8 +10,8 @@
 #include <set>
 #include <thread>
 
-#include "engine/job.h"
-#include "engine/runner.h"
+#include "engine/core/runner.h"
+#include "engine/job/job.h"
 #include "tests/engine/engine_env.h"
 #include "tests/fixtures/media.h"
 #include "tests/fixtures/site.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/load.h"
-#include "engine/picks.h"
+#include "engine/core/load.h"
+#include "engine/core/picks.h"
 #include "tests/engine/engine_env.h"
 #include "tests/fixtures/site.h"
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "base/text.h"
-#include "engine/job.h"
-#include "engine/nametemplate.h"
+#include "engine/job/job.h"
+#include "engine/output/nametemplate.h"
 #include "tests/engine/engine_env.h"
 #include "tests/fixtures/media.h"
 #include "tests/fixtures/proxy.h"

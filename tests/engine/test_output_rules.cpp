@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/job.h"
-#include "engine/nametemplate.h"
-#include "engine/outputargs.h"
-#include "engine/outputoptions.h"
+#include "engine/job/job.h"
+#include "engine/job/outputargs.h"
+#include "engine/output/nametemplate.h"
+#include "engine/output/outputoptions.h"
 
 namespace vorn {
 namespace {

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "base/text.h"
-#include "engine/load.h"
-#include "engine/playlist.h"
+#include "engine/core/load.h"
+#include "engine/core/playlist.h"
 #include "tests/fixtures/site.h"
 #include "tests/support/tempdir.h"
 

@@ -9,7 +9,7 @@
 
 #include <QProcessEnvironment>
 
-#include "engine/runner.h"
+#include "engine/core/runner.h"
 #include "tests/engine/engine_env.h"
 
 namespace vorn {

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/failures.h"
-#include "engine/job.h"
-#include "engine/load.h"
+#include "engine/core/failures.h"
+#include "engine/core/load.h"
+#include "engine/job/job.h"
 #include "tests/engine/engine_env.h"
 #include "tests/fixtures/signin.h"
 #include "tests/fixtures/site.h"

@@ -10,8 +10,8 @@
 #include <map>
 #include <sstream>
 
-#include "engine/job.h"
-#include "engine/smartcut.h"
+#include "engine/cut/smartcut.h"
+#include "engine/job/job.h"
 #include "tests/engine/engine_env.h"
 #include "tests/fixtures/media.h"
 #include "tests/fixtures/site.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <system_error>
 
-#include "engine/ffmpeg.h"
+#include "engine/upkeep/ffmpeg.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

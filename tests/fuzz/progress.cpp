@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/numeric.h"
-#include "engine/job.h"
+#include "engine/job/job.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

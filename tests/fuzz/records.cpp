@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "base/fields.h"
-#include "engine/estimate.h"
-#include "engine/format.h"
-#include "engine/job.h"
-#include "engine/load.h"
-#include "engine/playlist.h"
+#include "engine/core/estimate.h"
+#include "engine/core/format.h"
+#include "engine/core/load.h"
+#include "engine/core/playlist.h"
+#include "engine/job/job.h"
 #include "preview/storyboard.h"
 #include "tests/fuzz/fuzz_support.h"
 

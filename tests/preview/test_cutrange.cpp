@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "preview/cutrange.h"
+#include "base/cutrange.h"
 
 using vorn::cut_range;
 

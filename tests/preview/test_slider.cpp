@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "preview/cutrange.h"
+#include "base/cutrange.h"
 #include "preview/rangeslider.h"
 #include "tests/support/anim_clock.h"
 #include "widgets/palette.h"

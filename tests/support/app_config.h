@@ -3,7 +3,7 @@
 // full-height work area (the offscreen platform's own screen is too short for the window's natural layout).
 #include <QRect>
 
-#include "app/mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "base/paths.h"
 
 namespace vorn::test {

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/winjob.h"
+#include "engine/core/winjob.h"
 #include "tests/windows/winchild.h"
 
 namespace vorn {
