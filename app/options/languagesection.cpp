@@ -14,7 +14,7 @@ namespace {
 
 // The select's entries are the English source of "System language" and each language's own name, which no
 // translation holds: the select shows them through the translation and hands them back as they are.
-constexpr const char* CONTEXT = "vorn::LanguageSection";
+constexpr const char* LANGUAGE_CONTEXT = "vorn::LanguageSection";
 const char* const SYSTEM = QT_TRANSLATE_NOOP("vorn::LanguageSection", "System language");
 
 } // namespace
@@ -44,7 +44,7 @@ LanguageSection::LanguageSection(QWidget* parent, const std::string& pick)
                           .width = 10,
                           .font = ui_font("Segoe UI", 9),
                           .on = Role::card,
-                          .context = CONTEXT});
+                          .context = LANGUAGE_CONTEXT});
     select_->set(entry_of(pick));
     select_->setAccessibleName(tr("Language"));
     connect(select_, &Select::valueChanged, this, [this](const QString& entry) {

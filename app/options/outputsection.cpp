@@ -16,7 +16,7 @@ namespace {
 
 // Each field's entries, in the order of its enum: English source texts, which the selects show translated
 // and hand back as they are, so a choice is found by its source text whatever two translations look like.
-constexpr const char* CONTEXT = "vorn::OutputSection";
+constexpr const char* OUTPUT_CONTEXT = "vorn::OutputSection";
 constexpr std::array<std::pair<Container, const char*>, 3> CONTAINERS = {{
     {Container::mp4, QT_TRANSLATE_NOOP("vorn::OutputSection", "MP4")},
     {Container::mkv, QT_TRANSLATE_NOOP("vorn::OutputSection", "MKV")},
@@ -54,7 +54,7 @@ OutputSection::OutputSection(QWidget* parent, const OutputOptions& o) : OptionsS
                              .width = 10,
                              .font = ui_font("Segoe UI", 9),
                              .on = Role::card,
-                             .context = CONTEXT};
+                             .context = OUTPUT_CONTEXT};
 
     container_ = new Select(this, entries(CONTAINERS), look);
     container_->set(entry_of(CONTAINERS, o.container));

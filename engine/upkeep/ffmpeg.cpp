@@ -71,7 +71,7 @@ std::string zip_error_text(int code) {
     return s;
 }
 
-std::string megabytes(std::uint64_t bytes) {
+std::string in_megabytes(std::uint64_t bytes) {
     return std::to_string(bytes / (1024 * 1024)) + " MB";
 }
 
@@ -81,7 +81,7 @@ struct Budget {
     std::uint64_t used = 0;
     void take(std::uint64_t n) {
         if (n > cap - used)
-            throw FetchError("the archive unpacks to more than " + megabytes(cap) +
+            throw FetchError("the archive unpacks to more than " + in_megabytes(cap) +
                              ", far more than any ffmpeg build; it was not unpacked");
         used += n;
     }

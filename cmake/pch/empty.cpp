@@ -1,0 +1,1 @@
+// Nothing of its own: the target that compiles a kind of precompiled header (cmake/VornPch.cmake).
