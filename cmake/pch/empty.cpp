@@ -1,1 +1,0 @@
-// Nothing of its own: the target that compiles a kind of precompiled header (cmake/VornPch.cmake).
