@@ -15,8 +15,6 @@
 # Wine that cannot start (no display server, a broken prefix) skips the runs under Wine with a message;
 # everything else that fails fails the check.
 # Usage: check-windows.sh [build|test]: 1 alone, 2 and 3 alone (after a build), or all of it (no argument).
-# scripts/test.sh builds while the Linux tests run, at the lowest priority, so the build takes only what
-# the tests leave of the cores.
 set -euo pipefail
 step=${1:-all}
 case $step in build | test | all) ;; *) echo "check-windows: usage: check-windows.sh [build|test]" >&2; exit 2 ;; esac
