@@ -14,10 +14,7 @@
 #     fresh prefix (scripts/windows/test-package.sh).
 # Wine that cannot start (no display server, a broken prefix) skips the runs under Wine with a message;
 # everything else that fails fails the check.
-# Usage: check-windows.sh [build|test]: 1 alone, 2 and 3 alone (after a build), or all of it (no argument).
 set -euo pipefail
-step=${1:-all}
-case $step in build | test | all) ;; *) echo "check-windows: usage: check-windows.sh [build|test]" >&2; exit 2 ;; esac
 cd "$(dirname "$0")/.."
 root=$PWD
 out=$root/build/win
@@ -27,49 +24,46 @@ for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres /usr/lib/qt6
 done
 start=$SECONDS
 
+# The SDK, unpacked once per archive.
+archive=${VORN_WINSDK_ARCHIVE:-$root/../shared/winsdk/winsdk.tar.xz}
+[[ -f $archive ]] || { echo "check-windows: no Windows SDK at $archive" >&2; exit 1; }
 SDK=$out/winsdk
-if [[ $step != test ]]; then
-    # The SDK, unpacked once per archive.
-    archive=${VORN_WINSDK_ARCHIVE:-$root/../shared/winsdk/winsdk.tar.xz}
-    [[ -f $archive ]] || { echo "check-windows: no Windows SDK at $archive" >&2; exit 1; }
-    sum=$(sha256sum "$archive" | cut -d' ' -f1)
-    if [[ ! -f $SDK.sha256 || $(cat "$SDK.sha256") != "$sum" ]]; then
-        rm -rf "$SDK" && tar -C "$out" -xJf "$archive" && echo "$sum" >"$SDK.sha256"
-    fi
-
-    # cpp-httplib for the test server: Debian's package ships its header split from a compiled library, so a
-    # Windows build takes the whole header from the source package of the same version, fetched once.
-    if [[ ! -f $out/httplib/httplib.h ]]; then
-        scripts/windows/fetch-httplib.sh "$out/httplib"
-    fi
-
-    # ccache, where the machine has it, carries objects over to a fresh clone's build.
-    launcher=()
-    if command -v ccache >/dev/null; then
-        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-    fi
-    if [[ ! -f $out/build/build.ninja ]]; then
-        # -O1: the cross build compiles on the test machine's two cores every run the tree is new, and -O2
-        # costs far more time there than its faster code saves in the tests.
-        cmake -S . -B "$out/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64.cmake" \
-            -DVORN_WINSDK="$SDK" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-            -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" -DVORN_WERROR=ON \
-            -DVORN_BUILD_BENCH=OFF -DVORN_HTTPLIB_DIR="$out/httplib" "${launcher[@]}" >"$out/configure.log" ||
-            { cat "$out/configure.log" >&2; exit 1; }
-    fi
-    cmake --build "$out/build" -j2 >"$out/build.log" || { grep -v '^\[' "$out/build.log" | head -200 >&2; exit 1; }
-    echo "check-windows: the program, the gallery and $(grep -c . "$out/build/test-programs.txt") test programs" \
-         "build for Windows ($((SECONDS - start)) s)"
-
-    pkgstart=$SECONDS
-    scripts/windows/package.sh "$out/build" "$SDK" "$out/package" >/dev/null
-    echo "check-windows: the portable ZIP and the installer are made ($((SECONDS - pkgstart)) s)"
-
-    cmake -S tests/windows -B "$out/qtfree" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64.cmake" >"$out/qtfree-configure.log"
-    cmake --build "$out/qtfree" >"$out/qtfree-build.log" || { cat "$out/qtfree-build.log" >&2; exit 1; }
+sum=$(sha256sum "$archive" | cut -d' ' -f1)
+if [[ ! -f $SDK.sha256 || $(cat "$SDK.sha256") != "$sum" ]]; then
+    rm -rf "$SDK" && tar -C "$out" -xJf "$archive" && echo "$sum" >"$SDK.sha256"
 fi
-[[ $step != build ]] || exit 0
+
+# cpp-httplib for the test server: Debian's package ships its header split from a compiled library, so a
+# Windows build takes the whole header from the source package of the same version, fetched once.
+if [[ ! -f $out/httplib/httplib.h ]]; then
+    scripts/windows/fetch-httplib.sh "$out/httplib"
+fi
+
+# ccache, where the machine has it, carries objects over to a fresh clone's build.
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+if [[ ! -f $out/build/build.ninja ]]; then
+    # -O1: the cross build compiles on the test machine's two cores every run the tree is new, and -O2
+    # costs far more time there than its faster code saves in the tests.
+    cmake -S . -B "$out/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64.cmake" \
+        -DVORN_WINSDK="$SDK" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" -DVORN_WERROR=ON \
+        -DVORN_BUILD_BENCH=OFF -DVORN_HTTPLIB_DIR="$out/httplib" "${launcher[@]}" >"$out/configure.log" ||
+        { cat "$out/configure.log" >&2; exit 1; }
+fi
+cmake --build "$out/build" -j2 >"$out/build.log" || { grep -v '^\[' "$out/build.log" | head -200 >&2; exit 1; }
+echo "check-windows: the program, the gallery and $(grep -c . "$out/build/test-programs.txt") test programs" \
+     "build for Windows ($((SECONDS - start)) s)"
+
+pkgstart=$SECONDS
+scripts/windows/package.sh "$out/build" "$SDK" "$out/package" >/dev/null
+echo "check-windows: the portable ZIP and the installer are made ($((SECONDS - pkgstart)) s)"
+
+cmake -S tests/windows -B "$out/qtfree" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64.cmake" >"$out/qtfree-configure.log"
+cmake --build "$out/qtfree" >"$out/qtfree-build.log" || { cat "$out/qtfree-build.log" >&2; exit 1; }
 
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 if [[ ! -x $wine ]]; then

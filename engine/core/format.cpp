@@ -1,10 +1,7 @@
 #include "engine/core/format.h"
 
-#include <algorithm>
 #include <charconv>
 #include <vector>
-
-#include "base/text.h"
 
 namespace vorn {
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/format.h"
 #include "engine/job/downloadoptions.h"
 
 namespace vorn {
